@@ -1,0 +1,334 @@
+#include "../ortak/fikstur.h"
+#include "core/platform.h"
+#include "core/sema.h"
+#include "core/senaryoEtkilesim.h"
+#include "core/veritabani.h"
+
+#include <QFile>
+#include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+namespace {
+QSet<QString> sutunlar(const QString& tablo)
+{
+    QSet<QString> s;
+    QSqlQuery q(myConn());
+    q.exec(QStringLiteral("PRAGMA table_info(\"") + tablo + QStringLiteral("\")"));
+    while (q.next())
+        s.insert(q.value(QStringLiteral("name")).toString().toLower());
+    return s;
+}
+
+void betikYaz(const QString& yol, const QString& metin)
+{
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(metin.toUtf8());
+}
+} // namespace
+
+class TstSema : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        k = std::make_unique<TestKurulumu>();
+        QVERIFY2(k->hazir(), qPrintable(k->hata));
+    }
+    void cleanup() { k.reset(); }
+
+    void tablolarVeSutunlar_data()
+    {
+        QTest::addColumn<QString>("tablo");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("stok") << "stok"
+                              << "id barkod stokkodu stokadi satisfiyat1 satisfiyat2 satisfiyat3 "
+                                 "alisfiyat kdv birim grup marka sinirsayi resim aciklama tipi "
+                                 "pasif tartiliurun tarticarpan terazibarkodu barkod2 barkod3 "
+                                 "barkod4 barkod5 barkod6 barkod7 barkod8 serbestsatis giyim";
+        QTest::newRow("stok_renk") << "stok_renk" << "stokid renk_adi sira";
+        QTest::newRow("stok_beden") << "stok_beden" << "stokid beden_adi sira";
+        QTest::newRow("birim") << "birim" << "id adi aciklama";
+        QTest::newRow("grup") << "grup" << "id adi aciklama";
+        QTest::newRow("marka") << "marka" << "id adi aciklama";
+        QTest::newRow("StokMaster") << "StokMaster" << "barkod urunadi stokkodu kdv birim";
+        QTest::newRow("stokhar") << "stokhar"
+                                 << "id stokid faturaid tipi gckodu miktar kdv fiyat alisfiyat "
+                                    "iskonto iskonto2 iskonto3 tutar tarih aciklama";
+        QTest::newRow("fatura") << "fatura"
+                                << "id faturano cariid tarih vadetarihi tipi odemeid personelid "
+                                   "aciklama";
+        QTest::newRow("fatura_odeme") << "fatura_odeme" << "faturaid odemetipid tutar";
+        QTest::newRow("odeme") << "odeme" << "id odemetipid tutar";
+        QTest::newRow("odemetipi") << "odemetipi" << "id adi";
+        QTest::newRow("odemetur") << "odemetur" << "sira";
+        QTest::newRow("cari") << "cari"
+                              << "id carikodu cariadi tip gsm tel eposta aciklama resim ulke il "
+                                 "ilce adres fax mail web vergidairesi vergino tckn banka "
+                                 "bankasube bankahesapno iban pasif";
+        QTest::newRow("caritip") << "caritip" << "id adi";
+        QTest::newRow("carihar") << "carihar" << "id cariid faturaid gckodu tipi tutar kasaid";
+        QTest::newRow("harekettip") << "harekettip" << "kod adi";
+        QTest::newRow("user") << "user" << "id ad soyad unvan user pass admin sonlogin";
+        QTest::newRow("yetkiler") << "yetkiler" << "id grup yetkiadi yetkikisaad";
+        QTest::newRow("useryetki") << "useryetki" << "userid yetkiid";
+        QTest::newRow("ayarlar") << "ayarlar" << "id sirketadi telno adres skin fisyazdirma";
+        QTest::newRow("hsgrup") << "hsgrup" << "id adi sira";
+        QTest::newRow("hssira") << "hssira" << "id hsgrupid stokid sira";
+        QTest::newRow("tmpsatis") << "tmpsatis"
+                                  << "id stokid stokkodu adi adet kdv fiyat iskonto komisyon "
+                                     "toplam beklemede firma";
+        QTest::newRow("tmpfaturadetay")
+            << "tmpfaturadetay"
+            << "id barkod stokid stokkodu stokadi birimid fiyat kdv miktar iskonto iskonto2 "
+               "iskonto3";
+        QTest::newRow("teknikservis")
+            << "teknikservis"
+            << "id cariid durum cihaz model kayit_tarihi son_islem_tarih fiyat ariza "
+               "yapilan_islem sonuc teslim_alinanlar tahsilat";
+    }
+    void tablolarVeSutunlar()
+    {
+        QFETCH(QString, tablo);
+        QFETCH(QString, beklenen);
+        const QSet<QString> var = sutunlar(tablo);
+        for (const QString& s : beklenen.split(QLatin1Char(' ')))
+            QVERIFY2(var.contains(s), qPrintable(tablo + QLatin1Char('.') + s));
+    }
+
+    void indeksler()
+    {
+        // The lookups that run on every scan and in every report must use an index.
+        const QStringList sorgular = {
+            "select id from stok where barkod='1'",      "select id from stok where barkod2='1'",
+            "select id from stok where barkod3='1'",     "select id from stok where barkod4='1'",
+            "select id from stok where barkod5='1'",     "select id from stok where barkod6='1'",
+            "select id from stok where barkod7='1'",     "select id from stok where barkod8='1'",
+            "select * from stokhar where stokid=1 and gckodu='G'",
+            "select * from stokhar where tarih>'2025'", "select * from stokhar where faturaid=1",
+            "select * from carihar where cariid=1",      "select * from carihar where faturaid=1",
+            "select * from fatura where tarih>'2025'",   "select * from tmpsatis where beklemede=0",
+        };
+        for (const QString& s : sorgular) {
+            QSqlQuery q(myConn());
+            QVERIFY(q.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + s));
+            QString plan;
+            while (q.next())
+                plan += q.value(3).toString();
+            QVERIFY2(plan.contains(QStringLiteral("USING INDEX")) ||
+                         plan.contains(QStringLiteral("USING COVERING INDEX")),
+                     qPrintable(s + QStringLiteral(" -> ") + plan));
+        }
+    }
+
+    void sabitSatirlar()
+    {
+        QSqlQuery q(myConn());
+        QVERIFY(q.exec(QStringLiteral("select id, carikodu, cariadi from cari where id<0 order by id")));
+        QStringList c;
+        while (q.next())
+            c << q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString() +
+                     QLatin1Char('/') + q.value(2).toString();
+        QCOMPARE(c, QStringList({"-99 PERAKENDE/PERAKENDE", "-98 FATURA/FATURA", "-97 KASA/KASA",
+                                 "-96 BANKA/BANKA"}));
+        const auto d = &TestKurulumu::deger;
+        QCOMPARE(d("select id from odemetipi where adi='NAKİT'").toInt(), 1);
+        for (const char* ad : {"KREDİ KARTI", "VERESİYE", "CARİ", "CARI"})
+            QVERIFY2(d(QStringLiteral("select count(*) from odemetipi where adi='") +
+                       QString::fromUtf8(ad) + QLatin1Char('\''))
+                             .toInt() == 1,
+                     ad);
+        QCOMPARE(d("select count(*) from odemetur where adi='CARI'").toInt(), 1);
+        QCOMPARE(d("select count(*) from caritip where adi in ('ALICI','SATICI')").toInt(), 2);
+        QCOMPARE(d("select count(*) from birim where id=1").toInt(), 1);
+        QCOMPARE(d("select count(*) from grup where id=1").toInt(), 1);
+        QCOMPARE(d("select count(*) from ayarlar where id=1").toInt(), 1);
+        QCOMPARE(d("select count(*) from user where id=1 and admin=1 and pass<>''").toInt(), 1);
+
+        const QStringList adlar = {"BANKA GİRİŞ", "BANKA ÇIKIŞ", "KASA GİRİŞ", "KASA ÇIKIŞ",
+                                   "GELİR",       "GİDER",       "HIZLI SATIŞ VERESİYE",
+                                   "KASA TAHSİLAT"};
+        for (const QString& ad : adlar)
+            QVERIFY2(d(QStringLiteral("select count(*) from harekettip where adi='") + ad +
+                       QLatin1Char('\''))
+                             .toInt() >= 1,
+                     qPrintable(ad));
+        const QStringList kodlar = {"HS", "HSV", "PARCALI", "SF", "SFV", "AF", "AFV", "SG", "SC",
+                                    "KT", "KO",  "CA",      "CB", "BA",  "BC", "KA",  "KC", "GL",
+                                    "GD"};
+        for (const QString& kod : kodlar)
+            QVERIFY2(d(QStringLiteral("select count(*) from harekettip where kod='") + kod +
+                       QLatin1Char('\''))
+                             .toInt() == 1,
+                     qPrintable(kod));
+
+        const QStringList yetkiler = {
+            "STOKLISTE", "STOKEKLE",   "STOKGUNCELLE", "STOKSIL",    "HSRAPOR",    "HSSIL",
+            "HSSATIRDUZENLE", "CARILISTE", "CARIEKLE", "CARISIL",   "CARIHARSIL", "TAHSILATGIR",
+            "BORCEKLE",  "ODEMEGIR",   "KASALİSTE",    "KASAGIRIS",  "KASACIKIS",  "BANKAGIRIS",
+            "BANKACIKIS", "GELIREKLE", "GIDEREKLE",    "KASAISLEMSIL", "AFDUZ",    "SFDUZ",
+            "AFSIL",     "SFSIL",      "VTYEDEKLE",    "VTGRYUKLE"};
+        for (const QString& y : yetkiler)
+            QVERIFY2(d(QStringLiteral("select count(*) from yetkiler where YETKIKISAAD='") + y +
+                       QStringLiteral("' and GRUP<>'' and YETKIADI<>''"))
+                             .toInt() == 1,
+                     qPrintable(y));
+    }
+
+    // What a user changed in the fixed rows is put back; a database without the late columns
+    // gains them; a second run changes nothing.
+    void sabitKayitlar()
+    {
+        TestKurulumu::sql(QStringLiteral("update cari set cariadi='Benim', carikodu='X' where id=-97"));
+        TestKurulumu::sql(QStringLiteral("delete from cari where id=-96"));
+        TestKurulumu::sql(QStringLiteral("delete from user where id=1"));
+        TestKurulumu::sql(QStringLiteral("alter table stokhar drop column alisFiyat"));
+        TestKurulumu::sql(QStringLiteral("alter table ayarlar drop column skin"));
+        TestKurulumu::sql(QStringLiteral("alter table stok drop column teraziBarkodu"));
+        TestKurulumu::sql(QStringLiteral("drop table teknikservis"));
+
+        for (int tur = 0; tur < 2; ++tur) {
+            sabitKayitlariOlustur();
+            QCOMPARE(TestKurulumu::deger("select cariadi || carikodu from cari where id=-97").toString(),
+                     QStringLiteral("KASAKASA"));
+            QCOMPARE(TestKurulumu::deger("select cariadi from cari where id=-96").toString(),
+                     QStringLiteral("BANKA"));
+            QCOMPARE(TestKurulumu::deger("select user from user where id=1 and admin=1").toString(),
+                     QStringLiteral("admin"));
+            QVERIFY(sutunlar(QStringLiteral("stokhar")).contains(QStringLiteral("alisfiyat")));
+            QVERIFY(sutunlar(QStringLiteral("ayarlar")).contains(QStringLiteral("skin")));
+            QVERIFY(sutunlar(QStringLiteral("stok")).contains(QStringLiteral("terazibarkodu")));
+            QCOMPARE(sutunlar(QStringLiteral("teknikservis")).size(), 13);
+        }
+        QCOMPARE(TestKurulumu::deger("select count(*) from cari where id<0").toInt(), 4);
+    }
+
+    // A user row 1 that is not an administrator stops the routine before the late columns.
+    void sabitKayitlarIlkHatadaDurur()
+    {
+        TestKurulumu::sql(QStringLiteral("update user set admin=0 where id=1"));
+        TestKurulumu::sql(QStringLiteral("alter table stok drop column teraziBarkodu"));
+        QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, sabitKayitlariOlustur());
+        QVERIFY(!sutunlar(QStringLiteral("stok")).contains(QStringLiteral("terazibarkodu")));
+    }
+
+    void guncelleme_data()
+    {
+        QTest::addColumn<QString>("betik");
+        QTest::addColumn<int>("tablo");
+        QTest::addColumn<int>("sutun");
+        QTest::addColumn<int>("atlanan");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<bool>("silindi");
+
+        QTest::newRow("var olan tablo") << "CREATE TABLE IF NOT EXISTS \"birim\" (\n\"id\" "
+                                           "INTEGER,\n\"adi\" TEXT,\n\"aciklama\" TEXT\n);\n"
+                                        << 1 << 0 << 0
+                                        << "Veritabanı güncellendi.\r\nTablo işlemi: 1\r\nEklenen "
+                                           "sütun: 0"
+                                        << true;
+        QTest::newRow("tırnaklı yeni sütun")
+            << "CREATE TABLE IF NOT EXISTS \"birim\" (\n  \"id\" INTEGER,\n  \"kisaAd\" "
+               "VARCHAR(10) DEFAULT 'AD',\n  PRIMARY KEY(\"id\")\n);"
+            << 1 << 1 << 0
+            << "Veritabanı güncellendi.\r\nTablo işlemi: 1\r\nEklenen sütun: 1" << true;
+        QTest::newRow("kapanışlı satırdaki sütun")
+            << "CREATE TABLE IF NOT EXISTS \"birim\" (\n\"id\" INTEGER,\n\"yeni\" TEXT);" << 1 << 0
+            << 0 << "Veritabanı güncellendi.\r\nTablo işlemi: 1\r\nEklenen sütun: 0" << true;
+        QTest::newRow("çok satırlı ve sonsuz")
+            << "-- yorum\n/* yorum */\nCREATE TABLE IF NOT EXISTS \"yeniTablo\" (\n\"id\" "
+               "INTEGER,\n\"ad\" TEXT\n);\nCREATE INDEX IF NOT EXISTS ix_yeni\n  ON "
+               "yeniTablo(ad);\ninsert into yeniTablo values (1, 'x');\nCREATE TABLE \"yarim\" "
+               "(\"a\" INTEGER)"
+            << 2 << 0 << 0 << "Veritabanı güncellendi.\r\nTablo işlemi: 2\r\nEklenen sütun: 0"
+            << true;
+        QTest::newRow("IF NOT EXISTS olmadan")
+            << "CREATE TABLE \"birim\" (\n\"id\" INTEGER\n);" << 0 << 0 << 1 << "" << false;
+        QTest::newRow("eklenemeyen sütun")
+            << "CREATE TABLE IF NOT EXISTS \"birim\" (\n\"id\" INTEGER,\n\"zorunlu\" TEXT NOT "
+               "NULL,\n\"serbest\" TEXT\n);"
+            << 1 << 1 << 1
+            << "Veritabanı güncellendi.\r\nTablo işlemi: 1\r\nEklenen sütun: 1\r\nAtlanan: 1"
+            << false;
+        QTest::newRow("boş") << "\n\n" << 0 << 0 << 0 << "" << true;
+    }
+    void guncelleme()
+    {
+        QFETCH(QString, betik);
+        QFETCH(int, tablo);
+        QFETCH(int, sutun);
+        QFETCH(int, atlanan);
+        QFETCH(QString, mesaj);
+        QFETCH(bool, silindi);
+
+        SenaryoEtkilesim s;
+        const QString yol = k->yol(QStringLiteral("script.sql"));
+        betikYaz(yol, betik);
+        const GuncellemeSonucu r = veritabaniGuncelle();
+        QVERIFY(r.calisti && r.kaydedildi);
+        QCOMPARE(r.tablo, tablo);
+        QCOMPARE(r.sutun, sutun);
+        QCOMPARE(r.atlanan, atlanan);
+        QCOMPARE(s.metinler(), mesaj.isEmpty() ? QStringList() : QStringList(mesaj));
+        QCOMPARE(!QFile::exists(yol), silindi);
+    }
+
+    void guncellemeAyrintilari()
+    {
+        SenaryoEtkilesim s;
+        betikYaz(k->yol(QStringLiteral("script.sql")),
+                 QStringLiteral("CREATE TABLE IF NOT EXISTS \"birim\" (\n  \"kisaAd\" VARCHAR(10) "
+                                "DEFAULT 'AD',\n);\nCREATE TABLE IF NOT EXISTS \"yeniTablo\" "
+                                "(\n\"id\" INTEGER,\n\"ad\" TEXT\n);\nCREATE INDEX IF NOT EXISTS "
+                                "ix_yeni\n  ON yeniTablo(ad);\n"));
+        QVERIFY(veritabaniGuncelle().kaydedildi);
+        // The whole definition is taken: type and default.
+        TestKurulumu::sql(QStringLiteral("insert into birim (adi) values ('X')"));
+        QCOMPARE(TestKurulumu::deger("select kisaAd from birim where adi='X'").toString(),
+                 QStringLiteral("AD"));
+        QCOMPARE(TestKurulumu::deger("select count(*) from sqlite_master where name='ix_yeni'")
+                     .toInt(),
+                 1);
+        // No script, nothing happens.
+        QCOMPARE(veritabaniGuncelle().calisti, false);
+    }
+
+    // The shipped script upgrades an old database to the current schema and is then deleted.
+    void sevkedilenBetikEskiVeritabaniniGunceller()
+    {
+        TestKurulumu::sql(QStringLiteral("alter table stok drop column barkod8"));
+        TestKurulumu::sql(QStringLiteral("alter table stok drop column giyim"));
+        TestKurulumu::sql(QStringLiteral("alter table cari drop column iban"));
+        TestKurulumu::sql(QStringLiteral("drop table hssira"));
+        TestKurulumu::sql(QStringLiteral("drop index if exists ix_stok_barkod8"));
+        TestKurulumu::sql(QStringLiteral("insert into stok (stokkodu, stokadi, satisfiyat1) values "
+                                         "('S1', 'Eski ürün', 5)"));
+        SenaryoEtkilesim s;
+        betikYaz(k->yol(QStringLiteral("script.sql")), betikMetni());
+        const GuncellemeSonucu r = veritabaniGuncelle();
+        QCOMPARE(r.atlanan, 0);
+        QCOMPARE(r.sutun, 3);
+        QVERIFY(!QFile::exists(k->yol(QStringLiteral("script.sql"))));
+        QVERIFY(sutunlar(QStringLiteral("stok")).contains(QStringLiteral("barkod8")));
+        QVERIFY(sutunlar(QStringLiteral("stok")).contains(QStringLiteral("giyim")));
+        QVERIFY(sutunlar(QStringLiteral("cari")).contains(QStringLiteral("iban")));
+        QVERIFY(sutunlar(QStringLiteral("hssira")).contains(QStringLiteral("hsgrupid")));
+        QCOMPARE(TestKurulumu::deger("select stokadi from stok where stokkodu='S1'").toString(),
+                 QStringLiteral("Eski ürün"));
+
+        // A current database: nothing to add, nothing fails.
+        betikYaz(k->yol(QStringLiteral("script.sql")), betikMetni());
+        const GuncellemeSonucu r2 = veritabaniGuncelle();
+        QCOMPARE(r2.sutun, 0);
+        QCOMPARE(r2.atlanan, 0);
+    }
+
+private:
+    std::unique_ptr<TestKurulumu> k;
+};
+
+QTEST_GUILESS_MAIN(TstSema)
+#include "tst_sema.moc"

@@ -1,0 +1,508 @@
+#include "../ortak/fikstur.h"
+#include "core/oturum.h"
+#include "core/senaryoEtkilesim.h"
+#include "core/veritabani.h"
+#include "pos/hizliSatis.h"
+#include "pos/hizliSatisFormF.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QTest>
+
+namespace
+{
+struct Urun {
+    const char* barkod;
+    const char* kod;
+    const char* ad;
+    double fiyat1;
+    double fiyat2 = 0;
+    int tartili = 0;
+    int carpan = 0;
+    int teraziBarkodu = 0;
+    int serbest = 0;
+    double sinir = 0;
+    const char* barkod2 = nullptr;
+};
+
+int urunEkle(const Urun& u)
+{
+    QSqlQuery q(myConn());
+    q.prepare(QStringLiteral(
+        "insert into stok (barkod, stokkodu, stokadi, satisfiyat1, satisfiyat2, kdv, tartiliUrun, "
+        "tartiCarpan, teraziBarkodu, serbestsatis, sinirsayi, barkod2, birim, grup) values (?, ?, "
+        "?, ?, ?, 20, ?, ?, ?, ?, ?, ?, 1, 1)"));
+    for (const QVariant& v :
+         {QVariant(u.barkod), QVariant(u.kod), QVariant(QString::fromUtf8(u.ad)),
+          QVariant(u.fiyat1), QVariant(u.fiyat2), QVariant(u.tartili), QVariant(u.carpan),
+          QVariant(u.teraziBarkodu), QVariant(u.serbest), QVariant(u.sinir),
+          u.barkod2 ? QVariant(u.barkod2) : QVariant()})
+        q.addBindValue(v);
+    if (!q.exec())
+        qFatal("%s", qPrintable(q.lastError().text()));
+    return q.lastInsertId().toInt();
+}
+
+struct Satir {
+    QString kod;
+    double adet, fiyat, iskonto, toplam;
+};
+
+QList<Satir> sepet()
+{
+    QList<Satir> l;
+    QSqlQuery q(myConn());
+    q.exec(QStringLiteral("select stokKodu, adet, Fiyat, iskonto, Toplam from tmpsatis where "
+                          "beklemede=0 order by id"));
+    while (q.next())
+        l.append({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble(),
+                  q.value(3).toDouble(), q.value(4).toDouble()});
+    return l;
+}
+
+int ilkSatirId()
+{
+    return TestKurulumu::deger(QStringLiteral("select min(id) from tmpsatis where beklemede=0"))
+        .toInt();
+}
+} // namespace
+
+class TstHizliSatis : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        k = std::make_unique<TestKurulumu>();
+        QVERIFY2(k->hazir(), qPrintable(k->hata));
+        oturumuKapat();
+        aktifKullaniciId = 1;
+        QVERIFY(yetkileriAyarla());
+        satisFiyatiAlani() = QStringLiteral("satisfiyat1");
+        sut = urunEkle({"8690000000017", "SUT", "Süt 1 L", 32.5, 30.0});
+        urunEkle({"8690000000024", "EKM", "Ekmek", 10.0, 0, 0, 0, 0, 0, 0, "1111"});
+        urunEkle({"2700001", "DANA", "Dana Kıyma", 550.0, 0, 0, 0, 1});
+        urunEkle({"8690000000031", "DOM", "Domates", 40.0, 0, 1, 1000});
+        urunEkle({"8690000000048", "SIFIR", "Çarpansız", 40.0, 0, 1, 0});
+        urunEkle({"8690000000055", "SERBEST", "Kuruyemiş", 0.0, 0, 0, 0, 0, 1});
+        kritik = urunEkle({"8690000000062", "KRT", "Çay 1 kg", 250.0, 0, 0, 0, 0, 0, 5});
+        urunEkle({"0012345678905", "SIFIRLI", "İthal Bisküvi", 20.0});
+        urunEkle({"012345678912", "UPC", "Kola 330 ml", 25.0});
+    }
+    void cleanup()
+    {
+        oturumuKapat();
+        k.reset();
+    }
+
+    void barkodlaBulma_data()
+    {
+        QTest::addColumn<QString>("okutulan");
+        QTest::addColumn<QString>("kod");
+        QTest::newRow("ana barkod") << "8690000000017"
+                                    << "SUT";
+        QTest::newRow("ikinci barkod") << "1111"
+                                       << "EKM";
+        QTest::newRow("önünde sıfırlar") << "0008690000000017"
+                                         << "SUT";
+        QTest::newRow("sıfırla saklanan, aynen") << "0012345678905"
+                                                 << "SIFIRLI";
+        QTest::newRow("UPC, EAN-13 olarak okundu") << "0012345678912"
+                                                   << "UPC";
+        QTest::newRow("UPC, aynen") << "012345678912"
+                                    << "UPC";
+        QTest::newRow("EAN-13 saklanan, UPC okundu") << "012345678905"
+                                                     << "SIFIRLI";
+    }
+    void barkodlaBulma()
+    {
+        QFETCH(QString, okutulan);
+        QFETCH(QString, kod);
+        SenaryoEtkilesim s;
+        HizliSatis h;
+        QCOMPARE(h.barkodKutusuEnter(okutulan), QString());
+        QCOMPARE(sepet().size(), 1);
+        QCOMPARE(sepet()[0].kod, kod);
+        QVERIFY(s.kayitlar.isEmpty());
+        QCOMPARE(s.tonlar.value(0), qMakePair(1200, 100));
+    }
+
+    // Repeated scans merge; returns and free prices always take a new line.
+    void birlestirme()
+    {
+        SenaryoEtkilesim s;
+        HizliSatis h;
+        h.barkodKutusuEnter("8690000000017");
+        h.barkodKutusuEnter("8690000000017");
+        QCOMPARE(sepet().size(), 1);
+        QCOMPARE(sepet()[0].adet, 2.0);
+        QCOMPARE(sepet()[0].toplam, 65.0);
+
+        s.sayilar << 17.5 << 17.5;
+        h.barkodKutusuEnter("8690000000055");
+        h.barkodKutusuEnter("8690000000055");
+        QCOMPARE(s.sayiBasliklari, QStringList(2, QStringLiteral("Satış Fiyatını Giriniz")));
+        QCOMPARE(sepet().size(), 3);
+        QCOMPARE(sepet()[2].fiyat, 17.5);
+
+        h.iade = true;
+        s.iadeFiyatlari << 30.0 << 31.0;
+        h.barkodKutusuEnter("8690000000017");
+        h.barkodKutusuEnter("8690000000017");
+        QCOMPARE(s.iadeSorulanlar, QList<int>({sut, sut}));
+        QCOMPARE(sepet().size(), 5);
+        QCOMPARE(sepet()[3].fiyat, 30.0);
+        QCOMPARE(sepet()[4].fiyat, 31.0);
+        // A free-price product in return mode takes the return price, not a typed sale price.
+        s.iadeFiyatlari << 9.0;
+        h.barkodKutusuEnter("8690000000055");
+        QCOMPARE(s.sayiBasliklari.size(), 2);
+        QCOMPARE(sepet().last().fiyat, 9.0);
+    }
+
+    void iptalEdilenFiyatlar()
+    {
+        SenaryoEtkilesim s;
+        HizliSatis h;
+        // A cancelled free price adds nothing.
+        QCOMPARE(h.barkodKutusuEnter("8690000000055"), QStringLiteral("8690000000055"));
+        // A cancelled return price adds nothing and clears the box.
+        h.iade = true;
+        QCOMPARE(h.barkodKutusuEnter("8690000000017"), QString());
+        QVERIFY(sepet().isEmpty());
+    }
+
+    void carpan_data()
+    {
+        QTest::addColumn<QStringList>("girdiler");
+        QTest::addColumn<double>("adet");
+        QTest::newRow("3*") << QStringList{"3*8690000000017"} << 3.0;
+        QTest::newRow("2* var olana") << QStringList{"8690000000017", "2*8690000000017"} << 3.0;
+        QTest::newRow("yalnız 3* unutulur") << QStringList{"3*", "8690000000017"} << 1.0;
+        QTest::newRow("sayı değil") << QStringList{"x*8690000000017"} << 1.0;
+        QTest::newRow("sıfır") << QStringList{"0*8690000000017"} << 1.0;
+        QTest::newRow("kesirli") << QStringList{"2,5*8690000000017"} << 1.0;
+    }
+    void carpan()
+    {
+        QFETCH(QStringList, girdiler);
+        QFETCH(double, adet);
+        SenaryoEtkilesim s;
+        HizliSatis h;
+        for (const QString& g : girdiler)
+            h.barkodKutusuEnter(g);
+        QCOMPARE(sepet().size(), 1);
+        QCOMPARE(sepet()[0].adet, adet);
+        QCOMPARE(sepet()[0].toplam, adet * 32.5);
+        QCOMPARE(h.FAdetCarpan, 1);
+    }
+
+    // A label-scale barcode: the weight comes from the scale, else typed in grams.
+    void teraziBarkodu()
+    {
+        SenaryoEtkilesim s;
+        HizliSatis h;
+        s.sayilar << 750 << 250;
+        h.barkodKutusuEnter("2700001001509");
+        QCOMPARE(s.sayiBasliklari, QStringList{QStringLiteral("Gramaj Giriniz (Terazi Okumadı)")});
+        QCOMPARE(sepet().size(), 1);
+        QCOMPARE(sepet()[0].kod, QStringLiteral("DANA"));
+        QCOMPARE(sepet()[0].adet, 0.75);
+        QCOMPARE(sepet()[0].toplam, 412.5);
+        h.barkodKutusuEnter("2700001002001");
+        QCOMPARE(sepet().size(), 1);
+        QCOMPARE(sepet()[0].adet, 1.0);
+
+        // 00000 after the prefix is no weighed barcode: it is unknown.
+        h.barkodKutusuEnter("2700001000009");
+        QCOMPARE(s.metinler(), QStringList{QStringLiteral("Barkod Kayıtlı Değil")});
+        QCOMPARE(s.tonlar.last(), qMakePair(2500, 2000));
+        // A cancelled weight adds nothing.
+        h.barkodKutusuEnter("2700001001509");
+        QCOMPARE(sepet()[0].adet, 1.0);
+    }
+
+    void tartiliUrun()
+    {
+        SenaryoEtkilesim s;
+        HizliSatis h;
+        s.sayilar << 750;
+        h.barkodKutusuEnter("8690000000031");
+        QCOMPARE(sepet().size(), 1);
+        QCOMPARE(sepet()[0].adet, 0.75);
+        QCOMPARE(sepet()[0].toplam, 30.0);
+
+        // A divisor of 0 is reported and nothing is added.
+        s.sayilar << 750;
+        h.barkodKutusuEnter("8690000000048");
+        QCOMPARE(sepet().size(), 1);
+        QCOMPARE(s.kayitlar.size(), 1);
+        QVERIFY(s.kayitlar[0].metin.startsWith(QStringLiteral("Hata: Çarpansız")));
+    }
+
+    void stokUyarisi()
+    {
+        TestKurulumu::sql(
+            QStringLiteral("insert into stokhar (stokid, gckodu, miktar, tipi) values "
+                           "(%1, 'G', 7, 'SG'), (%1, 'C', 2, 'HS')")
+                .arg(kritik));
+        SenaryoEtkilesim s;
+        HizliSatis h;
+        h.barkodKutusuEnter("8690000000062");
+        QCOMPARE(s.metinler(), QStringList{QStringLiteral(
+                                   "KRİTİK STOK: Çay 1 kg\r\nKalan: 5 Adet   (Sınır: 5)")});
+        QVERIFY(s.tonlar.contains(qMakePair(800, 300)));
+        QCOMPARE(sepet().size(), 1);
+        // With more than the limit left after this sale, nothing is said.
+        TestKurulumu::sql(
+            QStringLiteral("insert into stokhar (stokid, gckodu, miktar, tipi) values "
+                           "(%1, 'G', 10, 'SG')")
+                .arg(kritik));
+        s.kayitlar.clear();
+        h.barkodKutusuEnter("8690000000062");
+        QVERIFY(s.kayitlar.isEmpty());
+    }
+
+    void bulunamayanlar()
+    {
+        SenaryoEtkilesim s;
+        HizliSatis h;
+        bool kirmizi = false;
+        QStringList renkSirasi;
+        connect(&h, &HizliSatis::hataRenkleri, this, [&](bool a) {
+            renkSirasi << (a ? "kırmızı" : "beyaz");
+            kirmizi = a;
+        });
+        h.barkodOku(QStringLiteral("999"));
+        QCOMPARE(h.barkodKutusuEnter("5555"), QString());
+        QCOMPARE(s.metinler(), QStringList({QStringLiteral("HATA: Stok ID (999) bulunamadı."),
+                                            QStringLiteral("Barkod Kayıtlı Değil")}));
+        QCOMPARE(renkSirasi, QStringList({"kırmızı", "beyaz", "kırmızı", "beyaz"}));
+        QVERIFY(!kirmizi);
+        QVERIFY(sepet().isEmpty());
+    }
+
+    // A master-list product is offered to the stock card; "HAYIR" falls through to the error.
+    void masterListe()
+    {
+        TestKurulumu::sql(QStringLiteral("insert into StokMaster (barkod, urunAdi, stokkodu, kdv, "
+                                         "birim) values ('8691234567890', 'Zeytinyağı 1 L', "
+                                         "'ZYT', 10, 1)"));
+        SenaryoEtkilesim s;
+        HizliSatis h;
+        // Without a stock card to open, the list is not offered.
+        h.barkodKutusuEnter("8691234567890");
+        QCOMPARE(s.metinler(), QStringList{QStringLiteral("Barkod Kayıtlı Değil")});
+
+        QString acilan;
+        h.stokKartiAc = [&](const QSqlRecord& m) {
+            acilan = m.value("urunAdi").toString();
+            return true;
+        };
+        s.kayitlar.clear();
+        s.cevaplar << true << false;
+        QCOMPARE(h.barkodKutusuEnter("8691234567890"), QStringLiteral("8691234567890"));
+        QCOMPARE(acilan, QStringLiteral("Zeytinyağı 1 L"));
+        QCOMPARE(h.barkodKutusuEnter("8691234567890"), QString());
+        QCOMPARE(s.metinler(),
+                 QStringList({QStringLiteral("Bu barkod ana stok listenizde bulunamadı.\r\nÜrün: "
+                                             "Zeytinyağı 1 L\r\nMaster listede bulundu. Şimdi "
+                                             "kaydetmek ister misiniz?"),
+                              QStringLiteral("Bu barkod ana stok listenizde bulunamadı.\r\nÜrün: "
+                                             "Zeytinyağı 1 L\r\nMaster listede bulundu. Şimdi "
+                                             "kaydetmek ister misiniz?"),
+                              QStringLiteral("Barkod Kayıtlı Değil")}));
+    }
+
+    void fiyatSeviyesi()
+    {
+        SenaryoEtkilesim s;
+        HizliSatis h;
+        h.barkodKutusuEnter("8690000000017");
+        satisFiyatiAlani() = QStringLiteral("satisfiyat2");
+        h.barkodKutusuEnter("8690000000017");
+        h.barkodKutusuEnter("1111");
+        // The line already in the basket keeps its price; a new one takes price 2.
+        QCOMPARE(sepet()[0].fiyat, 32.5);
+        QCOMPARE(sepet()[0].adet, 2.0);
+        QCOMPARE(sepet()[1].fiyat, 0.0);
+    }
+
+    void satirDuzenleme()
+    {
+        SenaryoEtkilesim s;
+        HizliSatis h;
+        h.barkodKutusuEnter("2*8690000000017");
+        const int id = ilkSatirId();
+        s.sayilar << 3 << 0 << 0 << 5;
+        QVERIFY(h.satirDuzenle(id, "ADET"));
+        QVERIFY(!h.satirDuzenle(id, "Fiyat"));  // cancelled: price stays
+        QVERIFY(h.satirDuzenle(id, "iskonto")); // cancelled discount: 0
+        QVERIFY(h.satirDuzenle(id, "iskonto"));
+        QCOMPARE(s.sayiBasliklari, QStringList({"Yeni MİKTAR Giriniz", "Yeni FİYAT Giriniz",
+                                                "Yeni İSKONTO Giriniz", "Yeni İSKONTO Giriniz"}));
+        QCOMPARE(s.sayiOnMetinleri, QStringList({"2", "32,5", "0", "0"}));
+        QCOMPARE(sepet()[0].adet, 3.0);
+        QCOMPARE(sepet()[0].fiyat, 32.5);
+        QCOMPARE(sepet()[0].toplam, 3 * 32.5 - 5);
+        QVERIFY(!h.satirDuzenle(id, "adi"));
+
+        // Without the permission nothing is asked.
+        oturumuKapat();
+        TestKurulumu::sql(QStringLiteral("insert into user (id, user, pass, admin) values (9, 'k', "
+                                         "'1', 0)"));
+        aktifKullaniciId = 9;
+        yetkileriAyarla();
+        HizliSatis yetkisiz;
+        QVERIFY(!yetkisiz.satirDuzenle(id, "adet"));
+        QCOMPARE(s.sayiBasliklari.size(), 4);
+        TestKurulumu::sql(
+            QStringLiteral("insert into useryetki (userid, yetkiid) select 9, id from "
+                           "yetkiler where YETKIKISAAD='HSSATIRDUZENLE'"));
+        yetkileriAyarla();
+        HizliSatis yetkili;
+        s.sayilar << 4;
+        QVERIFY(yetkili.satirDuzenle(id, "adet"));
+    }
+
+    void adetButonlari()
+    {
+        SenaryoEtkilesim s;
+        HizliSatis h;
+        s.sayilar << 350;
+        h.barkodKutusuEnter("8690000000017");
+        h.barkodKutusuEnter("8690000000031");
+        const int birli = ilkSatirId();
+        const int tartili = birli + 1;
+        QVERIFY(!h.satirAdetDegistir(birli, false));
+        QVERIFY(!h.satirAdetDegistir(tartili, false));
+        QVERIFY(h.satirAdetDegistir(birli, true));
+        QVERIFY(h.satirAdetDegistir(birli, true));
+        QVERIFY(h.satirAdetDegistir(birli, false));
+        QCOMPARE(sepet()[0].adet, 2.0);
+        QCOMPARE(sepet()[0].toplam, 65.0);
+        QCOMPARE(sepet()[1].adet, 0.35);
+        h.satirSil(birli);
+        QCOMPARE(sepet().size(), 1);
+    }
+
+    void toplamlar()
+    {
+        SenaryoEtkilesim s;
+        HizliSatis h;
+        double gosterilen = -1, kartli = -1;
+        connect(&h, &HizliSatis::toplamDegisti, this, [&](double t, double k) {
+            gosterilen = t;
+            kartli = k;
+        });
+        // No settings file: no surcharge.
+        h.barkodKutusuEnter("10*8690000000024");
+        QCOMPARE(gosterilen, 100.0);
+        QCOMPARE(kartli, 100.0);
+        QFile f(k->yol("ayarlar.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("1000000\r\n3\r\n");
+        f.close();
+        QCOMPARE(h.tutarEditGuncelle().kartli, 103.0);
+
+        QCOMPARE(HizliSatis::paraUstu("2000", 1234.5), std::optional<QString>("765,5"));
+        QCOMPARE(HizliSatis::paraUstu("50", 12.25), std::optional<QString>("37,75"));
+        QCOMPARE(HizliSatis::paraUstu("10", 12.5), std::optional<QString>("-2,5"));
+        QVERIFY(!HizliSatis::paraUstu("0", 10));
+        QVERIFY(!HizliSatis::paraUstu("", 10));
+        QVERIFY(!HizliSatis::paraUstu("100", 0));
+        QVERIFY(!HizliSatis::paraUstu("1,2,3", 10));
+
+        h.satisIptal();
+        QVERIFY(sepet().isEmpty());
+        QCOMPARE(gosterilen, 0.0);
+    }
+
+    void cariListesi()
+    {
+        TestKurulumu::sql(QStringLiteral(
+            "insert into cari (id, carikodu, cariadi, tip) values (1, 'C1', 'ŞAHİN MARKET', 1), "
+            "(2, 'C2', 'Ali Veli', 1), (3, 'C3', 'Toptancı Işık', 2), (4, 'C4', 'O''Neil', 1)"));
+        QCOMPARE(HizliSatis::cariListesi(QString()),
+                 QStringList({"PERAKENDE", "ŞAHİN MARKET", "Ali Veli", "O'Neil"}));
+        QCOMPARE(HizliSatis::cariListesi("şahin"), QStringList{"ŞAHİN MARKET"});
+        QCOMPARE(HizliSatis::cariListesi("ı"), QStringList());
+        QCOMPARE(HizliSatis::cariListesi("'Nei"), QStringList{"O'Neil"});
+        QCOMPARE(HizliSatis::cariListesi("li"), QStringList{"Ali Veli"});
+    }
+
+    void urunArama()
+    {
+        QSqlQueryModel m;
+        HizliSatis::urunAra(m, "süt", false);
+        QCOMPARE(m.rowCount(), 1);
+        HizliSatis::urunAra(m, "İTHAL", false);
+        QCOMPARE(m.rowCount(), 1);
+        HizliSatis::urunAra(m, "00000000", true);
+        QCOMPARE(m.rowCount(), 6);
+        HizliSatis::urunAra(m, "", false);
+        QCOMPARE(m.rowCount(), 9);
+    }
+
+    void iadeFiyatListesi()
+    {
+        QCOMPARE(HizliSatis::iadeGecmisFiyatlari(sut, "Süt 1 L"),
+                 QStringList{"Bu ürüne ait geçmiş satış fiyatı bulunamadı."});
+        QVERIFY(!HizliSatis::iadeFiyatiSatirdan("Bu ürüne ait geçmiş satış fiyatı bulunamadı."));
+        TestKurulumu::sql(
+            QStringLiteral(
+                "insert into stokhar (stokid, gckodu, fiyat, tarih, tipi) values "
+                "(%1, 'C', 30, '2026-01-05 10:00:00.000', 'HS'), (%1, 'C', 32.5, '2026-03-14 "
+                "09:05:00.000', 'HS'), (%1, 'C', 30, '2026-02-01 12:00:00.000', 'HS'), (%1, 'G', "
+                "20, "
+                "'2026-04-01 12:00:00.000', 'SG')")
+                .arg(sut));
+        const QStringList l = HizliSatis::iadeGecmisFiyatlari(sut, "Süt 1 L");
+        QCOMPARE(l, QStringList({"--- SEÇMEK İÇİN İLGİLİ SATIRA ÇİFT TIKLAYIN ---",
+                                 "14.03.2026   |   Süt 1 L   |   32,50 ₺",
+                                 "01.02.2026   |   Süt 1 L   |   30,00 ₺"}));
+        QVERIFY(!HizliSatis::iadeFiyatiSatirdan(l[0]));
+        QCOMPARE(HizliSatis::iadeFiyatiSatirdan(l[1]), std::optional<double>(32.5));
+    }
+
+    // The till window's closing questions.
+    void kapatma()
+    {
+        SenaryoEtkilesim s;
+        ThizliSatisForm f;
+        f.show();
+        f.edtBarkod->setText("8690000000017");
+        QTest::keyClick(f.edtBarkod, Qt::Key_Return);
+        QCOMPARE(sepet().size(), 1);
+        QCOMPARE(f.edtBarkod->text(), QString());
+
+        s.cevaplar << false;
+        f.reject();
+        QVERIFY(f.isVisible());
+        s.cevaplar << true << false;
+        f.reject();
+        QVERIFY(f.isVisible());
+        QCOMPARE(sepet().size(), 1);
+        QCOMPARE(s.metinler(),
+                 QStringList({"Hızlı Satış ekranından çıkıp Ana Menüye dönmek istiyor musunuz?",
+                              "Hızlı Satış ekranından çıkıp Ana Menüye dönmek istiyor musunuz?",
+                              "Aktif Satış İşlemi İPTAL EDİLECEK. Eminmisiniz?"}));
+        s.cevaplar << true << true;
+        QTest::keyClick(f.edtBarkod, Qt::Key_Escape);
+        QVERIFY(!f.isVisible());
+        QVERIFY(sepet().isEmpty());
+        QCOMPARE(f.cbCari->currentText(), QStringLiteral("PERAKENDE"));
+    }
+
+private:
+    std::unique_ptr<TestKurulumu> k;
+    int sut = 0;
+    int kritik = 0;
+};
+
+QTEST_MAIN(TstHizliSatis)
+#include "tst_hizliSatis.moc"

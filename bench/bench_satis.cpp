@@ -1,0 +1,151 @@
+// Completing a sale on a big shop: a 50-line basket on a million products and a million past
+// sales, timed from the payment key to the commit (and, in the second case, the receipt laid
+// out as it would be printed). Each sale is timed on its own; the median, the 90th percentile
+// and the slowest are reported beside the mean.
+#include "benchOrtak.h"
+#include "core/etkilesim.h"
+#include "core/veritabani.h"
+#include "pos/hizliSatis.h"
+#include "pos/satisTamamla.h"
+
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <vector>
+
+namespace
+{
+// Asks nothing: the benchmark measures the writes.
+class SessizPort : public Etkilesim
+{
+public:
+    bool mesaj(const QString&, TMesajTipi) override { return false; }
+    void duzMesaj(const QString&) override {}
+    double sayiGir(const QString&, const QString&) override { return 0; }
+    double iadeFiyatiSec(int, const QString&) override { return 0; }
+    void ton(int, int) override {}
+};
+
+constexpr int satirSayisi = 50;
+
+// 50 products from all over the catalogue, put into the open basket as the till does.
+void sepetiDoldur(QRandomGenerator& zar, int urunSayisi)
+{
+    IslemKoruyucu k;
+    QSqlQuery q(myConn());
+    q.prepare(QStringLiteral(
+        "insert into tmpsatis (stokID, stokKodu, adi, adet, KDV, Fiyat, iskonto, Toplam, "
+        "beklemede) select id, stokkodu, stokadi, :adet, kdv, satisfiyat1, :iskonto, "
+        ":adet*satisfiyat1-:iskonto, 0 from stok where id=:id"));
+    for (int i = 0; i < satirSayisi; ++i) {
+        const int adet = 1 + int(zar.bounded(3));
+        q.bindValue(QStringLiteral(":adet"), adet);
+        q.bindValue(QStringLiteral(":iskonto"), i % 10 == 0 ? 1.0 : 0.0);
+        q.bindValue(QStringLiteral(":id"), 1 + int(zar.bounded(urunSayisi)));
+        calistir(q);
+    }
+    k.onayla();
+}
+
+qlonglong enBuyukId(const char* tablo)
+{
+    QSqlQuery q =
+        calistir(QStringLiteral("select ifnull(max(id),0) from ") + QString::fromLatin1(tablo));
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+void satisTamamla(benchmark::State& st, FisModu mod)
+{
+    const QString yol = benchVeritabani(1000000, 1000, 1000);
+    if (yol.isEmpty()) {
+        st.SkipWithError("veritabanı yok");
+        return;
+    }
+    if (const QString h = myConnAc(yol); !h.isEmpty()) {
+        st.SkipWithError(qPrintable(h));
+        return;
+    }
+    SessizPort port;
+    Etkilesim* onceki = Etkilesim::kur(&port);
+    calistir(QStringLiteral("delete from tmpsatis where beklemede=0"));
+    // The benchmark's own sales are taken out again afterwards, so the cached database stays
+    // the same from run to run.
+    const char* tablolar[] = {"odeme", "fatura", "stokhar", "carihar"};
+    std::vector<qlonglong> ilkIdler;
+    for (const char* t : tablolar)
+        ilkIdler.push_back(enBuyukId(t));
+
+    {
+        HizliSatis sepet;
+        SatisTamamlama tamamla(sepet);
+        tamamla.cekmeceAc = nullptr;
+        tamamla.fisModu = mod;
+        // What the printer would get: the receipt laid out, no device.
+        tamamla.fisCikisi = [](TRapor& fis, FisModu) { return !fis.hazirla().isEmpty(); };
+        QRandomGenerator zar(20240611);
+        std::vector<double> sureler;
+        for (auto _ : st) {
+            sepetiDoldur(zar, 1000000);
+            const auto bas = std::chrono::steady_clock::now();
+            const auto sonuc = tamamla.satisTamamla(QStringLiteral("NAKİT"), QStringLiteral("-99"));
+            const std::chrono::duration<double> sure = std::chrono::steady_clock::now() - bas;
+            if (!sonuc) {
+                st.SkipWithError("satış yazılmadı");
+                break;
+            }
+            st.SetIterationTime(sure.count());
+            sureler.push_back(sure.count() * 1000.0);
+        }
+        if (!sureler.empty()) {
+            std::sort(sureler.begin(), sureler.end());
+            st.counters["medyan_ms"] = sureler[sureler.size() / 2];
+            st.counters["p90_ms"] = sureler[sureler.size() * 9 / 10];
+            st.counters["en_uzun_ms"] = sureler.back();
+        }
+    }
+
+    IslemKoruyucu k;
+    for (size_t i = 0; i < std::size(tablolar); ++i)
+        calistir(QStringLiteral("delete from ") + QString::fromLatin1(tablolar[i]) +
+                 QStringLiteral(" where id>") + QString::number(ilkIdler[i]));
+    k.onayla();
+    Etkilesim::kur(onceki);
+    myConnKapat();
+}
+
+// The till's target: under 10 ms from the key to the committed sale, receipt off.
+void BM_satisTamamla_fisKapali(benchmark::State& st)
+{
+    satisTamamla(st, fmKapali);
+}
+
+// The same with the receipt prepared for the printer after the commit.
+void BM_satisTamamla_fisYazdir(benchmark::State& st)
+{
+    satisTamamla(st, fmYazdir);
+}
+} // namespace
+
+BENCHMARK(BM_satisTamamla_fisKapali)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(200);
+BENCHMARK(BM_satisTamamla_fisYazdir)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(50);
+
+int main(int argc, char** argv)
+{
+    // The receipt is laid out with fonts, which needs a GUI application, not a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

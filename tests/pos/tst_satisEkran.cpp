@@ -1,0 +1,416 @@
+#include "../ortak/fikstur.h"
+#include "core/gridF.h"
+#include "core/oturum.h"
+#include "core/senaryoEtkilesim.h"
+#include "core/veritabani.h"
+#include "pos/hizliSatis.h"
+#include "pos/hizliSatisFormF.h"
+#include "pos/satisTamamla.h"
+#include "reports/raporTasarimF.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <memory>
+
+namespace
+{
+int urunEkle(const char* kod, const char* ad, double fiyat, int kdv)
+{
+    QSqlQuery q(myConn());
+    q.prepare(QStringLiteral("insert into stok (barkod, stokkodu, stokadi, satisfiyat1, "
+                             "alisfiyat, kdv, birim, grup) values (?, ?, ?, ?, 1, ?, 1, 1)"));
+    for (const QVariant& v : {QVariant(kod), QVariant(kod), QVariant(QString::fromUtf8(ad)),
+                              QVariant(fiyat), QVariant(kdv)})
+        q.addBindValue(v);
+    if (!q.exec())
+        qFatal("%s", qPrintable(q.lastError().text()));
+    return q.lastInsertId().toInt();
+}
+
+void sepeteKoy(int stokId, double adet, double fiyat, double iskonto = 0)
+{
+    QSqlQuery q(myConn());
+    q.prepare(QStringLiteral(
+        "insert into tmpsatis (stokID, stokKodu, adi, adet, KDV, Fiyat, iskonto, Toplam, "
+        "beklemede) select id, stokkodu, stokadi, :adet, kdv, :fiyat, :iskonto, :toplam, 0 "
+        "from stok where id=:id"));
+    q.bindValue(QStringLiteral(":adet"), adet);
+    q.bindValue(QStringLiteral(":fiyat"), fiyat);
+    q.bindValue(QStringLiteral(":iskonto"), iskonto);
+    q.bindValue(QStringLiteral(":toplam"), adet * fiyat - iskonto);
+    q.bindValue(QStringLiteral(":id"), stokId);
+    if (!q.exec())
+        qFatal("%s", qPrintable(q.lastError().text()));
+}
+
+QString calistir(const QString& program, const QStringList& argumanlar)
+{
+    QProcess p;
+    p.start(program, argumanlar);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QByteArray dosyaKuyrugu(const QString& yol, qint64 nereden)
+{
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(nereden))
+        return {};
+    return f.readAll();
+}
+
+// A job printed by Qt reaches the raw queue as a PDF, whole once its trailer is there.
+bool pdfGeldi(const QString& yol, qint64 nereden)
+{
+    const QByteArray b = dosyaKuyrugu(yol, nereden);
+    return b.startsWith("%PDF") && b.trimmed().endsWith("%%EOF");
+}
+} // namespace
+
+class TstSatisEkran : public QObject
+{
+    Q_OBJECT
+
+    QString cupsSoketi, cupsKlasoru, cupsCiktisi;
+    QString cupsYok, cupsHatasi;
+    std::unique_ptr<TestKurulumu> k;
+    int seker = 0, cay = 0;
+
+    void cupsGerekli()
+    {
+        if (!cupsYok.isEmpty())
+            QSKIP(qPrintable(cupsYok));
+        if (!cupsHatasi.isEmpty())
+            QFAIL(qPrintable(cupsHatasi));
+    }
+
+    QString pdfMetni(qint64 nereden)
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            return {};
+        const QString yol = k->yol(QStringLiteral("is.pdf"));
+        QFile f(yol);
+        if (!f.open(QIODevice::WriteOnly))
+            return {};
+        f.write(dosyaKuyrugu(cupsCiktisi, nereden));
+        f.close();
+        return calistir(pdftotext, {yol, QStringLiteral("-")});
+    }
+
+    static void goster(ThizliSatisForm& f)
+    {
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Our own cupsd with a raw queue "POS58" whose output lands in a file.
+        QProcess p;
+        p.start(QStringLiteral("bash"),
+                {QStringLiteral(TORVEL_TEST_ORTAK "/cups_baslat.sh"), QStringLiteral("POS58")});
+        if (!p.waitForFinished(60000)) {
+            cupsHatasi = QStringLiteral("cups_baslat.sh bitmedi");
+            return;
+        }
+        if (p.exitCode() == 77) {
+            cupsYok = QStringLiteral("CUPS kurulu değil: yazdırma denenmedi");
+            return;
+        }
+        if (p.exitCode() != 0) {
+            cupsHatasi = QStringLiteral("CUPS başlatılamadı: ") +
+                         QString::fromUtf8(p.readAllStandardError());
+            return;
+        }
+        for (const QString& satir : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+            const qsizetype esit = satir.indexOf(QLatin1Char('='));
+            if (satir.startsWith(QLatin1Char('#')) || esit < 0)
+                continue;
+            const QString ad = satir.left(esit), deger = satir.mid(esit + 1);
+            if (ad == QLatin1String("CUPS_SERVER")) {
+                qputenv("CUPS_SERVER", deger.toLocal8Bit());
+                cupsSoketi = deger;
+            } else if (ad == QLatin1String("TORVEL_CUPS_KLASOR")) {
+                cupsKlasoru = deger;
+            } else if (ad == QLatin1String("TORVEL_CUPS_CIKTI")) {
+                cupsCiktisi = deger;
+            }
+        }
+        if (cupsCiktisi.isEmpty())
+            cupsHatasi = QStringLiteral("cups_baslat.sh çıktısı anlaşılamadı");
+    }
+
+    void cleanupTestCase()
+    {
+        if (!cupsKlasoru.isEmpty())
+            QProcess::execute(QStringLiteral("bash"),
+                              {QStringLiteral(TORVEL_TEST_ORTAK "/cups_durdur.sh"), cupsKlasoru});
+    }
+
+    void init()
+    {
+        k = std::make_unique<TestKurulumu>();
+        QVERIFY2(k->hazir(), qPrintable(k->hata));
+        aktifKullaniciId = 1;
+        // The shipped receipt template, where the installation keeps it.
+        QVERIFY(QDir(k->klasor()).mkpath(QStringLiteral("Raporlar")));
+        QVERIFY(QFile::copy(QStringLiteral(TORVEL_RAPORLAR "/perakende_fis.fr3"),
+                            k->yol(QStringLiteral("Raporlar/perakende_fis.fr3"))));
+        seker = urunEkle("SKR", "Şeker Küp 1 KG", 10, 10);
+        cay = urunEkle("CAY", "Çaykur Rize Çayı", 5, 20);
+        TestKurulumu::sql(QStringLiteral(
+            "insert into cari (id, CARIKODU, CARIADI, tip) values (7, 'C7', 'Ayşe Yılmaz', 1)"));
+        sepeteKoy(seker, 2, 10);
+        sepeteKoy(cay, 1, 5, 1);
+    }
+    void cleanup() { k.reset(); }
+
+    void dugmelerVeMenu()
+    {
+        SenaryoEtkilesim s;
+        ThizliSatisForm f;
+        // The template is there: no message at creation.
+        QCOMPARE(s.metinler(), QStringList());
+        QCOMPARE(f.btnNakit_satis->text(), QStringLiteral("Nakit (F2)"));
+        QCOMPARE(f.btnKk_satis->text(), QStringLiteral("Kredi Kartı (F3)"));
+        QCOMPARE(f.btnVeresiye_satis->text(), QStringLiteral("Veresiye (F4)"));
+        QCOMPARE(f.BtnCekmece->text(), QStringLiteral("Çekmece"));
+        for (QWidget* w : {static_cast<QWidget*>(f.cbFisYazdirma),
+                           static_cast<QWidget*>(f.grdHizliSatis->gorunum())}) {
+            QCOMPARE(w->contextMenuPolicy(), Qt::ActionsContextMenu);
+            QCOMPARE(w->actions(), (QList<QAction*>{f.FisYazdr2, f.RaporTasarla1}));
+        }
+        QCOMPARE(f.FisYazdr2->text(), QStringLiteral("Fis Yazdır"));
+        QCOMPARE(f.RaporTasarla1->text(), QStringLiteral("Rapor Tasarım"));
+
+        // "Rapor Tasarım" opens the designer on the receipt, as loaded from its file.
+        QString tasarlanan;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* t = qobject_cast<TraporTasarim*>(QApplication::activeModalWidget())) {
+                tasarlanan = t->calismaSablonu().ad;
+                t->close();
+            }
+        });
+        f.RaporTasarla1->trigger();
+        QCOMPARE(tasarlanan, QStringLiteral("Perakende satış fişi (58 mm)"));
+    }
+
+    void sablonYoksaMesaj()
+    {
+        SenaryoEtkilesim s;
+        QVERIFY(QFile::remove(k->yol(QStringLiteral("Raporlar/perakende_fis.fr3"))));
+        ThizliSatisForm f;
+        QCOMPARE(s.metinler(), QStringList{"Raporlar\\perakende_fis.fr3 Dosyası bulunamadı.."});
+    }
+
+    void odemeTuslari_data()
+    {
+        QTest::addColumn<QString>("nasil");
+        QTest::addColumn<QString>("cari");
+        QTest::addColumn<QString>("barkodKutusu");
+        QTest::addColumn<bool>("iadeModu");
+        QTest::addColumn<int>("odemeTipi");
+        QTest::addColumn<QString>("tipi");
+        QTest::addColumn<int>("cekmece");
+        QTest::addColumn<QString>("paraUstu");
+        QTest::newRow("F2, alınan para") << "F2"
+                                         << "PERAKENDE"
+                                         << "100" << false << 1 << "HS" << 1 << "76";
+        QTest::newRow("Nakit düğmesi, iade")
+            << "nakit"
+            << "PERAKENDE" << QString() << true << 1 << "HS" << 1 << QString();
+        QTest::newRow("F3") << "F3"
+                            << "PERAKENDE" << QString() << false << 2 << "HS" << 1 << QString();
+        QTest::newRow("Veresiye düğmesi")
+            << "veresiye"
+            << "Ayşe Yılmaz" << QString() << false << 4 << "HSV" << 0 << QString();
+        QTest::newRow("F4") << "F4"
+                            << "Ayşe Yılmaz" << QString() << false << 4 << "HSV" << 0 << QString();
+    }
+    void odemeTuslari()
+    {
+        QFETCH(QString, nasil);
+        QFETCH(QString, cari);
+        QFETCH(QString, barkodKutusu);
+        QFETCH(bool, iadeModu);
+        QFETCH(int, odemeTipi);
+        QFETCH(QString, tipi);
+        QFETCH(int, cekmece);
+        QFETCH(QString, paraUstu);
+        SenaryoEtkilesim s;
+        s.cevaplar << true; // the on-account question
+        ThizliSatisForm f;
+        int acilan = 0;
+        f.tamamla->cekmeceAc = [&] { ++acilan; };
+        goster(f);
+        f.cbCari->setCurrentText(cari);
+        if (iadeModu) {
+            f.iade->click();
+            QVERIFY(f.satis->iade);
+        }
+        QTest::keyClicks(f.edtBarkod, barkodKutusu);
+
+        if (nasil.startsWith(QLatin1Char('F')))
+            QTest::keyClick(f.edtBarkod, nasil == "F2"   ? Qt::Key_F2
+                                         : nasil == "F3" ? Qt::Key_F3
+                                                         : Qt::Key_F4);
+        else
+            (nasil == "nakit" ? f.btnNakit_satis : f.btnVeresiye_satis)->click();
+
+        QCOMPARE(TestKurulumu::deger("select count(*) from fatura").toInt(), 1);
+        QCOMPARE(TestKurulumu::deger("select odemetipid from odeme").toInt(), odemeTipi);
+        QCOMPARE(TestKurulumu::deger("select tipi from fatura").toString(), tipi);
+        QCOMPARE(TestKurulumu::deger("select gckodu from carihar").toString(),
+                 QString(iadeModu ? "C" : "G"));
+        QCOMPARE(acilan, cekmece);
+        // The screen starts over for the next customer; the change stays on show.
+        QCOMPARE(f.qTmpSatis->rowCount(), 0);
+        QCOMPARE(f.edtToplam->text(), QStringLiteral("0,00 ₺"));
+        QCOMPARE(f.edtBarkod->text(), QString());
+        QCOMPARE(f.cbCari->currentText(), QStringLiteral("PERAKENDE"));
+        QVERIFY(!f.iade->isChecked());
+        QVERIFY(!f.satis->iade);
+        if (!paraUstu.isEmpty())
+            QCOMPARE(f.edtParaUstu->text(), paraUstu);
+        QCOMPARE(QApplication::focusWidget(), f.edtBarkod);
+    }
+
+    void yazdirilanFis()
+    {
+        cupsGerekli();
+        SenaryoEtkilesim s;
+        ThizliSatisForm f;
+        f.tamamla->cekmeceAc = [] {};
+        goster(f);
+        f.cbFisYazdirma->setCurrentIndex(fmYazdir);
+        QCOMPARE(TestKurulumu::deger("select FisYazdirma from ayarlar").toInt(), 2);
+
+        const qint64 once = QFileInfo(cupsCiktisi).size();
+        QTest::keyClick(f.edtBarkod, Qt::Key_F2);
+        QCOMPARE(s.metinler(), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(pdfGeldi(cupsCiktisi, once), 60000);
+        const QString metin = pdfMetni(once);
+        if (metin.isEmpty())
+            QSKIP("pdftotext yok: basılan fişin metni okunamıyor");
+        const QString fisNo = TestKurulumu::deger("select faturano from fatura").toString();
+        for (const QString& beklenen :
+             {QStringLiteral("Şeker Küp 1 KG"), QStringLiteral("Çaykur Rize Çayı"),
+              QStringLiteral("MÜŞTERİ BİLGİ FİŞİ"), QStringLiteral("GENEL TOPLAM"),
+              QStringLiteral("24,00"), QStringLiteral("Fiş No: ") + fisNo,
+              QStringLiteral("TEŞEKKÜR EDERİZ")})
+            QVERIFY2(metin.contains(beklenen), qPrintable(beklenen + "\n" + metin));
+
+        // "Fis Yazdır" prints the same receipt again, and writes nothing.
+        const qint64 ikinci = QFileInfo(cupsCiktisi).size();
+        f.FisYazdr2->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(pdfGeldi(cupsCiktisi, ikinci), 60000);
+        const QString tekrar = pdfMetni(ikinci);
+        QVERIFY(tekrar.contains(QStringLiteral("Çaykur Rize Çayı")));
+        QVERIFY(tekrar.contains(QStringLiteral("Fiş No: ") + fisNo));
+        QCOMPARE(TestKurulumu::deger("select count(*) from fatura").toInt(), 1);
+        QCOMPARE(QApplication::focusWidget(), f.edtBarkod);
+    }
+
+    void cekmeceDarbesi_data()
+    {
+        QTest::addColumn<QString>("ayar");
+        QTest::addColumn<bool>("tilldan");
+        QTest::addColumn<int>("cikisKodu");
+        QTest::addColumn<QByteArray>("darbe");
+        QTest::newRow("ayarsız") << QString() << false << 0 << QByteArray::fromHex("1b700019fa");
+        QTest::newRow("ayarlı, 5. uç") << "Yazici=POS58\nDarbe=27,112,1,0x32,250\n"
+                                       << false << 0 << QByteArray::fromHex("1b700132fa");
+        QTest::newRow("olmayan yazıcı") << "Yazici=YOKBOYLE\n" << false << 2 << QByteArray();
+        QTest::newRow("bozuk darbe") << "Darbe=27,112,300\n" << false << 1 << QByteArray();
+        QTest::newRow("Çekmece düğmesi")
+            << QString() << true << 0 << QByteArray::fromHex("1b700019fa");
+    }
+    void cekmeceDarbesi()
+    {
+        QFETCH(QString, ayar);
+        QFETCH(bool, tilldan);
+        QFETCH(int, cikisKodu);
+        QFETCH(QByteArray, darbe);
+        cupsGerekli();
+        // The program beside the till, as the installation ships it.
+        const QString program = k->yol(QStringLiteral("cekmece"));
+        QVERIFY(QFile::copy(QStringLiteral(TORVEL_CEKMECE), program));
+        if (!ayar.isEmpty()) {
+            QFile ini(k->yol(QStringLiteral("cekmece.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(ayar.toUtf8());
+        }
+        const qint64 once = QFileInfo(cupsCiktisi).size();
+        if (tilldan) {
+            SenaryoEtkilesim s;
+            ThizliSatisForm f;
+            goster(f);
+            f.BtnCekmece->click();
+            QCOMPARE(QApplication::focusWidget(), f.edtBarkod);
+        } else {
+            QProcess p;
+            p.start(program, {});
+            QVERIFY(p.waitForFinished(30000));
+            QCOMPARE(p.exitCode(), cikisKodu);
+            const QString hata = QString::fromUtf8(p.readAllStandardError());
+            if (cikisKodu != 0)
+                QVERIFY2(hata.startsWith(QStringLiteral("cekmece: ")), qPrintable(hata));
+            if (cikisKodu == 2)
+                QVERIFY(hata.contains(QStringLiteral("yazıcı bulunamadı: YOKBOYLE")));
+        }
+        if (darbe.isEmpty()) {
+            // It gave up before making a job: nothing can arrive later.
+            QCOMPARE(QFileInfo(cupsCiktisi).size(), once);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(dosyaKuyrugu(cupsCiktisi, once), darbe, 30000);
+    }
+
+    // Last: it takes the queue away.
+    void olmayanYazici()
+    {
+        cupsGerekli();
+        const QString lpadmin = QStandardPaths::findExecutable(
+            QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
+        QVERIFY(!lpadmin.isEmpty());
+        QCOMPARE(QProcess::execute(lpadmin, {QStringLiteral("-h"), cupsSoketi, QStringLiteral("-x"),
+                                             QStringLiteral("POS58")}),
+                 0);
+        SenaryoEtkilesim s;
+        ThizliSatisForm f;
+        f.tamamla->cekmeceAc = [] {};
+        goster(f);
+        f.cbFisYazdirma->setCurrentIndex(fmYazdir);
+        const qint64 once = QFileInfo(cupsCiktisi).size();
+        QTest::keyClick(f.edtBarkod, Qt::Key_F2);
+        // The printer is named, the sale is kept once and the basket is done with.
+        QCOMPARE(s.metinler(), QStringList{"Yazıcı bulunamadı: POS58"});
+        QCOMPARE(TestKurulumu::deger("select count(*) from fatura").toInt(), 1);
+        QCOMPARE(TestKurulumu::deger("select count(*) from stokhar").toInt(), 2);
+        QCOMPARE(f.qTmpSatis->rowCount(), 0);
+        // Pressed again, the key finds nothing to sell.
+        QTest::keyClick(f.edtBarkod, Qt::Key_F2);
+        QCOMPARE(TestKurulumu::deger("select count(*) from fatura").toInt(), 1);
+        QCOMPARE(QFileInfo(cupsCiktisi).size(), once);
+    }
+};
+
+QTEST_MAIN(TstSatisEkran)
+#include "tst_satisEkran.moc"

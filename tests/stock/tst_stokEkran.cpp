@@ -1,0 +1,408 @@
+// The stock screens' wiring: modes and captions, keys, focus after a refused save, the clothing
+// tab, the movements tab and its totals, the definitions, the movement screen, and the labels:
+// a shelf label printed on a CUPS queue "POS58" must scan back to the product's barcode.
+#include "core/gridF.h"
+#include "core/senaryoEtkilesim.h"
+#include "reports/raporYazdir.h"
+#include "stock/stokFormF.h"
+#include "stock/stokKarti.h"
+#include "stock/stokTanim.h"
+#include "stock/stokTanimFormF.h"
+#include "stock/stokislemFormF.h"
+#include "stokFikstur.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlField>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTreeView>
+
+using namespace stokFikstur;
+
+namespace
+{
+QString calistir(const QString& program, const QStringList& argumanlar)
+{
+    QProcess p;
+    p.start(program, argumanlar);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+bool pdfTamam(const QString& yol)
+{
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 100)
+        return false;
+    return f.readAll().trimmed().endsWith("%%EOF");
+}
+
+// What zbarimg reads from a PNG, one "TYPE:data" a line.
+QStringList barkodOku(const QString& png)
+{
+    return calistir(QStringLiteral("zbarimg"), {QStringLiteral("-q"), png})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+} // namespace
+
+class TstStokEkran : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestKurulumu> kurulum;
+    QString cupsKlasoru, cupsCiktisi, cupsYok, cupsHatasi;
+
+    void hazirla()
+    {
+        kurulum = std::make_unique<TestKurulumu>();
+        QVERIFY2(kurulum->hazir(), qPrintable(kurulum->hata));
+        raporlariKopyala(*kurulum);
+        yoneticiOl();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QProcess p;
+        p.start(QStringLiteral("bash"),
+                {QStringLiteral(TORVEL_TEST_ORTAK "/cups_baslat.sh"), QStringLiteral("POS58")});
+        if (!p.waitForFinished(60000)) {
+            cupsHatasi = QStringLiteral("cups_baslat.sh bitmedi");
+            return;
+        }
+        if (p.exitCode() == 77) {
+            cupsYok = QStringLiteral("CUPS kurulu değil: ") +
+                      QString::fromUtf8(p.readAllStandardError()).trimmed();
+            return;
+        }
+        if (p.exitCode() != 0) {
+            cupsHatasi = QStringLiteral("CUPS başlatılamadı: ") +
+                         QString::fromUtf8(p.readAllStandardError()).trimmed();
+            return;
+        }
+        for (const QString& satir : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+            const int esit = satir.indexOf(QLatin1Char('='));
+            if (satir.startsWith(QLatin1Char('#')) || esit < 0)
+                continue;
+            const QString ad = satir.left(esit), deger = satir.mid(esit + 1);
+            if (ad == QLatin1String("CUPS_SERVER"))
+                qputenv("CUPS_SERVER", deger.toLocal8Bit());
+            else if (ad == QLatin1String("TORVEL_CUPS_KLASOR"))
+                cupsKlasoru = deger;
+            else if (ad == QLatin1String("TORVEL_CUPS_CIKTI"))
+                cupsCiktisi = deger;
+        }
+        if (cupsCiktisi.isEmpty())
+            cupsHatasi = QStringLiteral("cups_baslat.sh çıktısı anlaşılamadı");
+    }
+
+    void cleanupTestCase()
+    {
+        if (!cupsKlasoru.isEmpty())
+            QProcess::execute(QStringLiteral("bash"),
+                              {QStringLiteral(TORVEL_TEST_ORTAK "/cups_durdur.sh"), cupsKlasoru});
+    }
+
+    void init() { hazirla(); }
+    void cleanup() { kurulum.reset(); }
+
+    void kipler()
+    {
+        urunEkle({{"stokkodu", "A1"}, {"stokadi", "Ayran"}, {"satisfiyat1", 12.5}});
+        SenaryoEtkilesim s;
+        TstokForm yeni;
+        yeni.yeniKayitModu();
+        QCOMPARE(yeni.windowTitle(), QStringLiteral("Yeni Stok Kaydı"));
+        QVERIFY(yeni.edtStokKodu->isEnabled());
+        QVERIFY(!yeni.pcStok->isTabVisible(yeni.pcStok->indexOf(yeni.shtGiyim)));
+
+        TstokForm duzenle;
+        QVERIFY(duzenle.duzenlemeModu(QStringLiteral("A1")));
+        QCOMPARE(duzenle.windowTitle(), QStringLiteral("Stok Kartı Düzenle"));
+        QVERIFY(!duzenle.edtStokKodu->isEnabled());
+        QVERIFY(duzenle.edtBarkod->isEnabled());
+        QCOMPARE(duzenle.edtStokADi->text(), QStringLiteral("Ayran"));
+        QCOMPARE(duzenle.edtSatisFiyat1KdvDahil->text(), QStringLiteral("12,5"));
+        QCOMPARE(duzenle.cbBirim->currentText(), QStringLiteral("ADET"));
+        QVERIFY(!duzenle.btnKaydet->isEnabled());
+
+        QSqlRecord m;
+        for (const char* ad : {"barkod", "urunAdi", "stokkodu", "kdv", "birim"})
+            m.append(QSqlField(QString::fromLatin1(ad)));
+        m.setValue("urunAdi", "Kefir");
+        TstokForm master;
+        master.LoadFromMasterRecord(m);
+        QCOMPARE(master.windowTitle(), QStringLiteral("Yeni Stok Kaydı (Master Listeden)"));
+        QCOMPARE(master.edtStokADi->text(), QStringLiteral("Kefir"));
+        QCOMPARE(master.edtSatisFiyat1KdvDahil->text(), QStringLiteral("0"));
+        QCOMPARE(s.metinler(), QStringList());
+    }
+
+    void etiketSablonuYoksa()
+    {
+        QFile::remove(kurulum->yol(QStringLiteral("Raporlar/stok_Barkod.fr3")));
+        SenaryoEtkilesim s;
+        TstokForm f;
+        QCOMPARE(s.metinler(), QStringList{"Raporlar\\stok_Barkod.fr3 Dosyası bulunamadı.."});
+        f.yeniKayitModu();
+        f.btnRafEtiketiClick(); // the absolute path names the same missing file
+        QCOMPARE(s.kayitlar.last().duz, true);
+        QVERIFY(s.metinler().last().contains(QStringLiteral("stok_Barkod.fr3")));
+    }
+
+    void klavyeAkisi()
+    {
+        SenaryoEtkilesim s;
+        TstokForm f;
+        f.yeniKayitModu();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.edtBarkod->setFocus();
+        QTest::keyClicks(f.edtBarkod, QStringLiteral("8690001"));
+        QTest::keyClick(f.edtBarkod, Qt::Key_Return);
+        QCOMPARE(f.edtStokKodu->text(), QStringLiteral("8690001"));
+        QCOMPARE(f.kart->metin("stokkodu"), QStringLiteral("8690001"));
+        QCOMPARE(QApplication::focusWidget(), f.edtStokADi);
+        QTest::keyClicks(f.edtStokADi, QStringLiteral("Seker"));
+        QTest::keyClick(f.edtStokADi, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), f.edtSatisFiyat1KdvDahil);
+        QTest::keyClicks(f.edtSatisFiyat1KdvDahil, QStringLiteral("12.50")); // keypad point
+        QTest::keyClick(f.edtSatisFiyat1KdvDahil, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), f.edtAlisFiyatKDVdahil);
+        QCOMPARE(f.edtSatisFiyat1KdvDahil->text(), QStringLiteral("12,5")); // formatted on leaving
+        QCOMPARE(f.kart->deger("satisfiyat1").toDouble(), 12.5);
+        f.pcAlt->setCurrentWidget(f.shtBarkodlar);
+        f.DBEdit[0]->setFocus();
+        QTest::keyClick(f.DBEdit[0], Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), f.DBEdit[1]);
+        QVERIFY(f.isVisible()); // no button took the Enter
+        QCOMPARE(s.metinler(), QStringList());
+
+        // A refused save lands in the box that is wrong, also on the barcode tab.
+        f.pcAlt->setCurrentIndex(0);
+        f.DBEdit[1]->setText(QStringLiteral("8690001"));
+        f.kart->kutuMetniAyarla(QStringLiteral("barkod3"), QStringLiteral("8690001"));
+        f.btnKaydetClick();
+        QCOMPARE(s.metinler(),
+                 QStringList{"Barkod3 alanındaki barkod, Ana Barkod alanında da mevcut."});
+        QCOMPARE(f.pcAlt->currentWidget(), f.shtBarkodlar);
+        QCOMPARE(QApplication::focusWidget(), f.DBEdit[1]);
+        QVERIFY(f.isVisible());
+    }
+
+    void kayitKapatir()
+    {
+        SenaryoEtkilesim s;
+        TstokForm f;
+        f.yeniKayitModu();
+        QTest::keyClicks(f.edtStokKodu, QStringLiteral("K9"));
+        QTest::keyClicks(f.edtStokADi, QStringLiteral("Kola"));
+        QTest::keyClicks(f.edtSatisFiyat1KdvDahil, QStringLiteral("25"));
+        f.cbBirim->setCurrentIndex(0);
+        emit f.cbBirim->activated(0);
+        emit f.cbGrup->activated(0);
+        f.show();
+        f.btnKaydetClick();
+        QCOMPARE(s.metinler(), QStringList{"Kayıt başarılı.."});
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(sayi("select count(*) from stok where stokkodu='K9' and satisfiyat1=25"), 1);
+    }
+
+    void kapatirkenSorar()
+    {
+        urunEkle({{"stokkodu", "A1"}, {"stokadi", "Ayran"}});
+        TstokForm f;
+        f.duzenlemeModu(QStringLiteral("A1"));
+        f.show();
+        {
+            SenaryoEtkilesim s;
+            f.reject(); // untouched: closes without a question
+            QCOMPARE(s.metinler(), QStringList());
+            QVERIFY(!f.isVisible());
+        }
+        f.show();
+        QTest::keyClicks(f.edtStokADi, QStringLiteral("2"));
+        SenaryoEtkilesim s;
+        f.btnKapat->click();
+        QCOMPARE(s.metinler(),
+                 QStringList{"Kaydedilmemiş değişiklikler var. çıkmak istiyormusunuz?"});
+        QVERIFY(f.isVisible());
+        s.cevaplar.enqueue(true);
+        f.btnKapat->click();
+        QVERIFY(!f.isVisible());
+        QCOMPARE(TestKurulumu::deger("select stokadi from stok").toString(),
+                 QStringLiteral("Ayran"));
+    }
+
+    void giyimSekmesi()
+    {
+        urunEkle({{"stokkodu", "T1"}, {"stokadi", "Tişört"}});
+        TstokForm f;
+        f.duzenlemeModu(QStringLiteral("T1"));
+        f.show();
+        const int i = f.pcStok->indexOf(f.shtGiyim);
+        QVERIFY(!f.pcStok->isTabVisible(i));
+        QTest::mouseClick(f.chkGiyim, Qt::LeftButton);
+        QVERIFY(f.pcStok->isTabVisible(i));
+        QCOMPARE(f.pcStok->currentIndex(), i);
+        QVERIFY(f.kart->renkler()->acik());
+        QTest::mouseClick(f.chkGiyim, Qt::LeftButton);
+        QVERIFY(!f.pcStok->isTabVisible(i));
+    }
+
+    void hareketSekmesi()
+    {
+        const qint64 id = urunEkle({{"stokkodu", "S1"}, {"stokadi", "Süt"}});
+        hareketEkle(id, QStringLiteral("SG"), QStringLiteral("G"), 10, 12);
+        hareketEkle(id, QStringLiteral("HS"), QStringLiteral("C"), 3, 20);
+        SenaryoEtkilesim s;
+        TstokForm f;
+        f.duzenlemeModu(QStringLiteral("S1"));
+        QVERIFY(f.grpUrun->title().endsWith(QStringLiteral("=7")));
+        f.pcStok->setCurrentWidget(f.shtHareket);
+        QCOMPARE(f.grdHareket->model()->rowCount(), 2);
+        QCOMPARE(f.edtKalan->text(), QStringLiteral("7"));
+        QCOMPARE(f.edtGiren->text(), QStringLiteral("10 / 12 TL"));
+        QCOMPARE(f.edtCikan->text(), QStringLiteral("3 / 20 TL"));
+        QCOMPARE(f.edtToplamTutar->text(), QStringLiteral("32 TL"));
+        f.grdHareket->model()->setSutunFiltresi(QStringLiteral("adi"), QStringLiteral("hızlı"));
+        QCOMPARE(f.edtKalan->text(), QStringLiteral("-3"));
+        QCOMPARE(f.edtGiren->text(), QStringLiteral("0 / 0 TL"));
+        QCOMPARE(s.metinler(), QStringList()); // stok_Hareket.fr3 is shipped
+
+        QVERIFY(f.btnEtiketTasarim->isHidden());
+        QTest::mouseDClick(f.edtToplamTutar, Qt::LeftButton);
+        QVERIFY(!f.btnEtiketTasarim->isHidden());
+    }
+
+    void stokIslemEkrani()
+    {
+        const qint64 id = urunEkle({{"stokkodu", "S1"}, {"stokadi", "Süt"}, {"alisfiyat", 12.0}});
+        TstokislemForm f;
+        f.setWindowTitle(QStringLiteral("Stok Giriş"));
+        QVERIFY(f.urunAc(id));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(QApplication::focusWidget(), f.edtMiktar);
+        QCOMPARE(f.edtAlisFiyat->text(), QStringLiteral("12"));
+        QTest::keyClicks(f.edtMiktar, QStringLiteral("2.5")); // the point is not taken
+        QCOMPARE(f.edtMiktar->text(), QStringLiteral("25"));
+        f.edtMiktar->clear();
+        QTest::keyClicks(f.edtMiktar, QStringLiteral("2,5"));
+        SenaryoEtkilesim s;
+        QTest::keyClick(f.edtMiktar, Qt::Key_Return);
+        QCOMPARE(s.metinler(), QStringList{"Kayıt Başarılı"});
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(TestKurulumu::deger("select miktar from stokhar").toDouble(), 2.5);
+    }
+
+    void tanimlar()
+    {
+        SenaryoEtkilesim s;
+        TstokTanimForm f;
+        QCOMPARE(f.windowTitle(), QStringLiteral("Stok Tanımları"));
+        QCOMPARE(f.pcTanim->currentIndex(), 0);
+        f.pcTanim->setCurrentIndex(1);
+        QCOMPARE(f.aktifListe(), f.qGrup);
+        f.btnEkleClick();
+        const int r = f.qGrup->rowCount() - 1;
+        f.qGrup->setData(f.qGrup->index(r, f.qGrup->fieldIndex("adi")), QStringLiteral("İÇECEK"));
+        f.reject(); // closing keeps the new group
+        QCOMPARE(sayi("select count(*) from grup where adi='İÇECEK'"), 1);
+
+        // Offered on the card as soon as the definitions are closed.
+        StokKarti k;
+        QCOMPARE(k.gruplar()->index(k.gruplar()->rowCount() - 1, 1).data().toString(),
+                 QStringLiteral("İÇECEK"));
+
+        // A unit in use can go; its products then show no unit.
+        urunEkle({{"stokkodu", "P"}, {"birim", 4}});
+        TstokTanimForm g;
+        s.cevaplar.enqueue(true);
+        g.grdBirim->setAktifSatir(3);
+        g.btnSilClick();
+        QCOMPARE(sayi("select count(*) from birim where id=4"), 0);
+        TstokForm kart;
+        kart.duzenlemeModu(QStringLiteral("P"));
+        QCOMPARE(kart.cbBirim->currentIndex(), -1);
+    }
+
+    void rafEtiketiOkunur_data()
+    {
+        QTest::addColumn<QString>("barkod");
+        QTest::addColumn<QString>("tur"); // as zbarimg names it
+        QTest::newRow("EAN-13") << "8690000000012"
+                                << "EAN-13";
+        QTest::newRow("EAN-8") << "00000420"
+                               << "EAN-8";
+        QTest::newRow("dükkanın kodu") << "1000001"
+                                       << "CODE-128";
+    }
+    void rafEtiketiOkunur()
+    {
+        QFETCH(QString, barkod);
+        QFETCH(QString, tur);
+        if (!cupsYok.isEmpty())
+            QSKIP(qPrintable(cupsYok));
+        if (!cupsHatasi.isEmpty())
+            QFAIL(qPrintable(cupsHatasi));
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+        if (pdftoppm.isEmpty() || zbarimg.isEmpty())
+            QSKIP("pdftoppm ya da zbarimg yok: basılan etiket okunamıyor");
+        urunEkle({{"stokkodu", "R1"},
+                  {"stokadi", "Domates Salçası 830 g"},
+                  {"barkod", barkod},
+                  {"satisfiyat1", 64.9}});
+        QFile(cupsCiktisi).resize(0);
+
+        SenaryoEtkilesim s;
+        TstokForm f;
+        QVERIFY(f.duzenlemeModu(QStringLiteral("R1")));
+        f.btnRafEtiketiClick();
+        QCOMPARE(s.metinler(), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(pdfTamam(cupsCiktisi), 60000);
+
+        const QString metin = calistir(QStringLiteral("pdftotext"), {cupsCiktisi, "-"});
+        QVERIFY2(metin.contains(QStringLiteral("Domates Salçası 830 g")), qPrintable(metin));
+        QVERIFY2(metin.contains(QStringLiteral("64,90 ₺")), qPrintable(metin));
+
+        const QString onEk = kurulum->yol(QStringLiteral("etiket"));
+        calistir(pdftoppm, {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                            cupsCiktisi, onEk});
+        const QStringList okunan = barkodOku(onEk + QStringLiteral("-1.png"));
+        QCOMPARE(okunan, QStringList{tur + QLatin1Char(':') + barkod});
+    }
+
+    void urunEtiketi()
+    {
+        // The product label goes to "ARGOX", which this machine lacks: said, nothing printed.
+        urunEkle({{"stokkodu", "U1"},
+                  {"stokadi", "Zeytinyağı 1 L"},
+                  {"barkod", "8690000000029"},
+                  {"satisfiyat1", 389.5}});
+        SenaryoEtkilesim s;
+        TstokForm f;
+        f.duzenlemeModu(QStringLiteral("U1"));
+        f.btnUrunEtiketiClick();
+        QCOMPARE(s.metinler(), QStringList{"Yazıcı bulunamadı: ARGOX"});
+        QVERIFY(f.frxEtiket.dosyaYolu().endsWith(QStringLiteral("Raporlar/etiket.fr3")));
+
+        // What it would print scans as well.
+        if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+            QSKIP("zbarimg yok");
+        const QString png = kurulum->yol(QStringLiteral("urun.png"));
+        QCOMPARE(f.frxEtiket.pngKaydet(png, 300), QString());
+        QCOMPARE(f.frxEtiket.sayfalar().size(), 1);
+        QCOMPARE(barkodOku(png), QStringList{"EAN-13:8690000000029"});
+        QVERIFY(f.frxEtiket.uyarilar().isEmpty());
+    }
+};
+
+QTEST_MAIN(TstStokEkran)
+#include "tst_stokEkran.moc"

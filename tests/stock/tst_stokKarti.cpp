@@ -1,0 +1,536 @@
+// The stock card's rules without a window: save checks, barcode generation, VAT buttons,
+// touch entry, permissions, deletion, closing, colours and sizes, the picture.
+#include "core/ayarDosyasi.h"
+#include "core/senaryoEtkilesim.h"
+#include "reports/raporBarkod.h"
+#include "stock/stokBicim.h"
+#include "stock/stokKarti.h"
+#include "stokFikstur.h"
+
+#include <QImage>
+#include <QSqlField>
+#include <QSqlRecord>
+
+using namespace stokFikstur;
+
+namespace
+{
+// A new card that passes every check unless a test changes it.
+void gecerliKart(StokKarti& k)
+{
+    k.yeniKayit();
+    k.kutuMetniAyarla(QStringLiteral("stokkodu"), QStringLiteral("YENI1"));
+    k.kutuMetniAyarla(QStringLiteral("stokadi"), QStringLiteral("Yeni Ürün"));
+    k.kutuMetniAyarla(QStringLiteral("satisfiyat1"), QStringLiteral("12,5"));
+    k.ayarla(QStringLiteral("birim"), 1);
+    k.ayarla(QStringLiteral("grup"), 1);
+}
+
+void ayarlarYaz(const QString& yol, const QByteArray& icerik)
+{
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(icerik);
+}
+} // namespace
+
+class TstStokKarti : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestKurulumu> kurulum;
+
+private slots:
+    void init()
+    {
+        kurulum = std::make_unique<TestKurulumu>();
+        QVERIFY2(kurulum->hazir(), qPrintable(kurulum->hata));
+        yoneticiOl();
+        // The product every clash is measured against.
+        urunEkle({{"stokkodu", "A1"},
+                  {"stokadi", "Elma"},
+                  {"barkod", "8690000000012"},
+                  {"barkod2", "2000000000015"}});
+    }
+    void cleanup() { kurulum.reset(); }
+
+    void kayitKontrolleri_data()
+    {
+        QTest::addColumn<QVariantMap>("degisiklik"); // box texts changed on a valid new card
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<QString>("odak");
+
+        // An empty stock code is refused before anything else, even a clashing barcode.
+        QTest::newRow("önce boş stok kodu")
+            << QVariantMap{{"stokkodu", ""}, {"stokadi", ""}, {"barkod3", "8690000000012"}}
+            << "Stokkodu alanı boş olamaz.."
+            << "stokkodu";
+        QTest::newRow("stok kodu başka üründe")
+            << QVariantMap{{"stokkodu", "A1"}} << "A1 Stokkodu başka bir üründe kayıtlı.."
+            << "stokkodu";
+        QTest::newRow("Barkod3 başka ürünün ana barkodu")
+            << QVariantMap{{"barkod3", " 8690000000012 "}}
+            << "\"8690000000012\" barkodu, A1 kodlu başka bir üründe zaten kayıtlı."
+            << "barkod3";
+        QTest::newRow("ana barkod başka ürünün Barkod2'si")
+            << QVariantMap{{"barkod", "2000000000015"}}
+            << "\"2000000000015\" barkodu, A1 kodlu başka bir üründe zaten kayıtlı."
+            << "barkod";
+        QTest::newRow("aynı barkod ana ve Barkod3")
+            << QVariantMap{{"barkod", "777"}, {"barkod3", "777"}}
+            << "Barkod3 alanındaki barkod, Ana Barkod alanında da mevcut."
+            << "barkod3";
+        QTest::newRow("ad boş") << QVariantMap{{"stokadi", ""}} << "Stok Adı alanı boş olamaz.."
+                                << "stokadi";
+        QTest::newRow("satış fiyatı boş")
+            << QVariantMap{{"satisfiyat1", ""}} << "Satış Fiyat 1 KDV Dahil alanı boş olamaz.."
+            << "satisfiyat1";
+        // A unit that no longer exists shows no name, as if none was chosen.
+        QTest::newRow("silinmiş birim") << QVariantMap{{"birim", "99"}} << "Birim alanı boş olamaz"
+                                        << "birim";
+        QTest::newRow("grup seçilmemiş") << QVariantMap{{"grup", ""}} << "Grup alanı boş olamaz.."
+                                         << "grup";
+        QTest::newRow("ad başka üründe (yeni kart)")
+            << QVariantMap{{"stokadi", "Elma"}} << "Elma Adlı ürün zaten kayıtlı.."
+            << "stokkodu";
+    }
+    void kayitKontrolleri()
+    {
+        QFETCH(QVariantMap, degisiklik);
+        QFETCH(QString, mesaj);
+        QFETCH(QString, odak);
+        StokKarti k;
+        gecerliKart(k);
+        for (auto it = degisiklik.cbegin(); it != degisiklik.cend(); ++it)
+            k.kutuMetniAyarla(it.key(), it.value().toString());
+        SenaryoEtkilesim s;
+        QVERIFY(!k.kaydet());
+        QCOMPARE(s.metinler(), QStringList{mesaj});
+        QCOMPARE(k.odak(), odak);
+        QCOMPARE(k.durum(), StokKarti::Ekle); // still being edited
+        QCOMPARE(sayi("select count(*) from stok"), 1);
+    }
+
+    void yeniKartYazilir()
+    {
+        // Another product without a barcode must not make an empty barcode a clash.
+        urunEkle({{"stokkodu", "B1"}, {"stokadi", "Armut"}, {"barkod", ""}});
+        StokKarti k;
+        gecerliKart(k);
+        k.kutuMetniAyarla(QStringLiteral("barkod5"), QStringLiteral("555"));
+        SenaryoEtkilesim s;
+        QVERIFY(k.kaydet());
+        QCOMPARE(s.metinler(), QStringList{"Kayıt başarılı.."});
+        QCOMPARE(k.durum(), StokKarti::Gozat);
+        QSqlQuery q = calistir(QStringLiteral("select * from stok where stokkodu='YENI1'"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value("id").toLongLong(), k.id());
+        QCOMPARE(q.value("stokadi").toString(), QStringLiteral("Yeni Ürün"));
+        QCOMPARE(q.value("satisfiyat1").toDouble(), 12.5);
+        QCOMPARE(q.value("barkod5").toString(), QStringLiteral("555"));
+        QCOMPARE(q.value("tartiCarpan").toInt(), 1); // empty becomes 1
+        QVERIFY(q.value("barkod").isNull());
+    }
+
+    void yazmaHatasi()
+    {
+        // Whatever the database refuses, the card says so and keeps what was typed.
+        TestKurulumu::sql(QStringLiteral("create trigger dolu before insert on stok begin select "
+                                         "raise(abort, 'disk dolu'); end"));
+        StokKarti k;
+        gecerliKart(k);
+        SenaryoEtkilesim s;
+        QVERIFY(!k.kaydet());
+        QCOMPARE(s.metinler(), QStringList{"Lütfen tüm gerekli alanları doldurunuz.."});
+        QCOMPARE(k.durum(), StokKarti::Ekle);
+        QCOMPARE(k.metin("stokadi"), QStringLiteral("Yeni Ürün"));
+    }
+
+    void degismedenKaydedilir()
+    {
+        // Its own barcodes, its unchanged code and a name another product shares all pass.
+        const qint64 id = urunEkle({{"stokkodu", "C1"},
+                                    {"stokadi", "Elma"},
+                                    {"barkod", "111"},
+                                    {"barkod2", "112"},
+                                    {"barkod3", "113"},
+                                    {"barkod4", "114"},
+                                    {"barkod5", "115"},
+                                    {"barkod6", "116"},
+                                    {"barkod7", "117"},
+                                    {"barkod8", "118"},
+                                    {"kdv", 8},
+                                    {"marka", 3},
+                                    {"tipi", 2},
+                                    {"sinirsayi", 4.0}});
+        StokKarti k;
+        QVERIFY(k.duzenlemeIcinAc(QStringLiteral("C1")));
+        QCOMPARE(k.baslik(), QStringLiteral("Stok Kartı Düzenle"));
+        QVERIFY(k.stokKoduKilitli());
+        QCOMPARE(k.id(), id);
+        SenaryoEtkilesim s;
+        QVERIFY(k.duzenle());
+        QVERIFY(k.kaydet());
+        QCOMPARE(s.metinler(), QStringList{"Kayıt başarılı.."});
+        // Columns without a box go back as they came.
+        QSqlQuery q = calistir(QStringLiteral("select kdv, marka, tipi, sinirsayi, barkod8 from "
+                                              "stok where id=") +
+                               QString::number(id));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 8);
+        QCOMPARE(q.value(1).toInt(), 3);
+        QCOMPARE(q.value(2).toInt(), 2);
+        QCOMPARE(q.value(3).toDouble(), 4.0);
+        QCOMPARE(q.value(4).toString(), QStringLiteral("118"));
+    }
+
+    void masterListesinden()
+    {
+        QSqlRecord m;
+        for (const char* ad : {"barkod", "urunAdi", "stokkodu", "kdv", "birim"})
+            m.append(QSqlField(QString::fromLatin1(ad)));
+        m.setValue("barkod", "8691234567890");
+        m.setValue("urunAdi", "Elma"); // the master list may repeat a name the shop has
+        m.setValue("stokkodu", "M1");
+        m.setValue("kdv", 10);
+        m.setValue("birim", 2);
+        StokKarti k;
+        k.masterdanYukle(m);
+        QCOMPARE(k.baslik(), QStringLiteral("Yeni Stok Kaydı (Master Listeden)"));
+        QCOMPARE(k.durum(), StokKarti::Ekle);
+        QCOMPARE(k.metin("stokadi"), QStringLiteral("Elma"));
+        QCOMPARE(k.deger("kdv").toInt(), 10);
+        QCOMPARE(k.deger("birim").toInt(), 2);
+        for (const char* f : {"satisfiyat1", "satisfiyat2", "alisfiyat"})
+            QCOMPARE(k.deger(QString::fromLatin1(f)).toDouble(), 0.0);
+        k.ayarla(QStringLiteral("grup"), 1);
+        SenaryoEtkilesim s;
+        QVERIFY(k.kaydet());
+        QCOMPARE(sayi("select kdv from stok where stokkodu='M1'"), 10);
+    }
+
+    void barkodUretimi_data()
+    {
+        QTest::addColumn<QByteArray>("dosya"); // ayarlar.txt; empty: none
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QStringList>("satirlar");
+        QTest::newRow("dosya yok") << QByteArray() << "1000001" << QStringList{"1000001", "3"};
+        QTest::newRow("EAN-13") << QByteArray("1000000\r\n1\r\n") << "0000010000014"
+                                << QStringList{"1000001", "1"};
+        QTest::newRow("EAN-8, diğer satırlar kalır")
+            << QByteArray("41\r\n2\r\ndeneme\r\nCOM3\r\n") << "00000420"
+            << QStringList{"42", "2", "deneme", "COM3"};
+        QTest::newRow("sayı değil")
+            << QByteArray("abc\r\n3\r\n") << "1000001" << QStringList{"1000001", "3"};
+        QTest::newRow("yalnız sayaç satırı")
+            << QByteArray("500\r\n") << "501" << QStringList{"501", "3"};
+        QTest::newRow("EAN-13 uzun sayı son 12 hane")
+            << QByteArray("12345678901234\r\n1\r\n") << "3456789012357"
+            << QStringList{"12345678901235", "1"};
+    }
+    void barkodUretimi()
+    {
+        QFETCH(QByteArray, dosya);
+        QFETCH(QString, kod);
+        QFETCH(QStringList, satirlar);
+        if (!dosya.isEmpty())
+            ayarlarYaz(AyarDosyasi::yol(), dosya);
+        StokKarti k;
+        k.yeniKayit();
+        QVERIFY(k.barkodUret());
+        QCOMPARE(k.metin("barkod"), kod);
+        QCOMPARE(k.metin("stokkodu"), kod);
+        QCOMPARE(k.odak(), QStringLiteral("stokadi"));
+        QCOMPARE(AyarDosyasi::oku().satirlar, satirlar);
+        // The check digits agree with the label printer's own EAN check.
+        if (kod.size() == 13 || kod.size() == 8)
+            QVERIFY(eanGecerli(kod, int(kod.size())));
+    }
+
+    void kdvDugmeleri_data()
+    {
+        QTest::addColumn<QString>("fiyat");
+        QTest::addColumn<QString>("kdv");
+        QTest::addColumn<bool>("ekle");
+        QTest::addColumn<QVariant>("sonuc"); // the column afterwards
+        QTest::addColumn<QStringList>("mesajlar");
+        QTest::newRow("K+ 100 %18") << "100"
+                                    << "18" << true << QVariant(118.0) << QStringList();
+        QTest::newRow("K- 118 %18") << "118"
+                                    << "18" << false << QVariant(100.0) << QStringList();
+        QTest::newRow("K- yuvarlanmaz") << "100"
+                                        << "18" << false << QVariant(100.0 / 1.18) << QStringList();
+        QTest::newRow("binlik ayraç atılır") << "1.180"
+                                             << "18" << false << QVariant(1000.0) << QStringList();
+        QTest::newRow("boş fiyat") << ""
+                                   << "18" << true << QVariant(50.0) << QStringList();
+        QTest::newRow("boş kdv") << "100"
+                                 << "" << true << QVariant(50.0)
+                                 << QStringList{"'' geçerli bir sayı değil"};
+        QTest::newRow("kdv sayı değil")
+            << "100"
+            << "on" << false << QVariant(50.0) << QStringList{"'on' geçerli bir sayı değil"};
+    }
+    void kdvDugmeleri()
+    {
+        QFETCH(QString, fiyat);
+        QFETCH(QString, kdv);
+        QFETCH(bool, ekle);
+        QFETCH(QVariant, sonuc);
+        QFETCH(QStringList, mesajlar);
+        urunEkle({{"stokkodu", "K"}, {"satisfiyat1", 50.0}});
+        StokKarti k;
+        QVERIFY(k.duzenlemeIcinAc(QStringLiteral("K")));
+        SenaryoEtkilesim s;
+        k.kdvUygula(QStringLiteral("satisfiyat1"), fiyat, kdv, ekle);
+        QCOMPARE(k.deger("satisfiyat1").toDouble(), sonuc.toDouble());
+        QCOMPARE(s.metinler(), mesajlar);
+        QCOMPARE(k.durum(), StokKarti::Duzenle); // the button puts the card into edit state
+    }
+
+    void fiyatKutusuBicimi_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("gosterilen");
+        QTest::newRow("sondaki sıfır") << "12,50"
+                                       << "12,5";
+        QTest::newRow("tam sayı") << "100,00"
+                                  << "100";
+        QTest::newRow("iki haneye yuvarlanır") << "84,745762"
+                                               << "84,75";
+        QTest::newRow("binlik ayraç yok") << "1234,5"
+                                          << "1234,5";
+        QTest::newRow("virgülde bırakılan") << "12,"
+                                            << "12";
+        QTest::newRow("sıfır boşalır") << "0"
+                                       << "";
+        QTest::newRow("sayı değil") << "abc"
+                                    << "";
+    }
+    void fiyatKutusuBicimi()
+    {
+        QFETCH(QString, metin);
+        QFETCH(QString, gosterilen);
+        QCOMPARE(fiyatMetni(metin), gosterilen);
+    }
+
+    void sifirFiyatKaydedilmez()
+    {
+        StokKarti k;
+        gecerliKart(k);
+        QCOMPARE(k.fiyatKutusuBirakildi(QStringLiteral("satisfiyat1"), QStringLiteral("0")),
+                 QString());
+        QVERIFY(k.deger("satisfiyat1").isNull());
+        SenaryoEtkilesim s;
+        QVERIFY(!k.kaydet());
+        QCOMPARE(s.metinler(), QStringList{"Satış Fiyat 1 KDV Dahil alanı boş olamaz.."});
+    }
+
+    void dokunmatikGiris_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<double>("cevap");
+        QTest::addColumn<double>("sonuc");
+        QTest::addColumn<QString>("baslik");
+        QTest::newRow("uyarı 0 yazılır")
+            << "sinirsayi" << 0.0 << 0.0 << "Kritik Stok Sınırı Giriniz";
+        QTest::newRow("fiyat 0 yazılmaz")
+            << "satisfiyat1" << 0.0 << 10.0 << "Satış Fiyatı 1 Giriniz";
+        QTest::newRow("fiyat girilir") << "satisfiyat2" << 7.25 << 7.25 << "Satış Fiyatı 2 Giriniz";
+        QTest::newRow("eksi yazılmaz") << "alisfiyat" << -3.0 << 8.0 << "Alış Fiyatı Giriniz";
+    }
+    void dokunmatikGiris()
+    {
+        QFETCH(QString, alan);
+        QFETCH(double, cevap);
+        QFETCH(double, sonuc);
+        QFETCH(QString, baslik);
+        urunEkle({{"stokkodu", "D"}, {"sinirsayi", 5.0}, {"satisfiyat2", 9.0}});
+        StokKarti k;
+        QVERIFY(k.duzenlemeIcinAc(QStringLiteral("D")));
+        const QString onMetin = k.kutuMetni(alan);
+        SenaryoEtkilesim s;
+        s.sayilar.enqueue(cevap);
+        k.sayiGirisi(alan, onMetin);
+        QCOMPARE(s.sayiBasliklari, QStringList{baslik});
+        QCOMPARE(s.sayiOnMetinleri, QStringList{onMetin});
+        QCOMPARE(k.deger(alan).toDouble(), sonuc);
+    }
+
+    void duzenlemeYetkisi()
+    {
+        urunEkle({{"stokkodu", "Y"}, {"stokadi", "Eski"}});
+        kasiyerOl({QStringLiteral("STOKLISTE")});
+        StokKarti k;
+        QVERIFY(k.duzenlemeIcinAc(QStringLiteral("Y")));
+        SenaryoEtkilesim s;
+        QVERIFY(!k.kutuMetniAyarla(QStringLiteral("stokadi"), QStringLiteral("Yeni")));
+        QVERIFY(!k.barkodUret());
+        s.sayilar.enqueue(0); // a cancelled warning dialog would write 0
+        QVERIFY(!k.sayiGirisi(QStringLiteral("sinirsayi"), QString()));
+        QCOMPARE(s.metinler(), QStringList(3, QStringLiteral("Bu işlem için yetkiniz yoktur..")));
+        QCOMPARE(k.metin("stokadi"), QStringLiteral("Eski"));
+        QCOMPARE(k.durum(), StokKarti::Gozat);
+        QVERIFY(k.kapatilabilir()); // nothing to ask about
+
+        kasiyerOl({QStringLiteral("STOKGUNCELLE")});
+        QVERIFY(k.kutuMetniAyarla(QStringLiteral("stokadi"), QStringLiteral("Yeni")));
+        QCOMPARE(k.durum(), StokKarti::Duzenle);
+    }
+
+    void kartSilme()
+    {
+        const qint64 hareketli = urunEkle({{"stokkodu", "H"}, {"stokadi", "Hareketli"}});
+        hareketEkle(hareketli, QStringLiteral("SG"), QStringLiteral("G"), 1, 1);
+        const qint64 bos = urunEkle({{"stokkodu", "B"}, {"stokadi", "Boş"}});
+        TestKurulumu::sql(
+            QStringLiteral("insert into stok_renk (stokid, renk_adi, sira) values (") +
+            QString::number(bos) + QStringLiteral(", 'Mavi', 1)"));
+        {
+            StokKarti k;
+            QVERIFY(k.duzenlemeIcinAc(QStringLiteral("H")));
+            SenaryoEtkilesim s;
+            QVERIFY(!k.sil());
+            QCOMPARE(s.metinler(),
+                     QStringList{
+                         "Stok kartında başka hareketler var. önce onların silinmesi gerekli.."});
+        }
+        StokKarti k;
+        QVERIFY(k.duzenlemeIcinAc(QStringLiteral("B")));
+        {
+            kasiyerOl({QStringLiteral("STOKGUNCELLE")});
+            SenaryoEtkilesim s;
+            QVERIFY(!k.sil());
+            QCOMPARE(s.metinler(), QStringList{"Bu işlem için yetkiniz yoktur.."});
+            yoneticiOl();
+        }
+        {
+            SenaryoEtkilesim s; // "HAYIR"
+            QVERIFY(!k.sil());
+            QCOMPARE(s.metinler(),
+                     QStringList{"Seçili olan stok kartı tamamen silinecek. Eminmisiniz?"});
+        }
+        SenaryoEtkilesim s;
+        s.cevaplar.enqueue(true);
+        QVERIFY(k.sil());
+        QVERIFY(!k.kayitVar());
+        QCOMPARE(sayi("select count(*) from stok where id=" + QString::number(bos)), 0);
+        QCOMPARE(sayi("select count(*) from stok_renk"), 0);
+        QCOMPARE(sayi("select count(*) from stok where id=" + QString::number(hareketli)), 1);
+    }
+
+    void kapatirkenSorar()
+    {
+        StokKarti k;
+        gecerliKart(k);
+        {
+            SenaryoEtkilesim s;
+            QVERIFY(!k.kapatilabilir());
+            QCOMPARE(s.metinler(),
+                     QStringList{"Kaydedilmemiş değişiklikler var. çıkmak istiyormusunuz?"});
+            QCOMPARE(k.durum(), StokKarti::Ekle);
+        }
+        SenaryoEtkilesim s;
+        s.cevaplar.enqueue(true);
+        QVERIFY(k.kapatilabilir());
+        QVERIFY(!k.degisiklikVar());
+        QCOMPARE(sayi("select count(*) from stok"), 1);
+    }
+
+    void yeniKartaGecis()
+    {
+        // An untouched new row is dropped; a changed one is saved first (and the card closes).
+        StokKarti k;
+        k.yeniKayit();
+        SenaryoEtkilesim s;
+        QVERIFY(!k.yeniKartaGec());
+        QCOMPARE(k.baslik(), QStringLiteral("Yeni Stok Kaydı"));
+        QCOMPARE(s.metinler(), QStringList());
+        urunEkle({{"stokkodu", "E"}, {"giyim", 1}});
+        QVERIFY(k.duzenlemeIcinAc(QStringLiteral("E")));
+        QVERIFY(!k.yeniKartaGec());
+        QCOMPARE(k.baslik(), QStringLiteral("Yeni Stok Kaydı"));
+        QVERIFY(!k.giyimSekmesiGorunur());
+        gecerliKart(k);
+        QVERIFY(k.yeniKartaGec());
+        QCOMPARE(s.metinler(), QStringList{"Kayıt başarılı.."});
+    }
+
+    void barkodEnter()
+    {
+        StokKarti k;
+        k.yeniKayit();
+        k.kutuMetniAyarla(QStringLiteral("barkod"), QStringLiteral("8690001"));
+        k.barkodGirildi(QStringLiteral("8690001"));
+        QCOMPARE(k.metin("stokkodu"), QStringLiteral("8690001"));
+        QCOMPARE(k.odak(), QStringLiteral("stokadi"));
+        // The code of a stored product is its key: a scanned barcode does not replace it.
+        QVERIFY(k.duzenlemeIcinAc(QStringLiteral("A1")));
+        k.barkodGirildi(QStringLiteral("999"));
+        QCOMPARE(k.metin("stokkodu"), QStringLiteral("A1"));
+    }
+
+    void renkVeBeden()
+    {
+        const qint64 id = urunEkle({{"stokkodu", "G"}, {"giyim", 1}});
+        StokKarti k;
+        k.yeniKayit();
+        k.ayarla(QStringLiteral("giyim"), 1);
+        QVERIFY(k.giyimSekmesiGorunur());
+        k.giyimListeleriniAc();
+        QVERIFY(!k.renkler()->acik()); // nothing to hang colours on before the first save
+        QCOMPARE(k.renkler()->yeniSatir(), -1);
+
+        QVERIFY(k.duzenlemeIcinAc(QStringLiteral("G")));
+        QVERIFY(k.giyimSekmesiGorunur());
+        k.giyimListeleriniAc();
+        GiyimListesi* r = k.renkler();
+        QVERIFY(r->acik());
+        for (const char* ad : {"Kırmızı", "Mavi"}) {
+            const int satir = r->yeniSatir();
+            QVERIFY(satir >= 0);
+            r->setData(r->index(satir, r->fieldIndex("renk_adi")), QString::fromUtf8(ad));
+        }
+        // A row that lost its product is given the card's.
+        r->setData(r->index(1, r->fieldIndex("stokid")), 0);
+        QVERIFY(r->kaydet());
+        QCOMPARE(sayi("select count(*) from stok_renk where stokid=" + QString::number(id)), 2);
+        QCOMPARE(TestKurulumu::deger("select group_concat(sira) from (select sira from stok_renk "
+                                     "order by sira)")
+                     .toString(),
+                 QStringLiteral("1,2"));
+        const int b = k.bedenler()->yeniSatir();
+        k.bedenler()->setData(k.bedenler()->index(b, k.bedenler()->fieldIndex("beden_adi")),
+                              QStringLiteral("XL"));
+        QVERIFY(k.bedenler()->kaydet());
+        QCOMPARE(TestKurulumu::deger("select sira from stok_beden where beden_adi='XL'").toInt(),
+                 1);
+    }
+
+    void resim()
+    {
+        QImage img(8, 8, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        const QString png = kurulum->yol(QStringLiteral("elma.png"));
+        const QString bmp = kurulum->yol(QStringLiteral("elma.bmp"));
+        QVERIFY(img.save(png) && img.save(bmp));
+        ayarlarYaz(kurulum->yol(QStringLiteral("bozuk.jpg")), "resim değil");
+        StokKarti k;
+        QVERIFY(k.duzenlemeIcinAc(QStringLiteral("A1")));
+        QVERIFY(!k.resimYukle(png)); // not while only looking at the card
+        QVERIFY(k.duzenle());
+        SenaryoEtkilesim s;
+        QVERIFY(!k.resimYukle(kurulum->yol(QStringLiteral("bozuk.jpg"))));
+        QCOMPARE(s.metinler(), QStringList{"Girilen Resim Dosyası Hatalı.."});
+        QVERIFY(k.resimYukle(png));
+        QFile f(png);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(k.deger("resim").toByteArray(), f.readAll());
+        QVERIFY(k.resimYukle(bmp)); // kept as PNG, which the till reads
+        QVERIFY(k.deger("resim").toByteArray().startsWith("\x89PNG"));
+        QVERIFY(k.resmiSil());
+        QVERIFY(k.deger("resim").toByteArray().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstStokKarti)
+#include "tst_stokKarti.moc"

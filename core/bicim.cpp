@@ -1,5 +1,7 @@
 #include "core/bicim.h"
 
+#include "core/para.h"
+
 #include <QSqlQuery>
 #include <QVariant>
 #include <cmath>
@@ -12,15 +14,13 @@ const QLocale& trLocale()
 
 QString paraBicim(double deger)
 {
-    // -0,00 looks like a fault on a receipt
-    if (std::abs(deger) < 0.005)
-        deger = 0.0;
-    return trLocale().toString(deger, 'f', 2);
+    // Rounded by the money type: never "-0,00", and 1,265 is 1,27 whatever the float holds.
+    return Para::tl(deger).bicim();
 }
 
 QString paraTLBicim(double deger)
 {
-    return paraBicim(deger) + QStringLiteral(" ₺");
+    return Para::tl(deger).tlBicim();
 }
 
 QString sayiBicim(double deger)

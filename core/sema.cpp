@@ -5,10 +5,13 @@
 #include "core/veritabani.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
 #include <QVariant>
+
+Q_LOGGING_CATEGORY(lcSema, "torvel.sema")
 
 namespace
 {
@@ -58,10 +61,15 @@ QString sutunAdi(const QString& tanim)
     return ad.trimmed().toUpper().remove(QLatin1Char('"'));
 }
 
+// A statement of the schema script; a failure is counted by the caller and its reason logged,
+// since the message at the till only says how many were skipped.
 bool calisir(const QString& sql)
 {
     QSqlQuery q(myConn());
-    return q.exec(sql);
+    if (q.exec(sql))
+        return true;
+    qCWarning(lcSema).noquote() << "Atlanan komut:" << sql << "--" << q.lastError().text();
+    return false;
 }
 
 void ilkGecis(const QStringList& satirlar, GuncellemeSonucu& s)
@@ -137,6 +145,10 @@ void ikinciGecis(const QStringList& satirlar, GuncellemeSonucu& s)
 
 void sabitKayitlariOlustur()
 {
+    // Schema work inside a document's transaction would commit or roll back with it.
+    if (IslemKoruyucu::acikMi())
+        throw VeritabaniHatasi(
+            QStringLiteral("Bir işlem sürerken veritabanı yapısı değiştirilemez."));
     const struct {
         int id;
         const char* ad;
@@ -147,10 +159,12 @@ void sabitKayitlariOlustur()
         const bool mevcut = var.next();
         var.finish();
         QSqlQuery q(myConn());
-        q.prepare(mevcut
-                      ? QStringLiteral("update cari set carikodu=:ad, cariadi=:ad where id=") + id
-                      : QStringLiteral("insert into cari (id, carikodu, cariadi) values (") + id +
-                            QStringLiteral(", :ad, :ad)"));
+        q.prepare(mevcut ? QString(QStringLiteral("update cari set carikodu=:ad, cariadi=:ad "
+                                                  "where id=") +
+                                   id)
+                         : QString(QStringLiteral("insert into cari (id, carikodu, cariadi) "
+                                                  "values (") +
+                                   id + QStringLiteral(", :ad, :ad)")));
         q.bindValue(QStringLiteral(":ad"), QString::fromLatin1(c.ad));
         calistir(q);
     }
@@ -183,6 +197,10 @@ GuncellemeSonucu veritabaniGuncelle(const QString& yol)
     QFile f(dosya);
     if (!f.exists())
         return s;
+    if (IslemKoruyucu::acikMi()) {
+        qCWarning(lcSema) << "Şema betiği bir belge yazılırken çalıştırılmadı";
+        return s;
+    }
     QSqlDatabase db = myConn();
     if (!db.isOpen() && !db.open())
         return s;
@@ -193,16 +211,21 @@ GuncellemeSonucu veritabaniGuncelle(const QString& yol)
     f.close();
     s.calisti = true;
 
-    if (!db.transaction())
+    if (!db.transaction()) {
+        qCWarning(lcSema).noquote() << "Şema betiği başlatılamadı:" << db.lastError().text();
         return s;
+    }
     ilkGecis(satirlar, s);
     ikinciGecis(satirlar, s);
     s.kaydedildi = db.commit();
     if (!s.kaydedildi) {
         // Nothing was kept: the script stays for the next start and no success is reported.
+        qCWarning(lcSema).noquote() << "Şema betiği kaydedilemedi:" << db.lastError().text();
         db.rollback();
         return s;
     }
+    qCInfo(lcSema).noquote() << "Şema betiği uygulandı: tablo" << s.tablo << "sütun" << s.sutun
+                             << "atlanan" << s.atlanan;
 
     if (s.atlanan == 0)
         QFile::remove(dosya);

@@ -11,7 +11,23 @@
 #include <QUrl>
 #include <sqlite3.h>
 
-VeritabaniHatasi::VeritabaniHatasi(const QString& metin) : std::runtime_error(metin.toStdString())
+VeritabaniHatasi::VeritabaniHatasi(const QString& metin, const QString& teknik)
+    : std::runtime_error(metin.toStdString()), teknik_(teknik)
+{
+}
+
+namespace
+{
+QString hataMetni(const QSqlError& h)
+{
+    const QString d = h.databaseText().trimmed();
+    return d.isEmpty() ? h.text() : d;
+}
+} // namespace
+
+VeritabaniHatasi::VeritabaniHatasi(const QSqlError& hata, const QString& sql)
+    : VeritabaniHatasi(hataMetni(hata), hata.text() + QStringLiteral(" [") +
+                                            hata.nativeErrorCode() + QStringLiteral("] ") + sql)
 {
 }
 
@@ -208,14 +224,14 @@ std::optional<QSqlQuery> sorguOlustur(const QString& sql, bool ac)
 void calistir(QSqlQuery& sorgu)
 {
     if (!sorgu.exec())
-        throw VeritabaniHatasi(sorgu.lastError().text());
+        throw VeritabaniHatasi(sorgu.lastError(), sorgu.lastQuery());
 }
 
 QSqlQuery calistir(const QString& sql)
 {
     QSqlQuery q(myConn());
     if (!q.exec(sql))
-        throw VeritabaniHatasi(q.lastError().text());
+        throw VeritabaniHatasi(q.lastError(), sql);
     return q;
 }
 
@@ -243,32 +259,6 @@ QString cariIdBul(const QString& cariAdi)
     q.bindValue(QStringLiteral(":ad"), cariAdi);
     calistir(q);
     return q.next() ? q.value(0).toString() : QString();
-}
-
-QString odemeEkle(const QString& odemeTipiAdi, double tutar)
-{
-    if (odemeTipiAdi.isEmpty())
-        return {};
-    QSqlQuery q(myConn());
-    q.prepare(QStringLiteral("select * from odemetipi where adi=:ad"));
-    q.bindValue(QStringLiteral(":ad"), odemeTipiAdi);
-    if (!q.exec()) {
-        duzMesaj(QStringLiteral("Hata: ") + q.lastError().text());
-        return {};
-    }
-    if (!q.next())
-        return {};
-    const qlonglong tipId = q.value(QStringLiteral("id")).toLongLong();
-    q.finish();
-    QSqlQuery ekle(myConn());
-    ekle.prepare(QStringLiteral("insert into odeme (odemetipid, tutar) values (:tip, :tutar)"));
-    ekle.bindValue(QStringLiteral(":tip"), tipId);
-    ekle.bindValue(QStringLiteral(":tutar"), tutar);
-    if (!ekle.exec()) {
-        duzMesaj(QStringLiteral("Hata: ") + ekle.lastError().text());
-        return {};
-    }
-    return ekle.lastInsertId().toString();
 }
 
 // Table and column names come from the program; only the value is the caller's, and it is bound.
@@ -302,23 +292,38 @@ bool kayitVarMi(const QString& tablo, const QString& sutun, const QString& deger
     return anahtarSorgusu(q, tablo, sutun, deger) && q.next();
 }
 
+namespace
+{
+bool islemAcik = false;
+}
+
 IslemKoruyucu::IslemKoruyucu()
 {
+    if (islemAcik)
+        throw VeritabaniHatasi(QStringLiteral("Bir işlem sürerken ikinci bir işlem başlatılamaz."),
+                               QStringLiteral("nested IslemKoruyucu refused"));
     QSqlDatabase db = myConn();
     if (!db.transaction())
-        throw VeritabaniHatasi(db.lastError().text());
+        throw VeritabaniHatasi(db.lastError(), QStringLiteral("BEGIN"));
+    islemAcik = true;
 }
 
 IslemKoruyucu::~IslemKoruyucu()
 {
     if (!bitti)
         myConn().rollback();
+    islemAcik = false;
+}
+
+bool IslemKoruyucu::acikMi()
+{
+    return islemAcik;
 }
 
 void IslemKoruyucu::onayla()
 {
     QSqlDatabase db = myConn();
     if (!db.commit())
-        throw VeritabaniHatasi(db.lastError().text());
+        throw VeritabaniHatasi(db.lastError(), QStringLiteral("COMMIT"));
     bitti = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -11,12 +12,19 @@
 
 inline constexpr const char* myConnAdi = "myConn";
 
-// A database error that the caller did not handle; the application shows it in its error box.
+// A database error. metin() is the reason as the cashier may read it (the database's own text,
+// e.g. a trigger's message, without the driver's words); teknik() adds the driver's text and the
+// statement for the log.
 class VeritabaniHatasi : public std::runtime_error
 {
 public:
-    explicit VeritabaniHatasi(const QString& metin);
+    explicit VeritabaniHatasi(const QString& metin, const QString& teknik = {});
+    VeritabaniHatasi(const QSqlError& hata, const QString& sql);
     QString metin() const { return QString::fromUtf8(what()); }
+    QString teknik() const { return teknik_.isEmpty() ? metin() : teknik_; }
+
+private:
+    QString teknik_;
 };
 
 QSqlDatabase myConn();
@@ -38,6 +46,8 @@ QString sqlMetni(const QString& metin);
 
 QString yeniNoAl(const QString& tablo);
 QString cariIdBul(const QString& cariAdi);
+// A payment row (written by the document writer, core/belge.cpp); its id, or empty text when
+// the shop has no payment type of that name or the insert failed (shown in the plain box).
 QString odemeEkle(const QString& odemeTipiAdi, double tutar);
 QString degerGetir(const QString& tablo, const QString& anahtarSutun, const QString& anahtar,
                    const QString& sonucSutun);
@@ -68,10 +78,14 @@ private:
 };
 
 // Keeps a document's rows together: begins a transaction, rolls it back unless onayla() ran.
+// Only one can be open: a second guard while one is open is refused (SQLite has no nested
+// transactions, and a commit of the inner one would commit half of the outer document).
 class IslemKoruyucu
 {
 public:
+    // Throws VeritabaniHatasi when another guard is open or the transaction cannot begin.
     IslemKoruyucu();
+    static bool acikMi();
     ~IslemKoruyucu();
     IslemKoruyucu(const IslemKoruyucu&) = delete;
     IslemKoruyucu& operator=(const IslemKoruyucu&) = delete;

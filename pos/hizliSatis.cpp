@@ -3,7 +3,9 @@
 #include "core/ayarDosyasi.h"
 #include "core/bicim.h"
 #include "core/etkilesim.h"
+#include "core/hata.h"
 #include "core/oturum.h"
+#include "core/para.h"
 #include "core/veritabani.h"
 #include "pos/terazi.h"
 
@@ -12,12 +14,6 @@
 #include <QSqlQueryModel>
 #include <QVariant>
 #include <cmath>
-
-QString& satisFiyatiAlani()
-{
-    static QString alan = QStringLiteral("satisfiyat1");
-    return alan;
-}
 
 namespace
 {
@@ -51,14 +47,47 @@ double sayi(const QSqlRecord& r, const char* alan)
 {
     return r.value(QString::fromLatin1(alan)).toDouble();
 }
-
-// The price column the till sells from, checked: it is concatenated into no statement, only
-// read from the product's row.
-double satisFiyati(const QSqlRecord& urun)
-{
-    return urun.value(satisFiyatiAlani()).toDouble();
-}
 } // namespace
+
+// The price column is concatenated into no statement, only read from the product's row.
+double HizliSatis::satisFiyati(const QSqlRecord& urun) const
+{
+    return urun.value(fiyatAlani).toDouble();
+}
+
+void HizliSatis::toplamiYaz(int satirId)
+{
+    QSqlQuery q(myConn());
+    q.prepare(QStringLiteral("select adet, Fiyat, iskonto from tmpsatis where id=:id"));
+    q.bindValue(QStringLiteral(":id"), satirId);
+    calistir(q);
+    if (!q.next())
+        return;
+    const Para t =
+        satirTutari(q.value(0).toDouble(), q.value(1).toDouble(), Para::tl(q.value(2).toDouble()));
+    q.finish();
+    QSqlQuery u(myConn());
+    u.prepare(QStringLiteral("update tmpsatis set Toplam=:t where id=:id"));
+    u.bindValue(QStringLiteral(":t"), t.tl());
+    u.bindValue(QStringLiteral(":id"), satirId);
+    calistir(u);
+}
+
+void HizliSatis::iskontoyuSifirla(int satirId)
+{
+    QSqlQuery u(myConn());
+    u.prepare(QStringLiteral("update tmpsatis set iskonto=0 where id=:id and beklemede=0"));
+    u.bindValue(QStringLiteral(":id"), satirId);
+    calistir(u);
+    toplamiYaz(satirId);
+}
+
+Para HizliSatis::sepetToplami()
+{
+    QSqlQuery q =
+        calistir(QStringLiteral("select sum(Toplam) as xToplam from tmpSatis where beklemede=0"));
+    return Para::tl(q.next() ? q.value(0).toDouble() : 0.0);
+}
 
 HizliSatis::HizliSatis(QObject* parent)
     : QObject(parent), duzenlemeYetkisi(satirDuzenlemeYetkisi()),
@@ -84,13 +113,13 @@ double HizliSatis::kartKomisyonu()
 std::optional<QString> HizliSatis::paraUstu(const QString& alinan, double toplam)
 {
     const QString a = alinan.trimmed();
-    if (a.isEmpty() || a == QLatin1String("0") || std::abs(toplam) < 0.005)
+    const Para t = Para::tl(toplam);
+    if (a.isEmpty() || a == QLatin1String("0") || t.sifirMi())
         return std::nullopt;
-    bool tamam = false;
-    const double para = sayiOku(a, &tamam);
-    if (!tamam)
+    const std::optional<Para> para = Para::oku(a);
+    if (!para)
         return std::nullopt;
-    return sayiBicim(std::round((para - toplam) * 100.0) / 100.0);
+    return (*para - t).sade();
 }
 
 QStringList HizliSatis::cariListesi(const QString& arama)
@@ -102,7 +131,8 @@ QStringList HizliSatis::cariListesi(const QString& arama)
     QSqlQuery q(myConn());
     q.prepare(sql);
     if (!arama.isEmpty())
-        q.bindValue(QStringLiteral(":aranan"), QLatin1Char('%') + arama + QLatin1Char('%'));
+        q.bindValue(QStringLiteral(":aranan"),
+                    QString(QLatin1Char('%') + arama + QLatin1Char('%')));
     calistir(q);
     QStringList l;
     if (arama.isEmpty())
@@ -120,13 +150,13 @@ void HizliSatis::urunAra(QSqlQueryModel& model, const QString& metin, bool barko
         q.prepare(QStringLiteral("SELECT * FROM stok LIMIT 50"));
     } else if (barkodIle) {
         q.prepare(QStringLiteral("SELECT * FROM stok WHERE barkod LIKE :aranan LIMIT 100"));
-        q.bindValue(QStringLiteral(":aranan"), QLatin1Char('%') + t + QLatin1Char('%'));
+        q.bindValue(QStringLiteral(":aranan"), QString(QLatin1Char('%') + t + QLatin1Char('%')));
     } else {
         // Turkish letters fold as Turkish: "şeker" finds "ŞEKER", "ılık" finds "ILIK".
         q.prepare(
             QStringLiteral("SELECT * FROM stok WHERE trkucuk(stokadi) LIKE :aranan LIMIT 100"));
         q.bindValue(QStringLiteral(":aranan"),
-                    QLatin1Char('%') + trKucukHarf(t) + QLatin1Char('%'));
+                    QString(QLatin1Char('%') + trKucukHarf(t) + QLatin1Char('%')));
     }
     calistir(q);
     model.setQuery(std::move(q));
@@ -148,7 +178,7 @@ void HizliSatis::urunSeciciAra(QSqlQueryModel& model, const QString& metin)
                   QStringLiteral(" where trkucuk(stokadi) like :a or trkucuk(stokkodu) "
                                  "like :a or barkod like :a") +
                   sinir);
-        q.bindValue(QStringLiteral(":a"), QLatin1Char('%') + t + QLatin1Char('%'));
+        q.bindValue(QStringLiteral(":a"), QString(QLatin1Char('%') + t + QLatin1Char('%')));
     }
     calistir(q);
     model.setQuery(std::move(q));
@@ -238,8 +268,14 @@ QString HizliSatis::barkodKutusuEnter(const QString& metin)
     } else {
         FAdetCarpan = 1;
     }
-    if (!kutu.isEmpty())
-        barkodOku(QString(), kutu);
+    // A database fault leaves the box empty and the basket as it was: the next scan works.
+    if (!kutu.isEmpty() && !korumali(
+                               [&] {
+                                   barkodOku(QString(), kutu);
+                                   return true;
+                               },
+                               false))
+        kutu.clear();
     FAdetCarpan = 1;
     return kutu;
 }
@@ -382,9 +418,11 @@ void HizliSatis::satiraEkle(const Okuma& o)
     if (satir) {
         const double adet = sayi(*satir, "adet") + (o.w != 0.0 ? o.w : FAdetCarpan);
         QSqlQuery u(myConn());
-        u.prepare(QStringLiteral("update tmpsatis set adet=:adet, Toplam=:adet*ifnull(Fiyat,0)-"
-                                 "ifnull(iskonto,0) where id=:id"));
+        u.prepare(QStringLiteral("update tmpsatis set adet=:adet, Toplam=:toplam where id=:id"));
         u.bindValue(QStringLiteral(":adet"), adet);
+        u.bindValue(
+            QStringLiteral(":toplam"),
+            satirTutari(adet, sayi(*satir, "Fiyat"), Para::tl(sayi(*satir, "iskonto"))).tl());
         u.bindValue(QStringLiteral(":id"), satir->value(QStringLiteral("id")));
         calistir(u);
     } else {
@@ -401,8 +439,7 @@ void HizliSatis::satiraEkle(const Okuma& o)
         e.bindValue(QStringLiteral(":adet"), adet);
         e.bindValue(QStringLiteral(":kdv"), o.urun.value(QStringLiteral("kdv")).toInt());
         e.bindValue(QStringLiteral(":fiyat"), fiyat);
-        // The line total is always quantity × price − discount.
-        e.bindValue(QStringLiteral(":toplam"), adet * fiyat);
+        e.bindValue(QStringLiteral(":toplam"), satirTutari(adet, fiyat).tl());
         calistir(e);
     }
     tutarEditGuncelle();
@@ -437,10 +474,9 @@ void HizliSatis::barkodYok(const QString& t)
 SepetToplami HizliSatis::tutarEditGuncelle()
 {
     SepetToplami s;
-    QSqlQuery q =
-        calistir(QStringLiteral("select sum(toplam) as xToplam from tmpSatis where beklemede=0"));
-    s.toplam = q.next() ? q.value(0).toDouble() : 0.0;
-    s.kartli = s.toplam + s.toplam * kartKomisyonu() / 100.0;
+    const Para t = sepetToplami();
+    s.toplam = t.tl();
+    s.kartli = t.yuzdeEkle(kartKomisyonu()).tl();
     emit toplamDegisti(s.toplam, s.kartli);
     return s;
 }
@@ -462,6 +498,11 @@ void HizliSatis::satisIptal()
 
 bool HizliSatis::satirAdetDegistir(int satirId, bool arttir)
 {
+    return korumali([&] { return adetDegistir(satirId, arttir); }, false);
+}
+
+bool HizliSatis::adetDegistir(int satirId, bool arttir)
+{
     QSqlQuery q = calistir(QStringLiteral("select adet from tmpsatis where beklemede=0 and id=") +
                            QString::number(satirId));
     if (!q.next())
@@ -470,16 +511,23 @@ bool HizliSatis::satirAdetDegistir(int satirId, bool arttir)
     if (!arttir && adet <= 1.0)
         return false;
     q.finish();
-    calistir(QStringLiteral("update tmpsatis set adet=adet") + (arttir ? "+1" : "-1") +
-             QStringLiteral(", Toplam=(adet") + (arttir ? "+1" : "-1") +
-             QStringLiteral(")*ifnull(Fiyat,0)-ifnull(iskonto,0) where id=") +
-             QString::number(satirId));
+    QSqlQuery u(myConn());
+    u.prepare(QStringLiteral("update tmpsatis set adet=:adet where id=:id"));
+    u.bindValue(QStringLiteral(":adet"), adet + (arttir ? 1.0 : -1.0));
+    u.bindValue(QStringLiteral(":id"), satirId);
+    calistir(u);
+    toplamiYaz(satirId);
     tutarEditGuncelle();
     emit sepetDegisti();
     return true;
 }
 
 bool HizliSatis::satirDuzenle(int satirId, const QString& sutun)
+{
+    return korumali([&] { return duzenle(satirId, sutun); }, false);
+}
+
+bool HizliSatis::duzenle(int satirId, const QString& sutun)
 {
     if (!duzenlemeYetkisi)
         return false;
@@ -514,9 +562,7 @@ bool HizliSatis::satirDuzenle(int satirId, const QString& sutun)
     u.bindValue(QStringLiteral(":v"), v);
     u.bindValue(QStringLiteral(":id"), satirId);
     calistir(u);
-    calistir(QStringLiteral("update tmpsatis set Toplam=ifnull(adet,0)*ifnull(Fiyat,0)-"
-                            "ifnull(iskonto,0) where id=") +
-             QString::number(satirId));
+    toplamiYaz(satirId);
     tutarEditGuncelle();
     emit sepetDegisti();
     return true;
@@ -524,8 +570,13 @@ bool HizliSatis::satirDuzenle(int satirId, const QString& sutun)
 
 void HizliSatis::satirSil(int satirId)
 {
-    calistir(QStringLiteral("delete from tmpsatis where beklemede=0 and id=") +
-             QString::number(satirId));
-    emit sepetDegisti();
-    tutarEditGuncelle();
+    korumali(
+        [&] {
+            calistir(QStringLiteral("delete from tmpsatis where beklemede=0 and id=") +
+                     QString::number(satirId));
+            emit sepetDegisti();
+            tutarEditGuncelle();
+            return true;
+        },
+        false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/para.h"
 #include "core/veritabani.h"
 
 #include <QObject>
@@ -15,9 +16,6 @@ class QSqlQueryModel;
 // weighed goods, label-scale barcodes, free prices, returns, the stock warning and the totals.
 // The basket lives in tmpsatis (beklemede = 0) so that it survives a crash of the program.
 
-// The stok column the till sells from: "satisfiyat1" or "satisfiyat2". Program-wide.
-QString& satisFiyatiAlani();
-
 struct SepetToplami {
     double toplam = 0.0; // sum of the open basket's lines
     double kartli = 0.0; // what the customer pays by card: total plus the card surcharge
@@ -31,6 +29,8 @@ public:
 
     int FAdetCarpan = 1; // quantity for the next product, from a "N*" prefix
     bool iade = false;   // return mode
+    // The stok column the till sells from: "satisfiyat1" or "satisfiyat2" (the price level).
+    QString fiyatAlani = QStringLiteral("satisfiyat1");
 
     // A master-list product the cashier wants to register: opens the stock card filled from
     // it and tells whether it was saved. Not set: the master list is not offered.
@@ -43,6 +43,10 @@ public:
     void barkodOku(const QString& stokID, const QString& barkod = QString());
 
     SepetToplami tutarEditGuncelle();
+    // The sum of the open basket's lines.
+    static Para sepetToplami();
+    // Takes the discount off a line (card payment) and recomputes its total.
+    void iskontoyuSifirla(int satirId);
     void satisIptal();
     // "+" / "−" on a line; the quantity never goes below 1 by "−".
     bool satirAdetDegistir(int satirId, bool arttir);
@@ -98,6 +102,11 @@ private:
     void stokUyarisi(const QSqlRecord& urun);
     void satiraEkle(const Okuma& o);
     void hata(const QString& metin);
+    double satisFiyati(const QSqlRecord& urun) const;
+    bool adetDegistir(int satirId, bool arttir);
+    bool duzenle(int satirId, const QString& sutun);
+    // The line-total rule applied to a line after its quantity, price or discount changed.
+    void toplamiYaz(int satirId);
 
     bool duzenlemeYetkisi;
     HazirSorgu barkodSorgusu;

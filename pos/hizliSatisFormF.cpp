@@ -445,7 +445,7 @@ QWidget* ThizliSatisForm::satisPaneliKur()
 
     connect(edtCariBul, &QLineEdit::textChanged, this, &ThizliSatisForm::cariListesiniDoldur);
     connect(cbsatisFiyati, &QComboBox::currentIndexChanged, this, [this](int i) {
-        satisFiyatiAlani() = i == 0 ? QStringLiteral("satisfiyat1") : QStringLiteral("satisfiyat2");
+        satis->fiyatAlani = i == 0 ? QStringLiteral("satisfiyat1") : QStringLiteral("satisfiyat2");
         barkodaOdaklan();
     });
     connect(cbFisYazdirma, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -481,7 +481,7 @@ QWidget* ThizliSatisForm::satisPaneliKur()
 
     // The selling price level starts at "Fiyat 1" whenever the till opens.
     cbsatisFiyati->setCurrentIndex(0);
-    satisFiyatiAlani() = QStringLiteral("satisfiyat1");
+    satis->fiyatAlani = QStringLiteral("satisfiyat1");
     return panel;
 }
 

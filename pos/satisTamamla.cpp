@@ -1,5 +1,6 @@
 #include "pos/satisTamamla.h"
 
+#include "core/belge.h"
 #include "core/bicim.h"
 #include "core/etkilesim.h"
 #include "core/oturum.h"
@@ -10,13 +11,12 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
-#include <cmath>
 
 namespace
 {
-const QString perakende = QStringLiteral("PERAKENDE");
-const QString perakendeId = QStringLiteral("-99");
-const QString veresiye = QStringLiteral("CARİ");
+const QString& perakende = Cari::perakendeAdi;
+const QString perakendeId = QString::number(Cari::perakende);
+const QString& veresiye = OdemeTipi::cari;
 const QString veresiyeUyarisi = QStringLiteral("Veresiye satış için önce CARİ seçilmelidir..");
 
 // Receipt lines with the shop's heading and the basket's totals on every row. The settings row
@@ -55,14 +55,11 @@ const QString qPerakendeBakiye = QStringLiteral(
     "select (select cariadi from cari where id= :cariid) as cari_adi, null as toplam_satis, "
     "null as toplam_alis, null as xMusteriBorclandi, null as xMusteriOdemeYapti, null as xBakiye");
 
-const QString qSepetToplami =
-    QStringLiteral("select sum(toplam) as xToplam from tmpSatis where beklemede=0");
-
 QString odemeEtiketi(const QString& islem)
 {
-    if (islem == QStringLiteral("NAKİT"))
+    if (islem == OdemeTipi::nakit)
         return QStringLiteral("Nakit");
-    if (islem == QStringLiteral("KREDİ KARTI"))
+    if (islem == OdemeTipi::krediKarti)
         return QStringLiteral("Kredi Kartı");
     if (islem == veresiye)
         return QStringLiteral("Veresiye");
@@ -75,22 +72,37 @@ double sayi(const QSqlQuery& q, int i)
 }
 
 // The rows of a query as an in-memory table, so the receipt no longer depends on the basket.
-void tabloyaAl(QSqlQuery& q, RaporVeriSeti& hedef)
+// Sums of money come out of SQL in floating point; the receipt shows them as the money type
+// rounds them (a settled account is 0,00, never "-0,00 (Borçlu)").
+void tabloyaAl(QSqlQuery& q, RaporVeriSeti& hedef, const QStringList& paraAlanlari)
 {
     QStringList alanlar;
+    QList<bool> para;
     const QSqlRecord r = q.record();
-    for (int i = 0; i < r.count(); ++i)
+    for (int i = 0; i < r.count(); ++i) {
         alanlar << r.fieldName(i);
+        para << paraAlanlari.contains(r.fieldName(i), Qt::CaseInsensitive);
+    }
     QList<QVariantList> satirlar;
     while (q.next()) {
         QVariantList satir;
         satir.reserve(alanlar.size());
-        for (int i = 0; i < alanlar.size(); ++i)
-            satir << q.value(i);
+        for (int i = 0; i < alanlar.size(); ++i) {
+            const QVariant v = q.value(i);
+            satir << (para[i] && !v.isNull() ? QVariant(Para::tl(v.toDouble()).tl()) : v);
+        }
         satirlar << satir;
     }
     hedef.setSatirlar(alanlar, satirlar);
 }
+
+const QStringList fisParaAlanlari = {
+    QStringLiteral("Toplam"),    QStringLiteral("toplamKdv"),     QStringLiteral("kdvHaricToplam"),
+    QStringLiteral("araToplam"), QStringLiteral("toplamIskonto"), QStringLiteral("genelToplam")};
+const QStringList bakiyeParaAlanlari = {
+    QStringLiteral("toplam_satis"), QStringLiteral("toplam_alis"),
+    QStringLiteral("xMusteriBorclandi"), QStringLiteral("xMusteriOdemeYapti"),
+    QStringLiteral("xBakiye")};
 } // namespace
 
 SatisTamamlama::SatisTamamlama(HizliSatis& sepet, QObject* parent)
@@ -114,7 +126,7 @@ void SatisTamamlama::fisSablonunuYukle()
 void SatisTamamlama::fisVerisiniOku()
 {
     QSqlQuery q = calistir(qHsFis);
-    tabloyaAl(q, dsHsFis);
+    tabloyaAl(q, dsHsFis, fisParaAlanlari);
 }
 
 void SatisTamamlama::cariBakiyesiniOku(const QString& cariID)
@@ -126,7 +138,7 @@ void SatisTamamlama::cariBakiyesiniOku(const QString& cariID)
     q.prepare(cariID == perakendeId ? qPerakendeBakiye : qCariBakiye);
     q.bindValue(QStringLiteral(":cariid"), cariID.toLongLong());
     calistir(q);
-    tabloyaAl(q, dsCariBakiye);
+    tabloyaAl(q, dsCariBakiye, bakiyeParaAlanlari);
 }
 
 std::optional<SatisSonucu> SatisTamamlama::satisTamamla(const QString& islem, const QString& cariID)
@@ -139,15 +151,12 @@ std::optional<SatisSonucu> SatisTamamlama::nakitSatis(const QString& barkodKutus
 {
     const QString alinan = barkodKutusu.trimmed();
     if (!alinan.isEmpty()) {
-        bool tamam = false;
-        const double para = sayiOku(alinan, &tamam);
-        if (!tamam) {
+        const std::optional<Para> para = Para::oku(alinan);
+        if (!para) {
             duzMesaj(QLatin1Char('\'') + alinan + QStringLiteral("' geçerli bir sayı değil."));
             return std::nullopt;
         }
-        QSqlQuery q = calistir(qSepetToplami);
-        const double toplam = q.next() ? q.value(0).toDouble() : 0.0;
-        emit paraUstuHesaplandi(sayiBicim(std::round((para - toplam) * 100.0) / 100.0));
+        emit paraUstuHesaplandi((*para - HizliSatis::sepetToplami()).sade());
     }
     // With an empty basket the key only opens the drawer.
     if (sepet.sepetBos()) {
@@ -155,7 +164,7 @@ std::optional<SatisSonucu> SatisTamamlama::nakitSatis(const QString& barkodKutus
             cekmeceAc();
         return std::nullopt;
     }
-    return tamamla(QStringLiteral("NAKİT"), cariIdBul(cariAdi), true, 0);
+    return tamamla(OdemeTipi::nakit, cariIdBul(cariAdi), true, 0);
 }
 
 std::optional<SatisSonucu> SatisTamamlama::kartSatis(const QString& cariAdi, int odakSatirId)
@@ -167,7 +176,7 @@ std::optional<SatisSonucu> SatisTamamlama::kartSatis(const QString& cariAdi, int
     }
     if (cariAdi.isEmpty())
         return std::nullopt;
-    return tamamla(QStringLiteral("KREDİ KARTI"), cariIdBul(cariAdi), true, odakSatirId);
+    return tamamla(OdemeTipi::krediKarti, cariIdBul(cariAdi), true, odakSatirId);
 }
 
 std::optional<SatisSonucu> SatisTamamlama::veresiyeSatis(const QString& cariAdi)
@@ -203,18 +212,18 @@ std::optional<SatisSonucu> SatisTamamlama::tamamla(const QString& islem, QString
     }
 
     const QDateTime simdi = QDateTime::currentDateTime();
-    SatisSonucu sonuc;
-    try {
-        sonuc = yaz(islem, cariID, sifirIskontoSatiri, simdi);
-    } catch (const std::exception& h) {
-        // The guard has rolled everything back by now: the basket is as it was.
-        Etkilesim::aktif()->mesaj(QStringLiteral("Hata: ") + QString::fromUtf8(h.what()) +
-                                      QStringLiteral("\r\nSatış kaydedilmedi."),
-                                  mtHata);
-        return std::nullopt;
-    }
-    if (sonuc.faturaId == 0)
-        return std::nullopt; // the basket had no lines after all
+    // The receipt is read from the basket before the basket goes with the sale; it replaces the
+    // last receipt only once the sale is committed.
+    RaporVeriSeti fis(QStringList{});
+    const std::optional<SatisSonucu> yazilan =
+        belgeIsle(BelgeMesaji{QStringLiteral("Hata: "), QStringLiteral("\r\nSatış kaydedilmedi.")},
+                  [&](BelgeIslemi& belge) {
+                      return yaz(belge, islem, cariID.toLongLong(), sifirIskontoSatiri, simdi, fis);
+                  });
+    if (!yazilan || yazilan->faturaId == 0)
+        return std::nullopt; // failed and told, or the basket had no lines after all
+    SatisSonucu sonuc = *yazilan;
+    dsHsFis = fis;
 
     frxHsFis.setDegisken(QStringLiteral("fisNo"), sonuc.faturaNo);
     frxHsFis.setDegisken(QStringLiteral("odemeSekli"), etiket);
@@ -224,8 +233,9 @@ std::optional<SatisSonucu> SatisTamamlama::tamamla(const QString& islem, QString
     sepet.iade = false;
     try {
         sepet.satisIptal(); // the basket is empty already: resets the totals
-    } catch (const std::exception&) {
+    } catch (const VeritabaniHatasi& h) {
         // The sale is committed; a failing refresh must not make it look failed.
+        qWarning().noquote() << "Sepet yenilenemedi:" << h.teknik();
     }
     emit satisKaydedildi(sonuc);
     if (cekmeceyle && cekmeceAc)
@@ -235,33 +245,27 @@ std::optional<SatisSonucu> SatisTamamlama::tamamla(const QString& islem, QString
     return sonuc;
 }
 
-SatisSonucu SatisTamamlama::yaz(const QString& islem, const QString& cariID, int sifirIskontoSatiri,
-                                const QDateTime& simdi)
+SatisSonucu SatisTamamlama::yaz(BelgeIslemi& islem, const QString& islemAdi, qint64 cariId,
+                                int sifirIskontoSatiri, const QDateTime& simdi, RaporVeriSeti& fis)
 {
     const bool iade = sepet.iade;
-    const QString kod = islem == veresiye ? QStringLiteral("HSV") : QStringLiteral("HS");
-    const QString stokGc = iade ? QStringLiteral("G") : QStringLiteral("C");
-    const QString cariGc = iade ? QStringLiteral("C") : QStringLiteral("G");
-    const QString aciklama =
-        (iade ? QStringLiteral("PERAKENDE İADE - ") : QStringLiteral("PERAKENDE SATIŞ - ")) + islem;
+    Belge b;
+    b.tipi = islemAdi == OdemeTipi::cari ? Kod::hizliSatisVeresiye : Kod::hizliSatis;
+    b.cariId = cariId;
+    b.tarih = simdi;
+    b.personelId = aktifKullaniciId;
+    b.aciklama =
+        (iade ? QStringLiteral("PERAKENDE İADE - ") : QStringLiteral("PERAKENDE SATIŞ - ")) +
+        islemAdi;
+    b.stokGcKodu = iade ? Yon::giris : Yon::cikis;
+    b.odemeTipi = islemAdi;
+
+    // Card payments carry no discount on the line under the cursor.
+    if (sifirIskontoSatiri > 0)
+        sepet.iskontoyuSifirla(sifirIskontoSatiri);
 
     SatisSonucu s;
-    IslemKoruyucu islemKoruyucu;
-
-    if (sifirIskontoSatiri > 0) {
-        // Card payments carry no discount on the line under the cursor.
-        QSqlQuery u(myConn());
-        u.prepare(QStringLiteral("update tmpsatis set iskonto=0, Toplam=ifnull(adet,0)*"
-                                 "ifnull(Fiyat,0) where id=:id and beklemede=0"));
-        u.bindValue(QStringLiteral(":id"), sifirIskontoSatiri);
-        calistir(u);
-    }
-
-    struct Satir {
-        QVariant stokId;
-        double adet, kdv, fiyat, iskonto;
-    };
-    QList<Satir> satirlar;
+    Para toplam;
     {
         QSqlQuery q = calistir(QStringLiteral("select * from tmpSatis where beklemede=0"));
         const QSqlRecord r = q.record();
@@ -270,111 +274,35 @@ SatisSonucu SatisTamamlama::yaz(const QString& islem, const QString& cariID, int
         const int iKdv = r.indexOf(QStringLiteral("KDV"));
         const int iFiyat = r.indexOf(QStringLiteral("Fiyat"));
         const int iIskonto = r.indexOf(QStringLiteral("iskonto"));
-        while (q.next())
-            satirlar << Satir{q.value(iStok), sayi(q, iAdet), sayi(q, iKdv), sayi(q, iFiyat),
-                              sayi(q, iIskonto)};
+        const int iToplam = r.indexOf(QStringLiteral("Toplam"));
+        while (q.next()) {
+            StokSatiri l;
+            l.stokId = q.value(iStok).toLongLong();
+            l.miktar = sayi(q, iAdet);
+            l.kdv = sayi(q, iKdv);
+            l.fiyat = sayi(q, iFiyat);
+            l.iskonto = Para::tl(sayi(q, iIskonto));
+            b.satirlar << l;
+            toplam += Para::tl(sayi(q, iToplam));
+        }
     }
-    if (satirlar.isEmpty()) {
+    if (b.satirlar.isEmpty()) {
         duzMesaj(QStringLiteral("İşlem Yok. Lütfen Önce İşlem Ekleyin."));
         return s;
     }
-    {
-        QSqlQuery q = calistir(qSepetToplami);
-        s.toplam = q.next() ? q.value(0).toDouble() : 0.0;
-    }
+    s.toplam = toplam.tl();
+    // A return pays the money back; the account row stays positive, its direction turns.
+    b.odemeTutari = iade ? -toplam : toplam;
+    b.cariSatirlari << CariSatiri{cariId, iade ? Yon::cikis : Yon::giris, {}, toplam};
 
-    // A payment kind the shop has no payment type for is booked without a payment row; any
-    // other empty answer is a failed insert that odemeEkle has already shown.
-    bool odemeTipiVar = false;
-    {
-        QSqlQuery q(myConn());
-        q.prepare(QStringLiteral("select 1 from odemetipi where adi=:ad"));
-        q.bindValue(QStringLiteral(":ad"), islem);
-        calistir(q);
-        odemeTipiVar = q.next();
-    }
-    s.odemeId = odemeEkle(islem, iade ? -s.toplam : s.toplam);
-    if (s.odemeId.isEmpty()) {
-        if (odemeTipiVar)
-            throw VeritabaniHatasi(QStringLiteral("Ödeme kaydı yazılamadı."));
-        s.odemeId = QStringLiteral("0");
-    }
+    const BelgeKaydi k = islem.yaz(b);
+    s.faturaId = k.faturaId;
+    s.faturaNo = k.faturaNo;
+    s.odemeId = QString::number(k.odemeId);
 
-    s.faturaNo = kod + yeniNoAl(QStringLiteral("fatura"));
-    {
-        QSqlQuery f(myConn());
-        f.prepare(QStringLiteral(
-            "insert into fatura (faturano, cariid, tarih, vadetarihi, tipi, odemeid, personelid, "
-            "aciklama) values (:faturano, :cariid, :tarih, :vadetarihi, :tipi, :odemeid, "
-            ":personelid, :aciklama)"));
-        f.bindValue(QStringLiteral(":faturano"), s.faturaNo);
-        f.bindValue(QStringLiteral(":cariid"), cariID.toLongLong());
-        tarihBagla(f, QStringLiteral(":tarih"), simdi);
-        tarihBagla(f, QStringLiteral(":vadetarihi"), simdi);
-        f.bindValue(QStringLiteral(":tipi"), kod);
-        f.bindValue(QStringLiteral(":odemeid"), s.odemeId.toLongLong());
-        f.bindValue(QStringLiteral(":personelid"), aktifKullaniciId);
-        f.bindValue(QStringLiteral(":aciklama"), aciklama);
-        calistir(f);
-        s.faturaId = f.lastInsertId().toLongLong();
-    }
-
-    {
-        QSqlQuery h(myConn());
-        h.prepare(QStringLiteral(
-            "insert into stokhar (stokid, faturaid, tipi, gckodu, miktar, kdv, fiyat, alisFiyat, "
-            "iskonto, tarih, aciklama, tutar) values (:stokid, :faturaid, :tipi, :gckodu, "
-            ":miktar, :kdv, :fiyat, :alisFiyat, :iskonto, :tarih, :aciklama, :tutar)"));
-        // One statement for all lines: a lookup prepared afresh per line would cost a sale of
-        // 50 lines several milliseconds.
-        QSqlQuery alisFiyati(myConn());
-        alisFiyati.prepare(QStringLiteral("select alisFiyat from stok where id=:id"));
-        for (const Satir& l : std::as_const(satirlar)) {
-            // The purchase price as the product card has it now; a product deleted since it was
-            // scanned has none: 0.
-            alisFiyati.bindValue(QStringLiteral(":id"), l.stokId);
-            calistir(alisFiyati);
-            const double alis = alisFiyati.next() ? alisFiyati.value(0).toDouble() : 0.0;
-            alisFiyati.finish();
-            h.bindValue(QStringLiteral(":stokid"), l.stokId);
-            h.bindValue(QStringLiteral(":faturaid"), s.faturaId);
-            h.bindValue(QStringLiteral(":tipi"), kod);
-            h.bindValue(QStringLiteral(":gckodu"), stokGc);
-            h.bindValue(QStringLiteral(":miktar"), l.adet);
-            h.bindValue(QStringLiteral(":kdv"), l.kdv);
-            h.bindValue(QStringLiteral(":fiyat"), l.fiyat);
-            h.bindValue(QStringLiteral(":alisFiyat"), alis);
-            h.bindValue(QStringLiteral(":iskonto"), l.iskonto);
-            tarihBagla(h, QStringLiteral(":tarih"), simdi);
-            h.bindValue(QStringLiteral(":aciklama"), aciklama);
-            h.bindValue(QStringLiteral(":tutar"), l.fiyat * l.adet - l.iskonto);
-            calistir(h);
-        }
-    }
-
-    {
-        QSqlQuery c(myConn());
-        c.prepare(QStringLiteral("insert into carihar (cariid, faturaid, gckodu, tipi, tutar, "
-                                 "kasaid) values (:cariid, :faturaid, :gckodu, :tipi, :tutar, "
-                                 "999)"));
-        c.bindValue(QStringLiteral(":cariid"), cariID.toLongLong());
-        c.bindValue(QStringLiteral(":faturaid"), s.faturaId);
-        c.bindValue(QStringLiteral(":gckodu"), cariGc);
-        c.bindValue(QStringLiteral(":tipi"), kod);
-        c.bindValue(QStringLiteral(":tutar"), s.toplam);
-        calistir(c);
-    }
-
-    // The receipt is read from the basket before the basket goes with the sale; it replaces the
-    // last receipt only once the sale is committed.
-    RaporVeriSeti fis(QStringList{});
-    {
-        QSqlQuery q = calistir(qHsFis);
-        tabloyaAl(q, fis);
-    }
+    QSqlQuery q = calistir(qHsFis);
+    tabloyaAl(q, fis, fisParaAlanlari);
     calistir(QStringLiteral("delete from tmpSatis where beklemede=0"));
-    islemKoruyucu.onayla();
-    dsHsFis = fis;
     return s;
 }
 

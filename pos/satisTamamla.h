@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class BelgeIslemi;
 class HizliSatis;
 
 // The till's receipt mode: the item index of its "Fiş Yazdır" box, kept in ayarlar.FisYazdirma.
@@ -73,8 +74,8 @@ signals:
 private:
     std::optional<SatisSonucu> tamamla(const QString& islem, QString cariID, bool cekmeceyle,
                                        int sifirIskontoSatiri);
-    SatisSonucu yaz(const QString& islem, const QString& cariID, int sifirIskontoSatiri,
-                    const QDateTime& simdi);
+    SatisSonucu yaz(BelgeIslemi& islem, const QString& islemAdi, qint64 cariId,
+                    int sifirIskontoSatiri, const QDateTime& simdi, RaporVeriSeti& fis);
     void cariBakiyesiniOku(const QString& cariID);
     bool fisiCikar(FisModu mod);
 

@@ -1,6 +1,7 @@
 #include "stock/stokBicim.h"
 
 #include "core/bicim.h"
+#include "core/para.h"
 
 #include <QLocale>
 #include <cmath>
@@ -44,14 +45,8 @@ QString fiyatMetni(const QString& metin)
     double d = kutuSayisi(metin, &ok);
     if (!ok)
         d = sayiOku(metin, &ok);
-    if (!ok || std::abs(d) < 0.005)
-        return {};
-    QString s = duzLocale().toString(d, 'f', 2);
-    while (s.endsWith(QLatin1Char('0')))
-        s.chop(1);
-    if (s.endsWith(QLatin1Char(',')))
-        s.chop(1);
-    return s;
+    const Para p = Para::tl(ok ? d : 0.0);
+    return p.sifirMi() ? QString() : p.sade();
 }
 
 int gs1KontrolBasamagi(const QString& govde)

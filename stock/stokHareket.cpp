@@ -1,5 +1,6 @@
 #include "stock/stokHareket.h"
 
+#include "core/belge.h"
 #include "core/bicim.h"
 #include "core/etkilesim.h"
 #include "core/gridModeli.h"
@@ -105,26 +106,14 @@ bool StokHareketleri::sil(const GridModeli& gorunen, int satir)
     }
     if (!onayAl(QStringLiteral("Seçili olan hareket tamamen silinecek. Eminmisiniz?")))
         return false;
-    const QVariant faturaId = gorunen.deger(satir, QStringLiteral("faturaid"));
-    const QVariant odemeId = gorunen.deger(satir, QStringLiteral("odemeid"));
-    const QVariant stokId = gorunen.deger(satir, QStringLiteral("stokid"));
-    auto dolu = [](const QVariant& v) { return !v.isNull() && !v.toString().isEmpty(); };
-    try {
-        IslemKoruyucu islem;
-        if (dolu(faturaId)) {
-            const QString f = QString::number(faturaId.toLongLong());
-            calistir(QStringLiteral("DELETE FROM carihar WHERE faturaid = ") + f);
-            calistir(QStringLiteral("DELETE FROM stokhar WHERE faturaid = ") + f +
-                     QStringLiteral(" AND stokID = ") + QString::number(stokId.toLongLong()));
-        }
-        if (dolu(odemeId))
-            calistir(QStringLiteral("DELETE FROM odeme WHERE id = ") +
-                     QString::number(odemeId.toLongLong()));
-        islem.onayla();
-    } catch (const VeritabaniHatasi& h) {
-        duzMesaj(QStringLiteral("Hata: ") + h.metin());
+    const qint64 faturaId = gorunen.deger(satir, QStringLiteral("faturaid")).toLongLong();
+    const qint64 odemeId = gorunen.deger(satir, QStringLiteral("odemeid")).toLongLong();
+    const qint64 stokId = gorunen.deger(satir, QStringLiteral("stokid")).toLongLong();
+    if (!belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& islem) {
+            islem.stokHareketiSil(faturaId, stokId, odemeId);
+            return true;
+        }))
         return false;
-    }
     yenile();
     return true;
 }

@@ -1,15 +1,18 @@
 #include "stock/stokIslem.h"
 
+#include "core/belge.h"
 #include "core/bicim.h"
 #include "core/etkilesim.h"
 #include "core/oturum.h"
-#include "core/sema.h"
 #include "core/veritabani.h"
 #include "stock/stokBicim.h"
 
 #include <QSqlQuery>
 
-const QString StokIslem::girisBasligi = QStringLiteral("Stok Giriş");
+QString StokIslem::baslik(Tur tur)
+{
+    return tur == Giris ? QStringLiteral("Stok Giriş") : QStringLiteral("Stok Çıkış");
+}
 
 bool StokIslem::urunAc(qint64 id)
 {
@@ -29,8 +32,8 @@ double StokIslem::miktarOku(const QString& metin)
     return kutuSayisi(metin);
 }
 
-bool StokIslem::kaydet(const QString& baslik, const QDateTime& tarih, const QString& miktar,
-                       QString& alisFiyati, const QString& aciklama)
+bool StokIslem::kaydet(Tur tur, const QDateTime& tarih, const QString& miktar, QString& alisFiyati,
+                       const QString& aciklama)
 {
     const double adet = miktarOku(miktar);
     if (!urunVar() || !tarih.isValid() || miktar.isEmpty() || adet == 0.0)
@@ -38,57 +41,32 @@ bool StokIslem::kaydet(const QString& baslik, const QDateTime& tarih, const QStr
     if (alisFiyati.isEmpty())
         alisFiyati = QStringLiteral("0");
 
-    const bool giris = baslik == girisBasligi;
-    const QString kod = giris ? QStringLiteral("SG") : QStringLiteral("SC");
+    const bool giris = tur == Giris;
     const double alis = sayiOku(alisFiyati);
-    const double tutar = giris ? alis : urun_.value(QStringLiteral("satisfiyat1")).toDouble();
+    const double satis = urun_.value(QStringLiteral("satisfiyat1")).toDouble();
 
-    try {
-        // Payment, document and line stand or fall together.
-        IslemKoruyucu islem;
-        const QString odemeId = odemeEkle(QStringLiteral("CARİ"), tutar);
-        if (odemeId.isEmpty()) {
-            duzMesaj(QStringLiteral("odemeid boş"));
-            return false;
-        }
-        sabitKayitlariOlustur();
+    Belge b;
+    b.tipi = giris ? Kod::stokGiris : Kod::stokCikis;
+    b.cariId = Cari::fatura;
+    b.tarih = tarih;
+    b.vadeTarihi = QDateTime::currentDateTime();
+    b.aciklama = aciklama;
+    b.personelId = aktifKullaniciId;
+    // An entry is worth what it was bought for, an exit what it would have sold for.
+    b.odemeTipi = OdemeTipi::cari;
+    b.odemeTutari = Para::tl(giris ? alis : satis);
+    b.odemeTipiYoksa = QStringLiteral("odemeid boş");
+    b.stokGcKodu = giris ? Yon::giris : Yon::cikis;
+    StokSatiri l;
+    l.stokId = urun_.value(QStringLiteral("id")).toLongLong();
+    l.miktar = adet;
+    l.kdv = urun_.value(QStringLiteral("kdv")).toDouble();
+    l.fiyat = satis;
+    l.alisFiyat = alis;
+    b.satirlar << l;
 
-        QSqlQuery f(myConn());
-        f.prepare(QStringLiteral(
-            "INSERT INTO fatura (faturano, cariid, tarih, vadetarihi, tipi, odemeid, personelid, "
-            "aciklama) VALUES (:faturano, -98, :tarih, :vade, :tipi, :odemeid, :personelid, "
-            ":aciklama)"));
-        f.bindValue(QStringLiteral(":faturano"), kod + yeniNoAl(QStringLiteral("fatura")));
-        tarihBagla(f, QStringLiteral(":tarih"), tarih);
-        tarihBagla(f, QStringLiteral(":vade"), QDateTime::currentDateTime());
-        f.bindValue(QStringLiteral(":tipi"), kod);
-        f.bindValue(QStringLiteral(":odemeid"), odemeId.toLongLong());
-        f.bindValue(QStringLiteral(":personelid"), aktifKullaniciId);
-        f.bindValue(QStringLiteral(":aciklama"), aciklama);
-        calistir(f);
-        const qlonglong faturaId = f.lastInsertId().toLongLong();
-
-        QSqlQuery h(myConn());
-        h.prepare(QStringLiteral(
-            "INSERT INTO stokhar (stokid, faturaid, tipi, gckodu, miktar, kdv, fiyat, alisfiyat, "
-            "tarih, aciklama) VALUES (:stokid, :faturaid, :tipi, :gckodu, :miktar, :kdv, :fiyat, "
-            ":alisfiyat, :tarih, :aciklama)"));
-        h.bindValue(QStringLiteral(":stokid"), urun_.value(QStringLiteral("id")));
-        h.bindValue(QStringLiteral(":faturaid"), faturaId);
-        h.bindValue(QStringLiteral(":tipi"), kod);
-        h.bindValue(QStringLiteral(":gckodu"), giris ? QStringLiteral("G") : QStringLiteral("C"));
-        h.bindValue(QStringLiteral(":miktar"), adet);
-        h.bindValue(QStringLiteral(":kdv"), urun_.value(QStringLiteral("kdv")));
-        h.bindValue(QStringLiteral(":fiyat"), urun_.value(QStringLiteral("satisfiyat1")));
-        h.bindValue(QStringLiteral(":alisfiyat"), alis);
-        tarihBagla(h, QStringLiteral(":tarih"), tarih);
-        h.bindValue(QStringLiteral(":aciklama"), aciklama);
-        calistir(h);
-        islem.onayla();
-    } catch (const VeritabaniHatasi& e) {
-        duzMesaj(QStringLiteral("Hata: ") + e.metin());
+    if (!belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& islem) { return islem.yaz(b); }))
         return false;
-    }
     bilgiMesaji(QStringLiteral("Kayıt Başarılı"));
     return true;
 }

@@ -2,7 +2,9 @@
 
 #include "core/ayarDosyasi.h"
 #include "core/etkilesim.h"
+#include "core/hata.h"
 #include "core/oturum.h"
+#include "core/para.h"
 #include "core/veritabani.h"
 #include "stock/stokBicim.h"
 
@@ -26,16 +28,17 @@ const QString alanlariDoldurun = QStringLiteral("Lütfen tüm gerekli alanları 
 
 bool ondalikAlan(const QString& alan)
 {
-    static const QStringList l = {"satisfiyat1", "satisfiyat2", "satisfiyat3", "alisfiyat",
-                                  "sinirsayi"};
+    static const QStringList l = {QStringLiteral("satisfiyat1"), QStringLiteral("satisfiyat2"),
+                                  QStringLiteral("satisfiyat3"), QStringLiteral("alisfiyat"),
+                                  QStringLiteral("sinirsayi")};
     return l.contains(alan, Qt::CaseInsensitive);
 }
 
 bool tamsayiAlan(const QString& alan)
 {
-    static const QStringList l = {"id",          "kdv",           "birim",        "grup",
-                                  "marka",       "tipi",          "pasif",        "tartiliUrun",
-                                  "tartiCarpan", "teraziBarkodu", "serbestsatis", "giyim"};
+    static const QStringList l = QStringLiteral("id kdv birim grup marka tipi pasif tartiliUrun "
+                                                "tartiCarpan teraziBarkodu serbestsatis giyim")
+                                     .split(QLatin1Char(' '));
     return l.contains(alan, Qt::CaseInsensitive);
 }
 
@@ -395,8 +398,13 @@ bool StokKarti::kaydet()
             return reddet(barkod + QStringLiteral(" Barkodu başka bir üründe kayıtlı.."), stokkodu);
     }
 
-    if (!yaz()) {
-        bilgiMesaji(alanlariDoldurun);
+    // What the database refuses is said as it is; the card keeps what was typed.
+    if (!korumali(
+            [&] {
+                yaz();
+                return true;
+            },
+            false)) {
         emit degisti();
         return false;
     }
@@ -408,7 +416,7 @@ bool StokKarti::kaydet()
     return true;
 }
 
-bool StokKarti::yaz()
+void StokKarti::yaz()
 {
     // Every column but the key, as the card's row holds it; kdv, marka, tipi and pasif go back
     // as they came.
@@ -438,13 +446,9 @@ bool StokKarti::yaz()
     }
     for (const QVariant& d : std::as_const(degerler))
         q.addBindValue(d);
-    if (!q.exec()) {
-        qWarning("Stok kaydı yazılamadı: %s", qPrintable(q.lastError().text()));
-        return false;
-    }
+    calistir(q);
     if (durum_ == Ekle)
         kayit.setValue(QStringLiteral("id"), q.lastInsertId());
-    return true;
 }
 
 void StokKarti::iptal()
@@ -494,7 +498,7 @@ bool StokKarti::sil()
         calistir(QStringLiteral("DELETE FROM stok_beden WHERE stokid = ") + id);
         islem.onayla();
     } catch (const VeritabaniHatasi& h) {
-        duzMesaj(QStringLiteral("Hata: ") + h.metin());
+        hataBildir(h);
         return false;
     }
     kayit = sakli = bos_;
@@ -538,7 +542,10 @@ bool StokKarti::kdvUygula(const QString& alan, const QString& fiyatKutusu, const
         emit degisti();
         return false;
     }
-    const double yeni = ekle ? fiyat + oran / 100.0 * fiyat : fiyat / (oran / 100.0 + 1.0);
+    // A VAT-inclusive price is money: 1,15 + 10 % is 1,27. Taking VAT out keeps every decimal,
+    // so that putting it back gives the price again.
+    const double yeni =
+        ekle ? Para::tl(fiyat + oran / 100.0 * fiyat).tl() : fiyat / (oran / 100.0 + 1.0);
     if (!std::isfinite(yeni)) {
         emit degisti();
         return false;

@@ -156,7 +156,7 @@ private:
     bool reddet(const QString& mesaj, const QString& odak);
     bool bos(const QString& alan) const;
     QString lookupAdi(const QString& tablo, const QString& alan) const;
-    bool yaz();
+    void yaz(); // throws VeritabaniHatasi
 
     QSqlRecord bos_;  // the columns of stok, without values
     QSqlRecord kayit; // the row as edited

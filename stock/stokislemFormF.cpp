@@ -28,9 +28,10 @@ QLabel* etiket(const QString& metin, QWidget* parent)
 }
 } // namespace
 
-TstokislemForm::TstokislemForm(QWidget* parent) : QDialog(parent)
+TstokislemForm::TstokislemForm(StokIslem::Tur tur, QWidget* parent) : QDialog(parent), tur(tur)
 {
     setObjectName(QStringLiteral("TstokislemForm"));
+    setWindowTitle(StokIslem::baslik(tur));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     resize(860, 680);
     setStyleSheet(QStringLiteral(
@@ -162,8 +163,8 @@ bool TstokislemForm::urunAc(qint64 id)
 void TstokislemForm::btnKaydetClick()
 {
     QString alis = edtAlisFiyat->text();
-    const bool kaydedildi = islem.kaydet(windowTitle(), dtTarih->dateTime(), edtMiktar->text(),
-                                         alis, memAciklama->toPlainText());
+    const bool kaydedildi =
+        islem.kaydet(tur, dtTarih->dateTime(), edtMiktar->text(), alis, memAciklama->toPlainText());
     if (edtAlisFiyat->text() != alis)
         edtAlisFiyat->setText(alis);
     if (kaydedildi)
@@ -174,7 +175,7 @@ void TstokislemForm::showEvent(QShowEvent* e)
 {
     // The caption says entry or exit; on a touch screen it is said large on the screen too.
     lblBaslik->setText(trBuyukHarf(windowTitle()));
-    lblBaslik->setProperty("cikis", windowTitle() != StokIslem::girisBasligi);
+    lblBaslik->setProperty("cikis", tur == StokIslem::Cikis);
     lblBaslik->style()->unpolish(lblBaslik);
     lblBaslik->style()->polish(lblBaslik);
     QDialog::showEvent(e);
@@ -194,10 +195,9 @@ bool TstokislemForm::eventFilter(QObject* nesne, QEvent* olay)
     return QDialog::eventFilter(nesne, olay);
 }
 
-bool stokIslemiAc(qint64 stokId, const QString& baslik, QWidget* parent)
+bool stokIslemiAc(qint64 stokId, StokIslem::Tur tur, QWidget* parent)
 {
-    TstokislemForm f(parent);
-    f.setWindowTitle(baslik);
+    TstokislemForm f(tur, parent);
     f.urunAc(stokId);
     return f.exec() == QDialog::Accepted;
 }

@@ -10,18 +10,18 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-// A stock entry or exit of one product. The caption is the mode: "Stok Giriş" is an entry,
-// anything else an exit; the caller sets it and the product before showing the screen.
+// A stock entry or exit of one product; the caller gives the kind and the product.
 class TstokislemForm : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TstokislemForm(QWidget* parent = nullptr);
+    explicit TstokislemForm(StokIslem::Tur tur = StokIslem::Giris, QWidget* parent = nullptr);
 
     // Reopens the product query with this id and shows the product.
     bool urunAc(qint64 id);
 
     StokIslem islem;
+    const StokIslem::Tur tur;
 
     QLabel* lblBaslik = nullptr;
     QLineEdit* edtBarkod = nullptr;
@@ -46,4 +46,4 @@ protected:
 
 // For the callers: the screen for a product with the caption "Stok Giriş" or "Stok Çıkış",
 // shown modally; true when a movement was saved.
-bool stokIslemiAc(qint64 stokId, const QString& baslik, QWidget* parent = nullptr);
+bool stokIslemiAc(qint64 stokId, StokIslem::Tur tur, QWidget* parent = nullptr);

@@ -1,4 +1,5 @@
 #include "../ortak/fikstur.h"
+#include "core/belge.h"
 #include "core/gridF.h"
 #include "core/oturum.h"
 #include "core/senaryoEtkilesim.h"
@@ -21,6 +22,22 @@
 
 namespace
 {
+// One stock movement of a product, written as every document is.
+void hareket(int stokId, const char* tipi, const char* gc, double miktar, double fiyat = 0,
+             const QDateTime& tarih = QDateTime::currentDateTime())
+{
+    Belge b;
+    b.tipi = QString::fromLatin1(tipi);
+    b.tarih = tarih;
+    b.stokGcKodu = QString::fromLatin1(gc);
+    StokSatiri l;
+    l.stokId = stokId;
+    l.miktar = miktar;
+    l.fiyat = fiyat;
+    b.satirlar << l;
+    QVERIFY(belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& i) { return i.yaz(b); }));
+}
+
 struct Urun {
     const char* barkod;
     const char* kod;
@@ -88,7 +105,6 @@ private slots:
         oturumuKapat();
         aktifKullaniciId = 1;
         QVERIFY(yetkileriAyarla());
-        satisFiyatiAlani() = QStringLiteral("satisfiyat1");
         sut = urunEkle({"8690000000017", "SUT", "Süt 1 L", 32.5, 30.0});
         urunEkle({"8690000000024", "EKM", "Ekmek", 10.0, 0, 0, 0, 0, 0, 0, "1111"});
         urunEkle({"2700001", "DANA", "Dana Kıyma", 550.0, 0, 0, 0, 1});
@@ -252,10 +268,8 @@ private slots:
 
     void stokUyarisi()
     {
-        TestKurulumu::sql(
-            QStringLiteral("insert into stokhar (stokid, gckodu, miktar, tipi) values "
-                           "(%1, 'G', 7, 'SG'), (%1, 'C', 2, 'HS')")
-                .arg(kritik));
+        hareket(kritik, "SG", "G", 7);
+        hareket(kritik, "HS", "C", 2);
         SenaryoEtkilesim s;
         HizliSatis h;
         h.barkodKutusuEnter("8690000000062");
@@ -264,10 +278,7 @@ private slots:
         QVERIFY(s.tonlar.contains(qMakePair(800, 300)));
         QCOMPARE(sepet().size(), 1);
         // With more than the limit left after this sale, nothing is said.
-        TestKurulumu::sql(
-            QStringLiteral("insert into stokhar (stokid, gckodu, miktar, tipi) values "
-                           "(%1, 'G', 10, 'SG')")
-                .arg(kritik));
+        hareket(kritik, "SG", "G", 10);
         s.kayitlar.clear();
         h.barkodKutusuEnter("8690000000062");
         QVERIFY(s.kayitlar.isEmpty());
@@ -329,7 +340,7 @@ private slots:
         SenaryoEtkilesim s;
         HizliSatis h;
         h.barkodKutusuEnter("8690000000017");
-        satisFiyatiAlani() = QStringLiteral("satisfiyat2");
+        h.fiyatAlani = QStringLiteral("satisfiyat2");
         h.barkodKutusuEnter("8690000000017");
         h.barkodKutusuEnter("1111");
         // The line already in the basket keeps its price; a new one takes price 2.
@@ -483,14 +494,10 @@ private slots:
         QCOMPARE(HizliSatis::iadeGecmisFiyatlari(sut, "Süt 1 L"),
                  QStringList{"Bu ürüne ait geçmiş satış fiyatı bulunamadı."});
         QVERIFY(!HizliSatis::iadeFiyatiSatirdan("Bu ürüne ait geçmiş satış fiyatı bulunamadı."));
-        TestKurulumu::sql(
-            QStringLiteral(
-                "insert into stokhar (stokid, gckodu, fiyat, tarih, tipi) values "
-                "(%1, 'C', 30, '2026-01-05 10:00:00.000', 'HS'), (%1, 'C', 32.5, '2026-03-14 "
-                "09:05:00.000', 'HS'), (%1, 'C', 30, '2026-02-01 12:00:00.000', 'HS'), (%1, 'G', "
-                "20, "
-                "'2026-04-01 12:00:00.000', 'SG')")
-                .arg(sut));
+        hareket(sut, "HS", "C", 1, 30, QDateTime(QDate(2026, 1, 5), QTime(10, 0)));
+        hareket(sut, "HS", "C", 1, 32.5, QDateTime(QDate(2026, 3, 14), QTime(9, 5)));
+        hareket(sut, "HS", "C", 1, 30, QDateTime(QDate(2026, 2, 1), QTime(12, 0)));
+        hareket(sut, "SG", "G", 1, 20, QDateTime(QDate(2026, 4, 1), QTime(12, 0)));
         const QStringList l = HizliSatis::iadeGecmisFiyatlari(sut, "Süt 1 L");
         QCOMPARE(l, QStringList({"--- SEÇMEK İÇİN İLGİLİ SATIRA ÇİFT TIKLAYIN ---",
                                  "14.03.2026   |   Süt 1 L   |   32,50 ₺",

@@ -1,5 +1,6 @@
 #include "../ortak/fikstur.h"
 #include "../ortak/testYazicisi.h"
+#include "core/belge.h"
 #include "core/bicim.h"
 #include "core/oturum.h"
 #include "core/senaryoEtkilesim.h"
@@ -44,6 +45,20 @@ QList<QVariantList> satirlar(const QString& sql)
         l << r;
     }
     return l;
+}
+
+// A document of another kind under a given id, as if the shop had written that many.
+void belgeNumarasiyla(int id, const char* tipi)
+{
+    TestKurulumu::sql(QStringLiteral("delete from sqlite_sequence where name='fatura'"));
+    TestKurulumu::sql(
+        QStringLiteral("insert into sqlite_sequence (name, seq) values ('fatura', %1)")
+            .arg(id - 1));
+    Belge b;
+    b.tipi = QString::fromLatin1(tipi);
+    b.tarih = QDateTime::currentDateTime();
+    const auto k = belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& i) { return i.yaz(b); });
+    QCOMPARE(k ? k->faturaId : 0, qint64(id));
 }
 
 int sayi(const char* tablo)
@@ -299,10 +314,10 @@ private slots:
     {
         SenaryoEtkilesim s;
         // Other documents take numbers too: till sales need not be consecutive.
-        TestKurulumu::sql("insert into fatura (id, faturano, tipi) values (56, 'SF56', 'SF')");
+        belgeNumarasiyla(56, "SF");
         ornekSepet();
         QCOMPARE(t->nakitSatis(QString(), QStringLiteral("PERAKENDE"))->faturaNo, "HS57");
-        TestKurulumu::sql("insert into fatura (id, faturano, tipi) values (80, 'AF80', 'AF')");
+        belgeNumarasiyla(80, "AF");
         ornekSepet();
         QCOMPARE(t->kartSatis(QStringLiteral("PERAKENDE"), 0)->faturaNo, "HS81");
         QCOMPARE(satirlar("select faturano from fatura where tipi='HS' order by id"),
@@ -374,11 +389,10 @@ private slots:
             << "create temp trigger bozuk before insert on carihar begin select raise(abort, "
                "'disk dolu'); end"
             << QStringList{"Hata: disk dolu"};
-        // odemeEkle tells its own error; the sale then stops instead of going on without it.
         QTest::newRow("ödeme satırı")
             << "create temp trigger bozuk before insert on odeme begin select raise(abort, "
                "'disk dolu'); end"
-            << QStringList{"Hata: disk dolu", "Hata: Ödeme kaydı yazılamadı."};
+            << QStringList{"Hata: disk dolu"};
     }
     void hataSatisiGeriAlir()
     {
@@ -470,10 +484,16 @@ private slots:
         s.cevaplar << true;
         t->fisModu = fmYazdir;
         // Earlier movements of each group, and one of another account that must not count.
-        TestKurulumu::sql("insert into carihar (cariid, tipi, tutar) values (7, 'SF', 100), "
-                          "(7, 'SFV', 50), (7, 'AF', 30), (7, 'AFV', 20), (7, 'KT', 40), "
-                          "(7, 'CA', 5), (7, 'KO', 8), (7, 'CB', 2), (7, 'HS', 11), "
-                          "(8, 'KT', 1000)");
+        Belge gecmis;
+        gecmis.tipi = QStringLiteral("KT");
+        gecmis.tarih = QDateTime::currentDateTime();
+        const std::tuple<int, const char*, int> hareketler[] = {
+            {7, "SF", 100}, {7, "SFV", 50}, {7, "AF", 30}, {7, "AFV", 20}, {7, "KT", 40},
+            {7, "CA", 5},   {7, "KO", 8},   {7, "CB", 2},  {7, "HS", 11},  {8, "KT", 1000}};
+        for (const auto& [cari, tipi, tutar] : hareketler)
+            gecmis.cariSatirlari << CariSatiri{cari, QStringLiteral("G"), QString::fromLatin1(tipi),
+                                               Para::tl(tutar)};
+        QVERIFY(belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& i) { return i.yaz(gecmis); }));
         ornekSepet();
         QVERIFY(t->veresiyeSatis(QStringLiteral("Ayşe Yılmaz")));
         RaporVeriSeti* b = t->frxHsFis.veriSeti(QStringLiteral("frxDsCariBakiye"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../ortak/fikstur.h"
+#include "core/belge.h"
 #include "core/bicim.h"
 #include "core/oturum.h"
 #include "core/veritabani.h"
@@ -61,40 +62,31 @@ inline qint64 urunEkle(const QVariantMap& alanlar)
     return q.lastInsertId().toLongLong();
 }
 
-// A movement document as the writers leave it: payment, header and one line.
+// A movement document as the document writer leaves it: payment, header, one line and the
+// account line.
 inline qint64 hareketEkle(qint64 stokId, const QString& tipi, const QString& gckodu, double miktar,
                           double fiyat,
                           const QDateTime& tarih = QDateTime::currentDateTime().addSecs(-60))
 {
-    QSqlQuery q(myConn());
-    q.exec(QStringLiteral("insert into odeme (odemetipid, tutar) values (1, ") +
-           QString::number(fiyat) + QLatin1Char(')'));
-    const qint64 odemeId = q.lastInsertId().toLongLong();
-    q.prepare(QStringLiteral("insert into fatura (faturano, cariid, tarih, tipi, odemeid) values "
-                             "(:no, -99, :tarih, :tipi, :odeme)"));
-    q.bindValue(QStringLiteral(":no"), tipi + QStringLiteral("-test"));
-    tarihBagla(q, QStringLiteral(":tarih"), tarih);
-    q.bindValue(QStringLiteral(":tipi"), tipi);
-    q.bindValue(QStringLiteral(":odeme"), odemeId);
-    if (!q.exec())
-        qFatal("hareketEkle: %s", qPrintable(q.lastError().text()));
-    const qint64 faturaId = q.lastInsertId().toLongLong();
-    q.prepare(QStringLiteral("insert into stokhar (stokid, faturaid, tipi, gckodu, miktar, fiyat, "
-                             "tarih) values (:s, :f, :t, :g, :m, :fiyat, :tarih)"));
-    q.bindValue(QStringLiteral(":s"), stokId);
-    q.bindValue(QStringLiteral(":f"), faturaId);
-    q.bindValue(QStringLiteral(":t"), tipi);
-    q.bindValue(QStringLiteral(":g"), gckodu);
-    q.bindValue(QStringLiteral(":m"), miktar);
-    q.bindValue(QStringLiteral(":fiyat"), fiyat);
-    tarihBagla(q, QStringLiteral(":tarih"), tarih);
-    if (!q.exec())
-        qFatal("hareketEkle: %s", qPrintable(q.lastError().text()));
-    q.exec(QStringLiteral("insert into carihar (cariid, faturaid, gckodu, tipi, tutar) values "
-                          "(-99, ") +
-           QString::number(faturaId) + QStringLiteral(", 'G', '") + tipi + QStringLiteral("', ") +
-           QString::number(fiyat) + QLatin1Char(')'));
-    return faturaId;
+    Belge b;
+    b.tipi = tipi;
+    b.faturaNo = tipi + QStringLiteral("-test");
+    b.tarih = tarih;
+    b.odemeTipi = OdemeTipi::nakit;
+    b.odemeTutari = Para::tl(fiyat);
+    b.stokGcKodu = gckodu;
+    StokSatiri l;
+    l.stokId = stokId;
+    l.miktar = miktar;
+    l.fiyat = fiyat;
+    l.alisFiyat = 0.0;
+    l.tutar = Para();
+    b.satirlar << l;
+    b.cariSatirlari << CariSatiri{Cari::perakende, Yon::giris, {}, Para::tl(fiyat)};
+    const auto k = belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& i) { return i.yaz(b); });
+    if (!k)
+        qFatal("hareketEkle: belge yazılamadı");
+    return k->faturaId;
 }
 
 inline int sayi(const QString& sql)

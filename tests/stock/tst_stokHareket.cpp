@@ -69,7 +69,9 @@ private slots:
         QVERIFY(islem.urunAc(urun));
         const QDateTime tarih(QDate(2024, 3, 5), QTime(10, 30));
         SenaryoEtkilesim s;
-        QVERIFY(islem.kaydet(baslik, tarih, miktar, alis, QStringLiteral("sayım farkı")));
+        const StokIslem::Tur tur =
+            baslik == StokIslem::baslik(StokIslem::Giris) ? StokIslem::Giris : StokIslem::Cikis;
+        QVERIFY(islem.kaydet(tur, tarih, miktar, alis, QStringLiteral("sayım farkı")));
         QCOMPARE(s.metinler(), QStringList{"Kayıt Başarılı"});
 
         QSqlQuery f = calistir(QStringLiteral("select * from fatura where tipi='") + kod + "'");
@@ -120,8 +122,7 @@ private slots:
         QVERIFY(islem.urunAc(urun));
         QString alis = QStringLiteral("12");
         SenaryoEtkilesim s;
-        QVERIFY(!islem.kaydet(QStringLiteral("Stok Giriş"), QDateTime::currentDateTime(), miktar,
-                              alis, {}));
+        QVERIFY(!islem.kaydet(StokIslem::Giris, QDateTime::currentDateTime(), miktar, alis, {}));
         QCOMPARE(s.metinler(), QStringList());
         QCOMPARE(sayi("select count(*) from odeme") + sayi("select count(*) from fatura") +
                      sayi("select count(*) from stokhar"),
@@ -134,8 +135,8 @@ private slots:
         QVERIFY(islem.urunAc(urun));
         QString alis;
         SenaryoEtkilesim s;
-        QVERIFY(islem.kaydet(QStringLiteral("Stok Giriş"), QDateTime::currentDateTime(),
-                             QStringLiteral("1"), alis, {}));
+        QVERIFY(islem.kaydet(StokIslem::Giris, QDateTime::currentDateTime(), QStringLiteral("1"),
+                             alis, {}));
         QCOMPARE(alis, QStringLiteral("0"));
         QCOMPARE(sayi("select count(*) from odeme where tutar=0"), 1);
     }
@@ -160,8 +161,8 @@ private slots:
         QVERIFY(islem.urunAc(urun));
         QString alis = QStringLiteral("12");
         SenaryoEtkilesim s;
-        QVERIFY(!islem.kaydet(QStringLiteral("Stok Giriş"), QDateTime::currentDateTime(),
-                              QStringLiteral("5"), alis, {}));
+        QVERIFY(!islem.kaydet(StokIslem::Giris, QDateTime::currentDateTime(), QStringLiteral("5"),
+                              alis, {}));
         QVERIFY2(s.metinler().value(0).startsWith(mesaj), qPrintable(s.metinler().join('|')));
         QCOMPARE(sayi("select count(*) from odeme"), 0);
         QCOMPARE(sayi("select count(*) from fatura"), 0);

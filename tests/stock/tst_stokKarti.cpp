@@ -140,7 +140,7 @@ private slots:
         gecerliKart(k);
         SenaryoEtkilesim s;
         QVERIFY(!k.kaydet());
-        QCOMPARE(s.metinler(), QStringList{"Lütfen tüm gerekli alanları doldurunuz.."});
+        QCOMPARE(s.metinler(), QStringList{"Hata: disk dolu"});
         QCOMPARE(k.durum(), StokKarti::Ekle);
         QCOMPARE(k.metin("stokadi"), QStringLiteral("Yeni Ürün"));
     }

@@ -1,0 +1,258 @@
+#include "../ortak/fikstur.h"
+#include "core/belge.h"
+#include "core/gunluk.h"
+#include "core/oturum.h"
+#include "core/sema.h"
+#include "core/senaryoEtkilesim.h"
+#include "pos/hizliSatis.h"
+#include "pos/satisTamamla.h"
+#include "stock/stokIslem.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+#include <memory>
+
+namespace
+{
+QList<QVariantList> satirlar(const QString& sql)
+{
+    QList<QVariantList> l;
+    QSqlQuery q = calistir(sql);
+    while (q.next()) {
+        QVariantList r;
+        for (int i = 0; i < q.record().count(); ++i)
+            r << q.value(i);
+        l << r;
+    }
+    return l;
+}
+
+// Every row a document may write.
+QList<QVariantList> belgeSatirlari()
+{
+    QList<QVariantList> l;
+    for (const char* t : {"odeme", "fatura", "fatura_odeme", "stokhar", "carihar"})
+        l << satirlar(QStringLiteral("select * from ") + QString::fromLatin1(t) +
+                      QStringLiteral(" order by id"));
+    return l;
+}
+
+int sayi(const QString& sql)
+{
+    return TestKurulumu::deger(sql).toInt();
+}
+
+QString gunlukMetni()
+{
+    QFile f(gunlukYolu());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+Belge ornekBelge(qint64 stok1, qint64 stok2)
+{
+    Belge b;
+    b.tipi = Kod::satisFaturasi;
+    b.cariId = Cari::perakende;
+    b.tarih = QDateTime(QDate(2026, 5, 4), QTime(9, 15));
+    b.personelId = 1;
+    b.aciklama = QStringLiteral("deneme");
+    b.odemeTipi = OdemeTipi::nakit;
+    b.odemeTutari = Para::tl(41.15);
+    b.stokGcKodu = Yon::cikis;
+    StokSatiri a;
+    a.stokId = stok1;
+    a.miktar = 3;
+    a.kdv = 10;
+    a.fiyat = 1.15;
+    a.iskonto = Para::tl(0.5);
+    StokSatiri c;
+    c.stokId = stok2;
+    c.miktar = 1;
+    c.kdv = 20;
+    c.fiyat = 40;
+    c.alisFiyat = 30;
+    c.tutar = Para::tl(38.2);
+    b.satirlar << a << c;
+    b.cariSatirlari << CariSatiri{Cari::perakende, Yon::giris, {}, Para::tl(41.15)}
+                    << CariSatiri{Cari::kasa, Yon::cikis, Kod::kasaGiris, Para::tl(5)};
+    b.parcalar << OdemeParcasi{OdemeTipi::nakit, Para::tl(30)}
+               << OdemeParcasi{OdemeTipi::cari, Para::tl(11.15), false};
+    return b;
+}
+} // namespace
+
+class TstBelge : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestKurulumu> kurulum;
+    qint64 seker = 0, cay = 0;
+
+private slots:
+    void init()
+    {
+        kurulum = std::make_unique<TestKurulumu>();
+        QVERIFY2(kurulum->hazir(), qPrintable(kurulum->hata));
+        gunlukKur(kurulum->yol(QStringLiteral("hata.log")));
+        aktifKullaniciId = 1;
+        TestKurulumu::sql(QStringLiteral(
+            "insert into stok (id, stokkodu, stokadi, satisfiyat1, alisfiyat, kdv) values "
+            "(1, 'SKR', 'Şeker', 1.15, 0.9, 10), (2, 'CAY', 'Çay', 40, 30, 20)"));
+        seker = 1;
+        cay = 2;
+    }
+    void cleanup()
+    {
+        gunlukKapat();
+        kurulum.reset();
+    }
+
+    void yazVeSil()
+    {
+        SenaryoEtkilesim s;
+        const std::optional<BelgeKaydi> k =
+            belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& i) { return i.yaz(ornekBelge(seker, cay)); });
+        QVERIFY(k);
+        QCOMPARE(k->faturaNo, QStringLiteral("SF1"));
+        QVERIFY(s.kayitlar.isEmpty());
+        QCOMPARE(satirlar("select faturano, cariid, tipi, odemeid, personelid, aciklama, tarih "
+                          "from fatura"),
+                 (QList<QVariantList>{
+                     {"SF1", -99, "SF", k->odemeId, 1, "deneme", "2026-05-04 09:15:00.000"}}));
+        QCOMPARE(satirlar("select odemetipid, tutar from odeme order by id"),
+                 (QList<QVariantList>{{1, 41.15}, {1, 30.0}}));
+        QCOMPARE(satirlar("select odemetipid, tutar from fatura_odeme order by id"),
+                 (QList<QVariantList>{{1, 30.0}, {4, 11.15}}));
+        // The line-total rule on the first line (3 × 1,15 − 0,50 = 2,95); the second keeps its
+        // given amount; a missing purchase price comes from the card.
+        QCOMPARE(satirlar("select stokid, gckodu, tipi, miktar, fiyat, alisFiyat, iskonto, tutar "
+                          "from stokhar order by id"),
+                 (QList<QVariantList>{{1, "C", "SF", 3.0, 1.15, 0.9, 0.5, 2.95},
+                                      {2, "C", "SF", 1.0, 40.0, 30.0, 0.0, 38.2}}));
+        QCOMPARE(satirlar("select cariid, gckodu, tipi, tutar, kasaid from carihar order by id"),
+                 (QList<QVariantList>{{-99, "G", "SF", 41.15, 999}, {-97, "C", "KA", 5.0, 999}}));
+
+        QVERIFY(belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& i) {
+            i.sil(k->faturaId);
+            return true;
+        }));
+        // The document's own payment row goes with it; the parts' payment rows have no link.
+        QCOMPARE(sayi("select count(*) from fatura") + sayi("select count(*) from stokhar") +
+                     sayi("select count(*) from carihar") +
+                     sayi("select count(*) from fatura_odeme"),
+                 0);
+        QCOMPARE(sayi(QStringLiteral("select count(*) from odeme where id=") +
+                      QString::number(k->odemeId)),
+                 0);
+    }
+
+    // A document inside another one, or schema work inside one, would commit half of it.
+    void icIceReddedilir()
+    {
+        SenaryoEtkilesim s;
+        const auto once = belgeSatirlari();
+        QVERIFY(!belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& dis) {
+            dis.yaz(ornekBelge(seker, cay));
+            BelgeIslemi ic;
+            return ic.yaz(ornekBelge(seker, cay));
+        }));
+        QCOMPARE(belgeSatirlari(), once);
+        QCOMPARE(s.metinler(),
+                 QStringList{"Hata: Bir işlem sürerken ikinci bir işlem başlatılamaz."});
+
+        s.kayitlar.clear();
+        QVERIFY(!belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& i) {
+            i.yaz(ornekBelge(seker, cay));
+            sabitKayitlariOlustur();
+            return true;
+        }));
+        QCOMPARE(belgeSatirlari(), once);
+        QCOMPARE(s.kayitlar.size(), 1);
+        // Outside a document it runs as always.
+        sabitKayitlariOlustur();
+    }
+
+    // A failure at any row of a sale or a stock entry leaves nothing, says one thing in
+    // Turkish and logs the reason.
+    void herSatirdaHata_data()
+    {
+        QTest::addColumn<QString>("belge");
+        QTest::addColumn<QString>("tablo");
+        QTest::addColumn<QString>("kosul");
+        for (const char* belge : {"satış", "stok girişi"}) {
+            for (const char* tablo : {"odeme", "fatura", "stokhar", "carihar"}) {
+                if (QByteArray(belge) == "stok girişi" && QByteArray(tablo) == "carihar")
+                    continue; // a stock entry writes no account line
+                QTest::addRow("%s %s", belge, tablo) << belge << tablo << "1";
+            }
+        }
+        QTest::newRow("satış ikinci stok satırı")
+            << "satış"
+            << "stokhar"
+            << "(select count(*) from stokhar where faturaid=new.faturaid) = 1";
+        QTest::newRow("satış sepetin boşaltılması") << "satış"
+                                                    << "tmpsatis"
+                                                    << "1";
+    }
+    void herSatirdaHata()
+    {
+        QFETCH(QString, belge);
+        QFETCH(QString, tablo);
+        QFETCH(QString, kosul);
+        const bool satis = belge == QStringLiteral("satış");
+        HizliSatis sepet;
+        SatisTamamlama tamamlama(sepet);
+        if (satis) {
+            sepeteKoy(int(seker), 2, 1.15);
+            sepeteKoy(int(cay), 1, 40, 2);
+        }
+        const auto once = belgeSatirlari();
+        const int sepetOnce = sayi(QStringLiteral("select count(*) from tmpsatis"));
+        const QString olay = tablo == QStringLiteral("tmpsatis") ? QStringLiteral("delete")
+                                                                 : QStringLiteral("insert");
+        TestKurulumu::sql(QStringLiteral("create temp trigger bozuk before ") + olay +
+                          QStringLiteral(" on ") + tablo + QStringLiteral(" when ") + kosul +
+                          QStringLiteral(" begin select raise(abort, 'disk dolu'); end"));
+
+        SenaryoEtkilesim s;
+        if (satis) {
+            QVERIFY(!tamamlama.nakitSatis(QString(), QStringLiteral("PERAKENDE")));
+        } else {
+            StokIslem islem;
+            QVERIFY(islem.urunAc(seker));
+            QString alis = QStringLiteral("0,9");
+            QVERIFY(!islem.kaydet(StokIslem::Giris, QDateTime::currentDateTime(),
+                                  QStringLiteral("5"), alis, {}));
+        }
+        QCOMPARE(belgeSatirlari(), once);
+        QCOMPARE(sayi(QStringLiteral("select count(*) from tmpsatis")), sepetOnce);
+        QCOMPARE(s.kayitlar.size(), 1);
+        QCOMPARE(s.kayitlar[0].tip, mtHata);
+        QVERIFY2(s.kayitlar[0].metin.startsWith(QStringLiteral("Hata: disk dolu")),
+                 qPrintable(s.kayitlar[0].metin));
+        // The driver's own words stay in the log.
+        QVERIFY(!s.kayitlar[0].metin.contains(QStringLiteral("Unable")));
+        const QString gunluk = gunlukMetni();
+        QVERIFY2(gunluk.contains(QStringLiteral("disk dolu")), qPrintable(gunluk));
+        QVERIFY(gunluk.contains(QStringLiteral("torvel.belge")));
+    }
+
+    void gunlukDondurulur()
+    {
+        const QString yol = kurulum->yol(QStringLiteral("kucuk.log"));
+        gunlukKur(yol, 2048);
+        for (int i = 0; i < 60; ++i)
+            qWarning("satır %d: %s", i, "0123456789012345678901234567890123456789");
+        QVERIFY(QFile(yol).size() <= 2048);
+        QVERIFY(QFile::exists(yol + QStringLiteral(".1")));
+        QVERIFY(QFile::exists(yol + QStringLiteral(".2")));
+        QVERIFY(!QFile::exists(yol + QStringLiteral(".3")));
+        QFile son(yol);
+        QVERIFY(son.open(QIODevice::ReadOnly));
+        QVERIFY(son.readAll().contains("satır 59"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstBelge)
+#include "tst_belge.moc"

@@ -152,3 +152,20 @@ Para satirTutari(double miktar, double birimFiyat, Para iskonto)
     const __int128 carpim = mikro(miktar) * mikro(birimFiyat);
     return Para::kurus(yuvarlaBol(carpim, __int128(milyon) * milyon / 100)) - iskonto;
 }
+
+double yuvarla(double x, int hane)
+{
+    hane = std::clamp(hane, 0, 6);
+    if (!std::isfinite(x) || std::abs(x) > 1e12) {
+        // Beyond six fixed decimals' range: no money, only the plain rounding.
+        const double k = std::pow(10.0, hane);
+        return std::round(x * k) / k;
+    }
+    qint64 bolen = 1;
+    for (int i = hane; i < 6; ++i)
+        bolen *= 10;
+    qint64 kat = 1;
+    for (int i = 0; i < hane; ++i)
+        kat *= 10;
+    return double(yuvarlaBol(mikro(x), bolen)) / double(kat);
+}

@@ -65,3 +65,7 @@ private:
 // The line-total rule of every document and of the basket: quantity × unit price − discount,
 // computed on six decimals and rounded once to the kuruş.
 Para satirTutari(double miktar, double birimFiyat, Para iskonto = {});
+
+// x rounded half away from zero to hane decimals (0 to 6), after taking it to six decimals: what
+// the report's formats and ROUND show.
+double yuvarla(double x, int hane);

@@ -2,6 +2,7 @@
 
 #include "core/etkilesim.h"
 #include "core/platform.h"
+#include "core/sabitler.h"
 #include "core/veritabani.h"
 
 #include <QFile>
@@ -150,9 +151,12 @@ void sabitKayitlariOlustur()
         throw VeritabaniHatasi(
             QStringLiteral("Bir işlem sürerken veritabanı yapısı değiştirilemez."));
     const struct {
-        int id;
+        qint64 id;
         const char* ad;
-    } sabitler[] = {{-99, "PERAKENDE"}, {-98, "FATURA"}, {-97, "KASA"}, {-96, "BANKA"}};
+    } sabitler[] = {{Cari::perakende, "PERAKENDE"},
+                    {Cari::fatura, "FATURA"},
+                    {Cari::kasa, "KASA"},
+                    {Cari::banka, "BANKA"}};
     for (const auto& c : sabitler) {
         const QString id = QString::number(c.id);
         QSqlQuery var = calistir(QStringLiteral("select * from cari where id=") + id);

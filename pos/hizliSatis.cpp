@@ -6,6 +6,7 @@
 #include "core/hata.h"
 #include "core/oturum.h"
 #include "core/para.h"
+#include "core/sabitler.h"
 #include "core/veritabani.h"
 #include "pos/terazi.h"
 
@@ -136,7 +137,7 @@ QStringList HizliSatis::cariListesi(const QString& arama)
     calistir(q);
     QStringList l;
     if (arama.isEmpty())
-        l << QStringLiteral("PERAKENDE");
+        l << Cari::perakendeAdi;
     while (q.next())
         l << q.value(QStringLiteral("cariadi")).toString();
     return l;
@@ -218,15 +219,13 @@ QStringList HizliSatis::iadeGecmisFiyatlari(int stokId, const QString& stokAdi)
     q.bindValue(QStringLiteral(":id"), stokId);
     calistir(q);
     QStringList l;
-    QLocale yerel = trLocale();
-    yerel.setNumberOptions(QLocale::OmitGroupSeparator);
     while (q.next()) {
         const QString ham = q.value(0).toString();
         const QString tarih = ham.size() < 10 ? QString()
                                               : ham.mid(8, 2) + QLatin1Char('.') + ham.mid(5, 2) +
                                                     QLatin1Char('.') + ham.left(4);
         l << tarih + QStringLiteral("   |   ") + stokAdi + QStringLiteral("   |   ") +
-                 yerel.toString(q.value(1).toDouble(), 'f', 2) + QStringLiteral(" ₺");
+                 Para::tl(q.value(1).toDouble()).tlBicim();
     }
     if (l.isEmpty())
         return {QStringLiteral("Bu ürüne ait geçmiş satış fiyatı bulunamadı.")};
@@ -238,13 +237,8 @@ std::optional<double> HizliSatis::iadeFiyatiSatirdan(const QString& satir)
 {
     if (satir.startsWith(QStringLiteral("---")) || satir.contains(QStringLiteral("bulunamadı")))
         return std::nullopt;
-    QString s = satir.mid(satir.lastIndexOf(QLatin1Char('|')) + 1).trimmed();
-    s.remove(QStringLiteral("₺"));
-    s = s.trimmed();
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool tamam = false;
-    const double v = s.toDouble(&tamam);
-    return tamam ? v : 0.0;
+    const std::optional<Para> p = Para::oku(satir.mid(satir.lastIndexOf(QLatin1Char('|')) + 1));
+    return p ? p->tl() : 0.0;
 }
 
 void HizliSatis::hata(const QString& metin)

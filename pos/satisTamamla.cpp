@@ -15,7 +15,6 @@
 namespace
 {
 const QString& perakende = Cari::perakendeAdi;
-const QString perakendeId = QString::number(Cari::perakende);
 const QString& veresiye = OdemeTipi::cari;
 const QString veresiyeUyarisi = QStringLiteral("Veresiye satış için önce CARİ seçilmelidir..");
 
@@ -129,14 +128,14 @@ void SatisTamamlama::fisVerisiniOku()
     tabloyaAl(q, dsHsFis, fisParaAlanlari);
 }
 
-void SatisTamamlama::cariBakiyesiniOku(const QString& cariID)
+void SatisTamamlama::cariBakiyesiniOku(qint64 cariId)
 {
     QSqlQuery q(myConn());
     // The walk-in account carries nearly every sale of the shop: summing its history would hold
     // up each receipt more as the years go by, and its balance means nothing (cash sales never
     // count in a balance). Its receipt gets the name only.
-    q.prepare(cariID == perakendeId ? qPerakendeBakiye : qCariBakiye);
-    q.bindValue(QStringLiteral(":cariid"), cariID.toLongLong());
+    q.prepare(cariId == Cari::perakende ? qPerakendeBakiye : qCariBakiye);
+    q.bindValue(QStringLiteral(":cariid"), cariId);
     calistir(q);
     tabloyaAl(q, dsCariBakiye, bakiyeParaAlanlari);
 }
@@ -190,16 +189,18 @@ std::optional<SatisSonucu> SatisTamamlama::veresiyeSatis(const QString& cariAdi)
     return tamamla(veresiye, cariIdBul(cariAdi), false, 0);
 }
 
-std::optional<SatisSonucu> SatisTamamlama::tamamla(const QString& islem, QString cariID,
+std::optional<SatisSonucu> SatisTamamlama::tamamla(const QString& islem, const QString& cariID,
                                                    bool cekmeceyle, int sifirIskontoSatiri)
 {
     if (islem.isEmpty() || sepet.sepetBos())
         return std::nullopt;
     const QString etiket = odemeEtiketi(islem);
+    // Empty when the customer search matched nobody.
+    qint64 cariId = cariID.isEmpty() ? 0 : cariID.toLongLong();
     if (islem == veresiye) {
         // An account sale needs a real customer: not the walk-in one, not a search that found
         // nobody.
-        if (cariID.isEmpty() || cariID.toLongLong() <= 0) {
+        if (cariId <= 0) {
             bilgiMesaji(veresiyeUyarisi);
             return std::nullopt;
         }
@@ -208,7 +209,7 @@ std::optional<SatisSonucu> SatisTamamlama::tamamla(const QString& islem, QString
             return std::nullopt;
     } else if (cariID.isEmpty()) {
         // The customer search matched nobody: money paid now belongs to the walk-in account.
-        cariID = perakendeId;
+        cariId = Cari::perakende;
     }
 
     const QDateTime simdi = QDateTime::currentDateTime();
@@ -218,7 +219,7 @@ std::optional<SatisSonucu> SatisTamamlama::tamamla(const QString& islem, QString
     const std::optional<SatisSonucu> yazilan =
         belgeIsle(BelgeMesaji{QStringLiteral("Hata: "), QStringLiteral("\r\nSatış kaydedilmedi.")},
                   [&](BelgeIslemi& belge) {
-                      return yaz(belge, islem, cariID.toLongLong(), sifirIskontoSatiri, simdi, fis);
+                      return yaz(belge, islem, cariId, sifirIskontoSatiri, simdi, fis);
                   });
     if (!yazilan || yazilan->faturaId == 0)
         return std::nullopt; // failed and told, or the basket had no lines after all
@@ -228,7 +229,7 @@ std::optional<SatisSonucu> SatisTamamlama::tamamla(const QString& islem, QString
     frxHsFis.setDegisken(QStringLiteral("fisNo"), sonuc.faturaNo);
     frxHsFis.setDegisken(QStringLiteral("odemeSekli"), etiket);
     frxHsFis.setZaman(simdi);
-    bakiyesiOkunacak = cariID;
+    bakiyesiOkunacak = cariId;
 
     sepet.iade = false;
     try {

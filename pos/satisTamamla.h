@@ -72,16 +72,16 @@ signals:
     void satisKaydedildi(const SatisSonucu& sonuc);
 
 private:
-    std::optional<SatisSonucu> tamamla(const QString& islem, QString cariID, bool cekmeceyle,
+    std::optional<SatisSonucu> tamamla(const QString& islem, const QString& cariID, bool cekmeceyle,
                                        int sifirIskontoSatiri);
     SatisSonucu yaz(BelgeIslemi& islem, const QString& islemAdi, qint64 cariId,
                     int sifirIskontoSatiri, const QDateTime& simdi, RaporVeriSeti& fis);
-    void cariBakiyesiniOku(const QString& cariID);
+    void cariBakiyesiniOku(qint64 cariId);
     bool fisiCikar(FisModu mod);
 
     HizliSatis& sepet;
     RaporVeriSeti dsHsFis;
     RaporVeriSeti dsCariBakiye;
     // The account whose balances the next receipt shows; read when a receipt goes out.
-    std::optional<QString> bakiyesiOkunacak;
+    std::optional<qint64> bakiyesiOkunacak;
 };

@@ -5,6 +5,7 @@
 #include "core/etkilesim.h"
 #include "core/gridModeli.h"
 #include "core/oturum.h"
+#include "core/sabitler.h"
 #include "core/veritabani.h"
 #include "stock/stokBicim.h"
 
@@ -80,7 +81,7 @@ HareketToplamlari StokHareketleri::toplamlar(const GridModeli& gorunen)
     for (int r = 0; r < gorunen.rowCount(); ++r) {
         const double miktar = gorunen.deger(r, QStringLiteral("miktar")).toDouble();
         const double fiyat = gorunen.deger(r, QStringLiteral("fiyat")).toDouble();
-        if (gorunen.deger(r, QStringLiteral("gckodu")).toString() == QLatin1String("G")) {
+        if (gorunen.deger(r, QStringLiteral("gckodu")).toString() == Yon::giris) {
             t.girenAdet += miktar;
             t.girenTutar += fiyat;
         } else {
@@ -99,7 +100,7 @@ bool StokHareketleri::sil(const GridModeli& gorunen, int satir)
     if (!yetkiKontrol(QStringLiteral("STOKSIL")))
         return false;
     const QString tip = gorunen.deger(satir, QStringLiteral("hareketTipi")).toString();
-    if (tip == QLatin1String("HS") || tip == QLatin1String("HSV")) {
+    if (tip == Kod::hizliSatis || tip == Kod::hizliSatisVeresiye) {
         bilgiMesaji(QStringLiteral(
             "Hızlı satış işlemleri; Hızlı Satış Raporları ekranından silinebilir.."));
         return false;

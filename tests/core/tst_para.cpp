@@ -57,6 +57,25 @@ private slots:
         QCOMPARE(Para::tl(-0.25).sade(), QStringLiteral("-0,25"));
     }
 
+    void yuvarla_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<int>("hane");
+        QTest::addColumn<double>("sonuc");
+        QTest::newRow("iki hane") << 1.265 << 2 << 1.27;
+        QTest::newRow("tam sayıya eksi") << -2.5 << 0 << -3.0;
+        QTest::newRow("üç hane") << 0.0005 << 3 << 0.001;
+        QTest::newRow("altı hane") << 123.456789 << 6 << 123.456789;
+        QTest::newRow("çok büyük") << 1e15 + 0.5 << 0 << 1e15 + 1;
+    }
+    void yuvarla()
+    {
+        QFETCH(double, x);
+        QFETCH(int, hane);
+        QFETCH(double, sonuc);
+        QCOMPARE(::yuvarla(x, hane), sonuc);
+    }
+
     void satirTutari_data()
     {
         QTest::addColumn<double>("miktar");

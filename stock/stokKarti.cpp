@@ -159,7 +159,20 @@ void StokKarti::tanimlariYenile()
     markalar_->setQuery(QStringLiteral("SELECT id, adi FROM marka ORDER BY id"), myConn());
 }
 
-void StokKarti::kayitKur(const QSqlRecord& r, Durum d, const QString& baslik)
+QString StokKarti::baslik() const
+{
+    switch (mod_) {
+    case DuzenleMod:
+        return duzenleBaslik;
+    case MasterMod:
+        return masterBaslik;
+    case YeniMod:
+        break;
+    }
+    return yeniBaslik;
+}
+
+void StokKarti::kayitKur(const QSqlRecord& r, Durum d, Mod m)
 {
     kayit = bos_;
     for (int i = 0; i < bos_.count(); ++i)
@@ -168,14 +181,14 @@ void StokKarti::kayitKur(const QSqlRecord& r, Durum d, const QString& baslik)
     durum_ = d;
     kayitVar_ = true;
     degistirildi = false;
-    baslik_ = baslik;
+    mod_ = m;
     odak_.clear();
     emit degisti();
 }
 
 void StokKarti::yeniKayit()
 {
-    kayitKur(bos_, Ekle, yeniBaslik);
+    kayitKur(bos_, Ekle, YeniMod);
 }
 
 bool StokKarti::duzenlemeIcinAc(const QString& stokKodu)
@@ -185,14 +198,14 @@ bool StokKarti::duzenlemeIcinAc(const QString& stokKodu)
     q.bindValue(QStringLiteral(":stokkodu"), stokKodu);
     calistir(q);
     if (q.next()) {
-        kayitKur(q.record(), Gozat, duzenleBaslik);
+        kayitKur(q.record(), Gozat, DuzenleMod);
         return true;
     }
     kayit = sakli = bos_;
     kayitVar_ = false;
     durum_ = Gozat;
     degistirildi = false;
-    baslik_ = duzenleBaslik;
+    mod_ = DuzenleMod;
     emit degisti();
     return false;
 }
@@ -200,7 +213,7 @@ bool StokKarti::duzenlemeIcinAc(const QString& stokKodu)
 void StokKarti::masterdanYukle(const QSqlRecord& master)
 {
     if (!(kayitVar_ && durum_ == Ekle))
-        kayitKur(bos_, Ekle, masterBaslik);
+        kayitKur(bos_, Ekle, MasterMod);
     kayit.setValue(QStringLiteral("barkod"), master.value(QStringLiteral("barkod")));
     kayit.setValue(QStringLiteral("stokadi"), master.value(QStringLiteral("urunAdi")));
     kayit.setValue(QStringLiteral("stokkodu"), master.value(QStringLiteral("stokkodu")));
@@ -210,7 +223,7 @@ void StokKarti::masterdanYukle(const QSqlRecord& master)
     kayit.setValue(QStringLiteral("satisfiyat2"), 0.0);
     kayit.setValue(QStringLiteral("alisfiyat"), 0.0);
     degistirildi = true;
-    baslik_ = masterBaslik;
+    mod_ = MasterMod;
     emit degisti();
 }
 
@@ -385,7 +398,7 @@ bool StokKarti::kaydet()
     if (lookupAdi(QStringLiteral("grup"), QStringLiteral("grup")).isEmpty())
         return reddet(QStringLiteral("Grup alanı boş olamaz.."), QStringLiteral("grup"));
 
-    if (baslik_ == yeniBaslik) {
+    if (mod_ == YeniMod) {
         if (kayitVarMi(QStringLiteral("stok"), stokkodu, kod))
             return reddet(kod + QStringLiteral(" Stokkodu başka bir üründe kayıtlı.."), stokkodu);
         const QString ad = metin(QStringLiteral("stokadi"));

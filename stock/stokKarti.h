@@ -56,7 +56,8 @@ public:
     // The dataset states of the card's row.
     enum Durum { Gozat, Duzenle, Ekle };
 
-    // The captions are also the modes and are compared literally.
+    // How the card was opened; its caption says so.
+    enum Mod { YeniMod, DuzenleMod, MasterMod };
     static const QString yeniBaslik;
     static const QString duzenleBaslik;
     static const QString masterBaslik;
@@ -72,12 +73,13 @@ public:
     // Master mode: a new row filled from a StokMaster row.
     void masterdanYukle(const QSqlRecord& master);
 
-    QString baslik() const { return baslik_; }
+    Mod mod() const { return mod_; }
+    QString baslik() const;
     Durum durum() const { return durum_; }
     bool kayitVar() const { return kayitVar_; }
     bool degisiklikVar() const { return kayitVar_ && durum_ != Gozat; }
     // Edit mode keeps the stock code: it is the key the other screens find the product by.
-    bool stokKoduKilitli() const { return baslik_ == duzenleBaslik; }
+    bool stokKoduKilitli() const { return mod_ == DuzenleMod; }
     // The product's id; 0 while it is being inserted or when there is none.
     qint64 id() const;
 
@@ -151,7 +153,7 @@ signals:
     void degisti();
 
 private:
-    void kayitKur(const QSqlRecord& r, Durum d, const QString& baslik);
+    void kayitKur(const QSqlRecord& r, Durum d, Mod m);
     bool duzenlemeyeAl();
     bool reddet(const QString& mesaj, const QString& odak);
     bool bos(const QString& alan) const;
@@ -164,7 +166,7 @@ private:
     Durum durum_ = Gozat;
     bool kayitVar_ = false;
     bool degistirildi = false;
-    QString baslik_;
+    Mod mod_ = YeniMod;
     QString odak_;
 
     GiyimListesi* renkler_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/gridF.h"
 #include "core/kullanicilar.h"
+#include "core/skin.h"
 #include "core/veritabani.h"
 
 #include <QHBoxLayout>
@@ -38,10 +39,10 @@ TayarKullanici::TayarKullanici(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Kullanıcı Ayarları"));
     resize(1240, 680);
-    setStyleSheet(QStringLiteral(
-        "QLabel#alanBasligi { font-weight: bold; font-size: 13pt; color: #223C7D; padding: 4px 0; }"
-        "QLabel#ustBilgi { background: #E3F2FD; border: 1px solid #90CAF9; border-radius: 4px;"
-        " padding: 10px; color: #0D3C61; }"));
+    setStyleSheet(renkliStil(QStringLiteral(
+        "QLabel#alanBasligi { font-weight: bold; font-size: 13pt; color: @baslik; padding: 4px 0; }"
+        "QLabel#ustBilgi { background: @vurguZemini; border: 1px solid @vurguKenari;"
+        " border-radius: 4px; padding: 10px; color: @koyuVurgu; }")));
 
     auto* ust = new QLabel(
         QStringLiteral(
@@ -52,46 +53,9 @@ TayarKullanici::TayarKullanici(QWidget* parent) : QDialog(parent)
     ust->setObjectName(QStringLiteral("ustBilgi"));
     ust->setWordWrap(true);
 
-    qUser = new KullaniciModeli(this);
-    grdUser = new Tgrid(this);
-    grdUser->setKaynak(qUser);
-    grdUser->setSutunlar({
-        {QStringLiteral("id"), QStringLiteral("ID"), GridBicim::Tamsayi, false, 44},
-        {QStringLiteral("ad"), QStringLiteral("Ad"), GridBicim::Metin, true, 82},
-        {QStringLiteral("soyad"), QStringLiteral("Soyad"), GridBicim::Metin, true, 82},
-        {QStringLiteral("unvan"), QStringLiteral("Ünvan"), GridBicim::Metin, true, 82},
-        {QStringLiteral("user"), QStringLiteral("Kul. Adı"), GridBicim::Metin, true, 82},
-        {QStringLiteral("pass"), QStringLiteral("Şifre"), GridBicim::Metin, true, 64},
-        {QStringLiteral("admin"), QStringLiteral("Admin"), GridBicim::Onay, true, 68},
-        {QStringLiteral("sonLogin"), QStringLiteral("Son Giriş"), GridBicim::TarihSaat},
-    });
-    grdUser->gorunum()->setSortingEnabled(false);
-
-    qYetki = new QSqlQueryModel(this);
-    qYetki->setQuery(QStringLiteral("select * from yetkiler"), myConn());
-    grdYetki = new Tgrid(this);
-    grdYetki->setKaynak(qYetki);
-    grdYetki->setSutunlar(
-        {{QStringLiteral("GRUP"), QStringLiteral("Grup"), GridBicim::Metin, false, 100},
-         {QStringLiteral("YETKIADI"), QStringLiteral("Yetki"), GridBicim::Metin}});
-
-    qUserYetki = new QSqlQueryModel(this);
-    grdUserYetki = new Tgrid(this);
-    grdUserYetki->setKaynak(qUserYetki);
-    grdUserYetki->setSutunlar({{QStringLiteral("Yetki_adi"), QStringLiteral("Yetki Adı")}});
-    grdUserYetki->gorunum()->setSortingEnabled(false);
-    grdUserYetki->setBosMetin(QStringLiteral("Bu kullanıcıya yetki verilmemiş"));
-
-    btnEkle = new QPushButton(QStringLiteral("Ekle"), this);
-    btnSil = new QPushButton(QStringLiteral("Sil"), this);
-    btnYetkiEkle = new QPushButton(QStringLiteral("Ekle >"), this);
-    btnTumunuCikart = new QPushButton(QStringLiteral("<<< Tümünü Çıkart"), this);
-    btnCikart = new QPushButton(QStringLiteral("< Çıkart"), this);
-    btnKapat = new QPushButton(QStringLiteral("Kapat"), this);
-    for (QPushButton* b : {btnEkle, btnSil, btnYetkiEkle, btnTumunuCikart, btnCikart, btnKapat}) {
-        b->setAutoDefault(false);
-        b->setMinimumHeight(46);
-    }
+    kullaniciGridiKur();
+    yetkiGridleriKur();
+    dugmeleriKur();
 
     auto* orta = new QHBoxLayout;
     orta->addWidget(alan(QStringLiteral("Kullanıcılar"), grdUser, {btnEkle, btnSil}, this), 8);
@@ -109,6 +73,66 @@ TayarKullanici::TayarKullanici(QWidget* parent) : QDialog(parent)
     l->addLayout(orta, 1);
     l->addLayout(alt);
 
+    baglantilariKur();
+    if (qUser->rowCount() > 0)
+        grdUser->setAktifSatir(0);
+    if (qYetki->rowCount() > 0)
+        grdYetki->setAktifSatir(0);
+    kullaniciYetkileriniYenile();
+}
+
+void TayarKullanici::kullaniciGridiKur()
+{
+    qUser = new KullaniciModeli(this);
+    grdUser = new Tgrid(this);
+    grdUser->setKaynak(qUser);
+    grdUser->setSutunlar({
+        {QStringLiteral("id"), QStringLiteral("ID"), GridBicim::Tamsayi, false, 44},
+        {QStringLiteral("ad"), QStringLiteral("Ad"), GridBicim::Metin, true, 82},
+        {QStringLiteral("soyad"), QStringLiteral("Soyad"), GridBicim::Metin, true, 82},
+        {QStringLiteral("unvan"), QStringLiteral("Ünvan"), GridBicim::Metin, true, 82},
+        {QStringLiteral("user"), QStringLiteral("Kul. Adı"), GridBicim::Metin, true, 82},
+        {QStringLiteral("pass"), QStringLiteral("Şifre"), GridBicim::Metin, true, 64},
+        {QStringLiteral("admin"), QStringLiteral("Admin"), GridBicim::Onay, true, 68},
+        {QStringLiteral("sonLogin"), QStringLiteral("Son Giriş"), GridBicim::TarihSaat},
+    });
+    grdUser->gorunum()->setSortingEnabled(false);
+}
+
+void TayarKullanici::yetkiGridleriKur()
+{
+    qYetki = new QSqlQueryModel(this);
+    qYetki->setQuery(QStringLiteral("select * from yetkiler"), myConn());
+    grdYetki = new Tgrid(this);
+    grdYetki->setKaynak(qYetki);
+    grdYetki->setSutunlar(
+        {{QStringLiteral("GRUP"), QStringLiteral("Grup"), GridBicim::Metin, false, 100},
+         {QStringLiteral("YETKIADI"), QStringLiteral("Yetki"), GridBicim::Metin}});
+
+    qUserYetki = new QSqlQueryModel(this);
+    grdUserYetki = new Tgrid(this);
+    grdUserYetki->setKaynak(qUserYetki);
+    grdUserYetki->setSutunlar({{QStringLiteral("Yetki_adi"), QStringLiteral("Yetki Adı")}});
+    grdUserYetki->gorunum()->setSortingEnabled(false);
+    grdUserYetki->setBosMetin(QStringLiteral("Bu kullanıcıya yetki verilmemiş"));
+}
+
+void TayarKullanici::dugmeleriKur()
+{
+    btnEkle = new QPushButton(QStringLiteral("Ekle"), this);
+    btnSil = new QPushButton(QStringLiteral("Sil"), this);
+    btnYetkiEkle = new QPushButton(QStringLiteral("Ekle >"), this);
+    btnTumunuCikart = new QPushButton(QStringLiteral("<<< Tümünü Çıkart"), this);
+    btnCikart = new QPushButton(QStringLiteral("< Çıkart"), this);
+    btnKapat = new QPushButton(QStringLiteral("Kapat"), this);
+    for (QPushButton* b : {btnEkle, btnSil, btnYetkiEkle, btnTumunuCikart, btnCikart, btnKapat}) {
+        b->setAutoDefault(false);
+        b->setMinimumHeight(46);
+    }
+}
+
+void TayarKullanici::baglantilariKur()
+{
     connect(btnEkle, &QPushButton::clicked, this, &TayarKullanici::btnEkleClick);
     connect(btnSil, &QPushButton::clicked, this, &TayarKullanici::btnSilClick);
     connect(btnYetkiEkle, &QPushButton::clicked, this, &TayarKullanici::btnYetkiEkleClick);
@@ -119,12 +143,6 @@ TayarKullanici::TayarKullanici(QWidget* parent) : QDialog(parent)
     connect(grdUserYetki, &Tgrid::satirCiftTiklandi, this, &TayarKullanici::btnCikartClick);
     connect(grdUser, &Tgrid::aktifSatirDegisti, this, [this] { kullaniciYetkileriniYenile(); });
     connect(qUser, &QAbstractItemModel::modelReset, this, [this] { kullaniciYetkileriniYenile(); });
-
-    if (qUser->rowCount() > 0)
-        grdUser->setAktifSatir(0);
-    if (qYetki->rowCount() > 0)
-        grdYetki->setAktifSatir(0);
-    kullaniciYetkileriniYenile();
 }
 
 int TayarKullanici::seciliKullanici() const

@@ -38,6 +38,10 @@ public:
     void reject() override;
 
 private:
+    void kullaniciGridiKur();
+    void yetkiGridleriKur();
+    void dugmeleriKur();
+    void baglantilariKur();
     int seciliKullanici() const;
     void kullaniciYetkileriniYenile();
 };

@@ -1,5 +1,7 @@
 #include "core/dokunmatikKlavye.h"
 
+#include "core/skin.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -11,28 +13,29 @@
 namespace
 {
 
-const QString klavyeStili = QStringLiteral(
-    "TdokunmatikKlavye { background-color: #DCE2EA; border: 1px solid #C3CCD7;"
-    " border-radius: 10px; }"
-    "QPushButton { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-    " stop:0 #FFFFFF, stop:1 #F1F4F7); color: #1F2A36; border: 1px solid #B8C2CE;"
-    " border-bottom: 2px solid #A3AEBC; border-radius: 8px; font-family: 'DejaVu Sans';"
-    " padding: 0px; min-height: 60px; min-width: 0px; }"
-    "QPushButton:hover { border-color: #8FB3DA; }"
-    "QPushButton:pressed { background-color: #CFE2F6; border-color: #6E9FD2; }"
-    "QPushButton[tur=\"rakam\"] { font-size: 20pt; }"
-    "QPushButton[tur=\"harf\"] { font-size: 17pt; }"
-    "QPushButton[tur=\"ozel\"] { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-    " stop:0 #F4F6F9, stop:1 #E3E8EE); font-size: 15pt; }"
-    "QPushButton[tur=\"ozel\"]:pressed { background-color: #CFE2F6; }"
-    "QPushButton[tur=\"ozel\"]:checked { background-color: #1976D2; color: white;"
-    " border-color: #0F5AA6; }"
-    "QPushButton[tur=\"giris\"] { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-    " stop:0 #3A9140, stop:1 #2E7D32); color: white; border: 1px solid #1E5E20;"
-    " border-bottom: 2px solid #174A19; font-size: 16pt; font-weight: bold; }"
-    "QPushButton[tur=\"giris\"]:hover { background-color: #469D4A; }"
-    "QPushButton[tur=\"giris\"]:pressed { background-color: #1E5E20; }"
-    "QPushButton[simge=\"true\"] { font-size: 22pt; font-weight: normal; }");
+// Keys look like the skin's buttons; plain keys are a shade lighter than the special ones.
+const char* const klavyeStili = R"(
+TdokunmatikKlavye { background-color: @dugmeAlt; border: 1px solid @cerceve; border-radius: 10px; }
+QPushButton { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @giris,
+    stop:1 @dugmeUst); color: @dugmeMetni; border: 1px solid @cerceve;
+    border-bottom: 2px solid @cerceveBasili; border-radius: 8px; font-family: 'DejaVu Sans';
+    padding: 0px; min-height: 60px; min-width: 0px; }
+QPushButton:hover { border-color: @vurguKenari; }
+QPushButton:pressed { background-color: @vurguZemini; border-color: @vurguKenari; }
+QPushButton[tur="rakam"] { font-size: 20pt; }
+QPushButton[tur="harf"] { font-size: 17pt; }
+QPushButton[tur="ozel"] { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1,
+    stop:0 @dugmeUst, stop:1 @dugmeAlt); font-size: 15pt; }
+QPushButton[tur="ozel"]:pressed { background-color: @vurguZemini; }
+QPushButton[tur="ozel"]:checked { background-color: @vurgu; color: @vurguMetni;
+    border-color: @vurguBasili; }
+QPushButton[tur="giris"] { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1,
+    stop:0 @basariSicak, stop:1 @basari); color: white; border: 1px solid @basariBasili;
+    border-bottom: 2px solid @basariBasili; font-size: 16pt; font-weight: bold; }
+QPushButton[tur="giris"]:hover { background-color: @basariSicak; }
+QPushButton[tur="giris"]:pressed { background-color: @basariBasili; }
+QPushButton[simge="true"] { font-size: 22pt; font-weight: normal; }
+)";
 
 // Captions of the keys that have no text of their own, before any window changes them.
 QString varsayilanBaslik(int tus)
@@ -78,7 +81,7 @@ TdokunmatikKlavye::TdokunmatikKlavye(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_StyledBackground);
     setFocusPolicy(Qt::NoFocus);
-    setStyleSheet(klavyeStili);
+    setStyleSheet(renkliStil(QString::fromUtf8(klavyeStili)));
     olustur();
 }
 
@@ -138,6 +141,18 @@ QPushButton* TdokunmatikKlavye::dugmeYap(int tus, const QString& baslik, const c
 
 void TdokunmatikKlavye::olustur()
 {
+    eskiTuslariKaldir();
+    auto* izgara = new QGridLayout(this);
+    izgara->setContentsMargins(8, 8, 8, 8);
+    izgara->setSpacing(tusAraligi);
+    if (duzen_ == NumPad)
+        sayiTuslariniKur(izgara);
+    else
+        harfTuslariniKur(izgara);
+}
+
+void TdokunmatikKlavye::eskiTuslariKaldir()
+{
     // Hidden at once and deleted later: a layout switch may come from a slot of one of them.
     const auto eskiler = findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
     for (QPushButton* d : eskiler) {
@@ -147,42 +162,58 @@ void TdokunmatikKlavye::olustur()
     delete layout();
     dugmeler.clear();
     harfler.clear();
+}
 
-    auto* izgara = new QGridLayout(this);
-    izgara->setContentsMargins(8, 8, 8, 8);
-    izgara->setSpacing(tusAraligi);
+QPushButton* TdokunmatikKlavye::yazanTus(int tus, const QString& metin, const char* tur)
+{
+    QPushButton* d = dugmeYap(tus, metin, tur);
+    connect(d, &QPushButton::clicked, this, [this, tus, metin] { bas(tus, metin); });
+    return d;
+}
 
-    auto yazanTus = [this](int tus, const QString& metin, const char* tur) {
-        QPushButton* d = dugmeYap(tus, metin, tur);
-        connect(d, &QPushButton::clicked, this, [this, tus, metin] { bas(tus, metin); });
-        return d;
-    };
-    auto ozelTus = [this](int tus, const char* tur) {
-        QPushButton* d = dugmeYap(tus, tusBasligi(tus), tur);
-        connect(d, &QPushButton::clicked, this, [this, tus] { bas(tus, QString()); });
-        return d;
-    };
+QPushButton* TdokunmatikKlavye::ozelTus(int tus, const char* tur)
+{
+    QPushButton* d = dugmeYap(tus, tusBasligi(tus), tur);
+    connect(d, &QPushButton::clicked, this, [this, tus] { bas(tus, QString()); });
+    return d;
+}
 
-    if (duzen_ == NumPad) {
-        static const char* const rakamlar[] = {"7", "8", "9", "4", "5", "6", "1", "2", "3"};
-        for (int i = 0; i < 9; ++i) {
-            const QString r = QLatin1String(rakamlar[i]);
-            izgara->addWidget(yazanTus(Qt::Key_0 + r.toInt(), r, "rakam"), i / 3, i % 3);
-        }
-        izgara->addWidget(yazanTus(Qt::Key_0, QStringLiteral("0"), "rakam"), 3, 0);
-        izgara->addWidget(yazanTus(Qt::Key_Comma, QStringLiteral(","), "rakam"), 3, 1);
-        QPushButton* sil = ozelTus(Qt::Key_Backspace, "ozel");
-        sil->setAutoRepeat(true);
-        izgara->addWidget(sil, 3, 2);
-        izgara->addWidget(ozelTus(Qt::Key_Return, "giris"), 4, 0, 1, 3);
-        for (int s = 0; s < 3; ++s)
-            izgara->setColumnStretch(s, 1);
-        for (int r = 0; r < 5; ++r)
-            izgara->setRowStretch(r, 1);
-        setMinimumSize(3 * 72 + 2 * tusAraligi + 16, 5 * 60 + 4 * tusAraligi + 16);
-        return;
+void TdokunmatikKlavye::sayiTuslariniKur(QGridLayout* izgara)
+{
+    static const char* const rakamlar[] = {"7", "8", "9", "4", "5", "6", "1", "2", "3"};
+    for (int i = 0; i < 9; ++i) {
+        const QString r = QLatin1String(rakamlar[i]);
+        izgara->addWidget(yazanTus(Qt::Key_0 + r.toInt(), r, "rakam"), i / 3, i % 3);
     }
+    izgara->addWidget(yazanTus(Qt::Key_0, QStringLiteral("0"), "rakam"), 3, 0);
+    izgara->addWidget(yazanTus(Qt::Key_Comma, QStringLiteral(","), "rakam"), 3, 1);
+    QPushButton* sil = ozelTus(Qt::Key_Backspace, "ozel");
+    sil->setAutoRepeat(true);
+    izgara->addWidget(sil, 3, 2);
+    izgara->addWidget(ozelTus(Qt::Key_Return, "giris"), 4, 0, 1, 3);
+    for (int s = 0; s < 3; ++s)
+        izgara->setColumnStretch(s, 1);
+    for (int r = 0; r < 5; ++r)
+        izgara->setRowStretch(r, 1);
+    setMinimumSize(3 * 72 + 2 * tusAraligi + 16, 5 * 60 + 4 * tusAraligi + 16);
+}
 
+void TdokunmatikKlavye::harfSirasiKur(QGridLayout* izgara, int satir, int ilkSutun,
+                                      const QString& dizi)
+{
+    for (int i = 0; i < dizi.size(); ++i) {
+        const QString buyuk = dizi.mid(i, 1);
+        const int tus = harfTusu(buyuk);
+        QPushButton* d = dugmeYap(tus, harfMetni(buyuk), "harf");
+        // The text is taken at the moment of the press, so Shift decides the case.
+        connect(d, &QPushButton::clicked, this, [this, tus, buyuk] { bas(tus, harfMetni(buyuk)); });
+        harfler.append({d, buyuk});
+        izgara->addWidget(d, satir, ilkSutun + 2 * i, 1, 2);
+    }
+}
+
+void TdokunmatikKlavye::harfTuslariniKur(QGridLayout* izgara)
+{
     // Half-key columns: a letter takes two, so the middle row can sit half a key in like on
     // a real keyboard while every row ends flush and all letters stay the same width.
     constexpr int sutunSayisi = 24;
@@ -195,20 +226,8 @@ void TdokunmatikKlavye::olustur()
     sil->setAutoRepeat(true);
     izgara->addWidget(sil, 0, 20, 1, 4);
 
-    auto harfSirasi = [&](int satir, int ilkSutun, const QString& dizi) {
-        for (int i = 0; i < dizi.size(); ++i) {
-            const QString buyuk = dizi.mid(i, 1);
-            const int tus = harfTusu(buyuk);
-            QPushButton* d = dugmeYap(tus, harfMetni(buyuk), "harf");
-            // The text is taken at the moment of the press, so Shift decides the case.
-            connect(d, &QPushButton::clicked, this,
-                    [this, tus, buyuk] { bas(tus, harfMetni(buyuk)); });
-            harfler.append({d, buyuk});
-            izgara->addWidget(d, satir, ilkSutun + 2 * i, 1, 2);
-        }
-    };
-    harfSirasi(1, 0, QStringLiteral("QWERTYUIOPĞÜ"));
-    harfSirasi(2, 1, QStringLiteral("ASDFGHJKLŞİ"));
+    harfSirasiKur(izgara, 1, 0, QStringLiteral("QWERTYUIOPĞÜ"));
+    harfSirasiKur(izgara, 2, 1, QStringLiteral("ASDFGHJKLŞİ"));
 
     QPushButton* shift = dugmeYap(Qt::Key_Shift, tusBasligi(Qt::Key_Shift), "ozel");
     shift->setCheckable(true);
@@ -218,7 +237,7 @@ void TdokunmatikKlavye::olustur()
         emit tusaBasildi(Qt::Key_Shift, QString());
     });
     izgara->addWidget(shift, 3, 0, 1, 4);
-    harfSirasi(3, 4, QStringLiteral("ZXCVBNMÖÇ"));
+    harfSirasiKur(izgara, 3, 4, QStringLiteral("ZXCVBNMÖÇ"));
     izgara->addWidget(yazanTus(Qt::Key_Period, QStringLiteral("."), "harf"), 3, 22, 1, 2);
 
     QPushButton* bosluk = dugmeYap(Qt::Key_Space, tusBasligi(Qt::Key_Space), "ozel");

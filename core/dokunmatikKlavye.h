@@ -4,6 +4,7 @@
 #include <QList>
 #include <QWidget>
 
+class QGridLayout;
 class QPushButton;
 
 // On-screen touch keyboard. Its keys never take the focus: each press is delivered as a key
@@ -39,6 +40,13 @@ private:
     };
 
     void olustur();
+    void eskiTuslariKaldir();
+    void sayiTuslariniKur(QGridLayout* izgara);
+    void harfTuslariniKur(QGridLayout* izgara);
+    void harfSirasiKur(QGridLayout* izgara, int satir, int ilkSutun, const QString& dizi);
+    // A key that types its text, and one that sends only its key (Backspace, Enter).
+    QPushButton* yazanTus(int tus, const QString& metin, const char* tur);
+    QPushButton* ozelTus(int tus, const char* tur);
     void bas(int tus, const QString& metin);
     QPushButton* dugmeYap(int tus, const QString& baslik, const char* tur);
     QString harfMetni(const QString& buyuk) const;

@@ -1,6 +1,7 @@
 #include "core/gridF.h"
 
 #include "core/bicim.h"
+#include "core/skin.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -127,6 +128,15 @@ private:
 Tgrid::Tgrid(QWidget* parent) : QWidget(parent)
 {
     model_ = new GridModeli(this);
+    gorunumuKur();
+    seritleriKur();
+    modeleBagla();
+    gorunumeBagla();
+    bosMetniGuncelle();
+}
+
+void Tgrid::gorunumuKur()
+{
     view = new QTreeView(this);
     view->setModel(model_);
     view->setRootIsDecorated(false);
@@ -146,18 +156,21 @@ Tgrid::Tgrid(QWidget* parent) : QWidget(parent)
     view->header()->setMinimumHeight(36);
     view->installEventFilter(this);
     view->setObjectName(QStringLiteral("gridGorunum"));
+}
 
+void Tgrid::seritleriKur()
+{
     filtreSeridi = new QWidget(this);
     filtreSeridi->setObjectName(QStringLiteral("gridFiltreSeridi"));
     filtreSeridi->hide();
     altSerit = new QWidget(this);
     altSerit->setObjectName(QStringLiteral("gridAltSerit"));
     altSerit->hide();
-    setStyleSheet(QStringLiteral("#gridGorunum::item { padding: 0 6px; }"
-                                 "#gridFiltreSeridi { background: #F3F6FA; }"
-                                 "#gridAltSerit { background: #EEF2F7; border-top: 1px solid "
-                                 "#C9D3E0; }"
-                                 "#gridAltSerit QLabel { font-weight: bold; padding: 0 6px; }"));
+    setStyleSheet(renkliStil(
+        QStringLiteral("#gridGorunum::item { padding: 0 6px; }"
+                       "#gridFiltreSeridi { background: @panel; }"
+                       "#gridAltSerit { background: @panel; border-top: 1px solid @cerceve; }"
+                       "#gridAltSerit QLabel { font-weight: bold; padding: 0 6px; }")));
 
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
@@ -168,9 +181,12 @@ Tgrid::Tgrid(QWidget* parent) : QWidget(parent)
 
     bosEtiket = new QLabel(QStringLiteral("Gösterilecek kayıt yok"), view->viewport());
     bosEtiket->setAlignment(Qt::AlignCenter);
-    bosEtiket->setStyleSheet(QStringLiteral("color: #8A96A8; font-style: italic;"));
+    bosEtiket->setStyleSheet(renkliStil(QStringLiteral("color: @soluk; font-style: italic;")));
     bosEtiket->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
+void Tgrid::modeleBagla()
+{
     auto guncelle = [this] {
         altBilgiyiGuncelle();
         bosMetniGuncelle();
@@ -183,7 +199,10 @@ Tgrid::Tgrid(QWidget* parent) : QWidget(parent)
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { sutunlariDuzenle(); });
     connect(model_, &QAbstractItemModel::columnsInserted, this, [this] { sutunlariDuzenle(); });
     connect(model_, &QAbstractItemModel::columnsRemoved, this, [this] { sutunlariDuzenle(); });
+}
 
+void Tgrid::gorunumeBagla()
+{
     QHeaderView* h = view->header();
     connect(h, &QHeaderView::sectionResized, this, [this] { seritleriYerlestir(); });
     connect(h, &QHeaderView::sectionMoved, this, [this] { seritleriYerlestir(); });
@@ -208,7 +227,6 @@ Tgrid::Tgrid(QWidget* parent) : QWidget(parent)
         if (detayModeli)
             view->setIndexWidget(detayModeli->index(0, 0, i), nullptr);
     });
-    bosMetniGuncelle();
 }
 
 Tgrid::~Tgrid()

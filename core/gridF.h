@@ -64,6 +64,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void gorunumuKur();
+    void seritleriKur();
+    void modeleBagla();
+    void gorunumeBagla();
     void satirDegisti(const QModelIndex& yeni, const QModelIndex& eski);
     void filtreSatiriniKur();
     void altBilgiyiKur();

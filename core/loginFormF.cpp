@@ -3,6 +3,7 @@
 #include "core/dokunmatikKlavye.h"
 #include "core/etkilesim.h"
 #include "core/oturum.h"
+#include "core/skin.h"
 #include "core/veritabani.h"
 
 #include <QComboBox>
@@ -24,11 +25,11 @@ TloginForm::TloginForm(QWidget* parent) : QDialog(parent)
 
     auto* cerceve = new QFrame(this);
     cerceve->setObjectName(QStringLiteral("loginCerceve"));
-    cerceve->setStyleSheet(
-        QStringLiteral("#loginCerceve { background: #FFFFFF; border: 1px solid #0080C0; }"
-                       "QLabel#baslikEtiketi { color: #223C7D; font-weight: bold; }"
-                       "QLabel#surum { color: #7A869A; }"
-                       "#altCubuk { background: #F0F0F0; border-top: 1px solid #D6DCE5; }"));
+    cerceve->setStyleSheet(renkliStil(
+        QStringLiteral("#loginCerceve { background: @giris; border: 1px solid @vurgu; }"
+                       "QLabel#baslikEtiketi { color: @koyuVurgu; font-weight: bold; }"
+                       "QLabel#surum { color: @soluk; }"
+                       "#altCubuk { background: @panel; border-top: 1px solid @cerceve; }")));
     auto* dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     dis->addWidget(cerceve);
@@ -36,16 +37,36 @@ TloginForm::TloginForm(QWidget* parent) : QDialog(parent)
     auto* ana = new QVBoxLayout(cerceve);
     ana->setContentsMargins(0, 0, 0, 0);
     ana->setSpacing(0);
-
-    auto* banner = new QLabel(cerceve);
-    banner->setPixmap(QIcon(QStringLiteral(":/resim/banner.svg")).pixmap(QSize(460, 110)));
-    banner->setAlignment(Qt::AlignCenter);
-    banner->setStyleSheet(QStringLiteral("background: #1976D2;"));
-    ana->addWidget(banner);
-
+    ana->addWidget(bannerKur(cerceve));
     auto* govde = new QVBoxLayout;
     govde->setContentsMargins(24, 16, 24, 12);
     govde->setSpacing(6);
+    girisAlanlariKur(govde, cerceve);
+    klavyeKur(govde, cerceve);
+    ana->addLayout(govde);
+    ana->addWidget(altCubukKur(cerceve));
+
+    connect(btn21, &QPushButton::clicked, this, &TloginForm::btn21Click);
+    connect(btn1, &QPushButton::clicked, this, &TloginForm::btn1Click);
+    connect(cxButton1, &QPushButton::clicked, this, &TloginForm::cxButton1Click);
+    klavyeSeciminiBagla();
+
+    kullanicilariYukle();
+    oturumuKapat();
+}
+
+QWidget* TloginForm::bannerKur(QWidget* cerceve)
+{
+    auto* banner = new QLabel(cerceve);
+    banner->setPixmap(QIcon(QStringLiteral(":/resim/banner.svg")).pixmap(QSize(460, 110)));
+    banner->setAlignment(Qt::AlignCenter);
+    // Beside the picture on the wide keyboard: the blue the picture is drawn in.
+    banner->setStyleSheet(renkliStil(QStringLiteral("background: @bilgi;")));
+    return banner;
+}
+
+void TloginForm::girisAlanlariKur(QVBoxLayout* govde, QWidget* cerceve)
+{
     auto* lblUser = new QLabel(QStringLiteral("Kullanıcı Adı"), cerceve);
     lblUser->setObjectName(QStringLiteral("baslikEtiketi"));
     edtUser = new QComboBox(cerceve);
@@ -62,7 +83,10 @@ TloginForm::TloginForm(QWidget* parent) : QDialog(parent)
     govde->addWidget(lblPass);
     govde->addWidget(edtpass);
     govde->addSpacing(8);
+}
 
+void TloginForm::klavyeKur(QVBoxLayout* govde, QWidget* cerceve)
+{
     tKeyboard = new TdokunmatikKlavye(cerceve);
     tKeyboard->setDuzen(TdokunmatikKlavye::NumPad);
     tKeyboard->tusBasligiAyarla(Qt::Key_Backspace, QStringLiteral("Silme"));
@@ -85,8 +109,10 @@ TloginForm::TloginForm(QWidget* parent) : QDialog(parent)
     klavyeSecim->addStretch();
     klavyeSecim->addWidget(cxButton1);
     govde->addLayout(klavyeSecim);
-    ana->addLayout(govde);
+}
 
+QWidget* TloginForm::altCubukKur(QWidget* cerceve)
+{
     auto* alt = new QFrame(cerceve);
     alt->setObjectName(QStringLiteral("altCubuk"));
     auto* altDuzen = new QHBoxLayout(alt);
@@ -98,25 +124,20 @@ TloginForm::TloginForm(QWidget* parent) : QDialog(parent)
     btn1 = new QPushButton(QStringLiteral("Kapat"), alt);
     btn21->setDefault(true);
     btn1->setAutoDefault(false);
-    btn21->setStyleSheet(QStringLiteral(
-        "QPushButton { background: #2E7D32; color: white; font-weight: bold; border: none;"
-        " border-radius: 4px; min-width: 120px; min-height: 48px; }"
-        "QPushButton:hover { background: #469D4A; } QPushButton:pressed { background: #1E5E20; }"));
-    btn1->setStyleSheet(QStringLiteral(
-        "QPushButton { background: #D32F2F; color: white; font-weight: bold; border: none;"
-        " border-radius: 4px; min-width: 120px; min-height: 48px; }"
-        "QPushButton:hover { background: #EE4040; } QPushButton:pressed { background: #991A1A; }"));
+    const QString boyut = QStringLiteral("border-radius: 4px; min-width: 120px; min-height: 48px;");
+    btn21->setStyleSheet(renkliDugmeStili(SkinRengi::Basari, boyut));
+    btn1->setStyleSheet(renkliDugmeStili(SkinRengi::Iptal, boyut));
     for (QPushButton* b : {btn21, btn1})
         b->setFocusPolicy(Qt::NoFocus);
     altDuzen->addWidget(surum);
     altDuzen->addStretch();
     altDuzen->addWidget(btn21);
     altDuzen->addWidget(btn1);
-    ana->addWidget(alt);
+    return alt;
+}
 
-    connect(btn21, &QPushButton::clicked, this, &TloginForm::btn21Click);
-    connect(btn1, &QPushButton::clicked, this, &TloginForm::btn1Click);
-    connect(cxButton1, &QPushButton::clicked, this, &TloginForm::cxButton1Click);
+void TloginForm::klavyeSeciminiBagla()
+{
     // The password is the only thing typed here, so both layouts keep the focus in its box.
     connect(cxButton4, &QPushButton::clicked, this, [this] {
         tKeyboard->setDuzen(TdokunmatikKlavye::NumPad);
@@ -136,9 +157,6 @@ TloginForm::TloginForm(QWidget* parent) : QDialog(parent)
         setFixedWidth(760);
         adjustSize();
     });
-
-    kullanicilariYukle();
-    oturumuKapat();
 }
 
 void TloginForm::kullanicilariYukle()

@@ -5,6 +5,7 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class TdokunmatikKlavye;
 
 // Who works at the till: pick a user, type the password on the screen keyboard.
@@ -35,5 +36,10 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    QWidget* bannerKur(QWidget* cerceve);
+    void girisAlanlariKur(QVBoxLayout* govde, QWidget* cerceve);
+    void klavyeKur(QVBoxLayout* govde, QWidget* cerceve);
+    QWidget* altCubukKur(QWidget* cerceve);
+    void klavyeSeciminiBagla();
     void kullanicilariYukle();
 };

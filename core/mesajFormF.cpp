@@ -22,7 +22,7 @@ namespace
 
 struct Gorunum {
     QString baslik;
-    QColor renk;
+    SkinRengi renk;
     QString resim;
 };
 
@@ -30,34 +30,25 @@ Gorunum gorunum(TMesajTipi tip)
 {
     switch (tip) {
     case mtSoru:
-        return {QStringLiteral("  ONAY"), QColor(0x22, 0x3C, 0x7D),
-                QStringLiteral(":/resim/soru.svg")};
+        return {QStringLiteral("  ONAY"), SkinRengi::Soru, QStringLiteral(":/resim/soru.svg")};
     case mtHata:
-        return {QStringLiteral("  HATA"), QColor(0xC6, 0x28, 0x28),
-                QStringLiteral(":/resim/hata.svg")};
+        return {QStringLiteral("  HATA"), SkinRengi::Hata, QStringLiteral(":/resim/hata.svg")};
     case mtUyari:
-        return {QStringLiteral("  UYARI"), QColor(0xEF, 0x6C, 0x00),
-                QStringLiteral(":/resim/uyari.svg")};
+        return {QStringLiteral("  UYARI"), SkinRengi::Uyari, QStringLiteral(":/resim/uyari.svg")};
     case mtBilgi:
         break;
     }
-    return {QStringLiteral("  BİLGİ"), QColor(0x19, 0x76, 0xD2),
-            QStringLiteral(":/resim/bilgi.svg")};
+    return {QStringLiteral("  BİLGİ"), SkinRengi::Bilgi, QStringLiteral(":/resim/bilgi.svg")};
 }
 
 // The buttons carry their own sheet so that no skin can repaint them: a widget's own style
 // sheet wins over the application's whatever the selectors are.
-QString dugmeStili(const char* normal, const char* sicak, const char* basili)
+QString dugmeStili(SkinRengi rol)
 {
-    return QStringLiteral("QPushButton { background-color: %1; color: white; border: none;"
-                          " border-radius: 8px; font-family: 'DejaVu Sans'; font-size: 14pt;"
-                          " font-weight: bold; padding: 0px; min-height: 0px; }"
-                          "QPushButton:hover { background-color: %2; }"
-                          "QPushButton:pressed { background-color: %3; }")
-        .arg(QLatin1String(normal), QLatin1String(sicak), QLatin1String(basili));
+    return renkliDugmeStili(rol,
+                            QStringLiteral("border-radius: 8px; font-family: 'DejaVu Sans';"
+                                           " font-size: 14pt; padding: 0px; min-height: 0px;"));
 }
-
-// Darkens whatever it lies on: grey on the white body, a deeper shade on the header.
 
 constexpr int resimBoyu = 72;
 constexpr int resimSol = 28;
@@ -83,6 +74,14 @@ TmesajForm::TmesajForm(QWidget* parent) : QDialog(parent)
                                  " border: none; }"
                                  "QLabel { background: transparent; border: none; }"));
 
+    baslikKur();
+    govdeKur();
+    dugmeleriKur();
+    Ayarla(QString(), mtBilgi);
+}
+
+void TmesajForm::baslikKur()
+{
     pnlBaslik = new QFrame(this);
     pnlBaslik->setObjectName(QStringLiteral("pnlBaslik"));
     pnlBaslik->setGeometry(0, 0, genislik, baslikYuksekligi);
@@ -93,7 +92,10 @@ TmesajForm::TmesajForm(QWidget* parent) : QDialog(parent)
     lblBaslik->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblBaslik->setStyleSheet(QStringLiteral("color: white; font-family: 'DejaVu Sans';"
                                             " font-size: 13pt; font-weight: bold;"));
+}
 
+void TmesajForm::govdeKur()
+{
     imgResim = new QLabel(this);
     imgResim->setObjectName(QStringLiteral("imgResim"));
     imgResim->setAlignment(Qt::AlignCenter);
@@ -108,7 +110,10 @@ TmesajForm::TmesajForm(QWidget* parent) : QDialog(parent)
     lblMesaj->setTextFormat(Qt::PlainText);
     lblMesaj->setGeometry(mesajSol, baslikYuksekligi + mesajDikeyPay,
                           genislik - mesajSol - mesajSag, govdeYuksekligi - 2 * mesajDikeyPay);
+}
 
+void TmesajForm::dugmeleriKur()
+{
     pnlAlt = new QFrame(this);
     pnlAlt->setObjectName(QStringLiteral("pnlAlt"));
     pnlAlt->setGeometry(0, yukseklik - altYuksekligi, genislik, altYuksekligi);
@@ -119,7 +124,7 @@ TmesajForm::TmesajForm(QWidget* parent) : QDialog(parent)
     btn1->setObjectName(QStringLiteral("btn1"));
     btn1->setFocusPolicy(Qt::NoFocus);
     btn1->setCursor(Qt::PointingHandCursor);
-    btn1->setStyleSheet(dugmeStili("#2E7D32", "#469D4A", "#1E5E20"));
+    btn1->setStyleSheet(dugmeStili(SkinRengi::Basari));
     connect(btn1, &QPushButton::clicked, this, &TmesajForm::btn1Click);
 
     btn2 = new QPushButton(pnlAlt);
@@ -127,7 +132,7 @@ TmesajForm::TmesajForm(QWidget* parent) : QDialog(parent)
     btn2->setFocusPolicy(Qt::NoFocus);
     btn2->setCursor(Qt::PointingHandCursor);
     btn2->setText(QStringLiteral("HAYIR"));
-    btn2->setStyleSheet(dugmeStili("#D32F2F", "#EE4040", "#991A1A"));
+    btn2->setStyleSheet(dugmeStili(SkinRengi::Iptal));
     connect(btn2, &QPushButton::clicked, this, &TmesajForm::btn2Click);
 
     auto* evet = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_E), this);
@@ -140,8 +145,6 @@ TmesajForm::TmesajForm(QWidget* parent) : QDialog(parent)
         if (btn2->isVisible())
             btn2->click();
     });
-
-    Ayarla(QString(), mtBilgi);
 }
 
 void TmesajForm::Ayarla(const QString& Mesaj, TMesajTipi Tip)
@@ -176,7 +179,7 @@ void TmesajForm::Ayarla(const QString& Mesaj, TMesajTipi Tip)
     btn2->setAutoDefault(false);
     btn2->setDefault(false);
 
-    baslikRengi = g.renk;
+    baslikRengi = skinRengi(g.renk);
     lblBaslik->setText(g.baslik);
     lblBaslik->raise();
 
@@ -200,10 +203,11 @@ void TmesajForm::mesajYaziBoyutuAyarla(const QString& Mesaj)
         if (gereken.height() <= alan.height())
             break;
     }
-    lblMesaj->setStyleSheet(QStringLiteral("color: #1F2A36; font-family: 'DejaVu Sans';"
-                                           " font-size: %1pt; font-weight: bold;"
-                                           " font-style: italic;")
-                                .arg(boy));
+    lblMesaj->setStyleSheet(
+        renkliStil(QStringLiteral("color: @girisMetni; font-family: 'DejaVu Sans';"
+                                  " font-size: %1pt; font-weight: bold;"
+                                  " font-style: italic;")
+                       .arg(boy)));
 }
 
 void TmesajForm::btn1Click()

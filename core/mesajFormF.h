@@ -46,6 +46,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void baslikKur();
+    void govdeKur();
+    void dugmeleriKur();
     void mesajYaziBoyutuAyarla(const QString& Mesaj);
     void ortala();
 

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QRegularExpression>
 #include <QStyleFactory>
 
 namespace
@@ -341,6 +342,110 @@ public:
 
 QString aktif;
 
+// The colours of the skin in use, or of the default skin while none is.
+QHash<QString, QColor>& aktifRenkler()
+{
+    static QHash<QString, QColor> r = renkler(*bul(QLatin1String(varsayilanSkin)));
+    return r;
+}
+
+// The colours whose meaning does not change with the skin.
+QColor sabitRenk(SkinRengi rol)
+{
+    switch (rol) {
+    case SkinRengi::Basari:
+        return QColor(0x2E, 0x7D, 0x32);
+    case SkinRengi::Iptal:
+        return QColor(0xD3, 0x2F, 0x2F);
+    case SkinRengi::Hata:
+        return QColor(0xC6, 0x28, 0x28);
+    case SkinRengi::HataZemini:
+        return QColor(0xFF, 0x00, 0x00);
+    case SkinRengi::Uyari:
+        return QColor(0xEF, 0x6C, 0x00);
+    case SkinRengi::Bilgi:
+        return QColor(0x19, 0x76, 0xD2);
+    case SkinRengi::Soru:
+        return QColor(0x22, 0x3C, 0x7D);
+    case SkinRengi::IadeZemini:
+        // The till's return colour has always been this number, read as BGR.
+        return QColor(12639424 & 0xFF, (12639424 >> 8) & 0xFF, (12639424 >> 16) & 0xFF);
+    default:
+        return QColor();
+    }
+}
+
+struct RolAdi {
+    const char* ad;
+    SkinRengi rol;
+};
+
+const RolAdi rolAdlari[] = {
+    {"pencere", SkinRengi::Pencere},
+    {"panel", SkinRengi::Panel},
+    {"cerceve", SkinRengi::Cerceve},
+    {"metin", SkinRengi::Metin},
+    {"baslik", SkinRengi::Baslik},
+    {"ikincil", SkinRengi::Ikincil},
+    {"soluk", SkinRengi::Soluk},
+    {"giris", SkinRengi::Giris},
+    {"girisMetni", SkinRengi::GirisMetni},
+    {"koyuVurgu", SkinRengi::KoyuVurgu},
+    {"dugmeUst", SkinRengi::DugmeUst},
+    {"dugmeAlt", SkinRengi::DugmeAlt},
+    {"dugmeMetni", SkinRengi::DugmeMetni},
+    {"vurgu", SkinRengi::Vurgu},
+    {"vurguMetni", SkinRengi::VurguMetni},
+    {"vurguZemini", SkinRengi::VurguZemini},
+    {"vurguKenari", SkinRengi::VurguKenari},
+    {"basari", SkinRengi::Basari},
+    {"iptal", SkinRengi::Iptal},
+    {"hata", SkinRengi::Hata},
+    {"hataZemini", SkinRengi::HataZemini},
+    {"uyari", SkinRengi::Uyari},
+    {"bilgi", SkinRengi::Bilgi},
+    {"soru", SkinRengi::Soru},
+    {"iadeZemini", SkinRengi::IadeZemini},
+};
+
+// The shades of one colour for the states of a button.
+QColor sicak(const QColor& c)
+{
+    return karisim(c, Qt::white, 0.15);
+}
+QColor basili(const QColor& c)
+{
+    return karisim(c, Qt::black, 0.28);
+}
+QColor soluk(const QColor& c)
+{
+    return karisim(c, Qt::white, 0.55);
+}
+
+// "@name" and its shades ("@nameSicak"); an invalid colour for a name that is none.
+QColor adliRenk(const QString& ad)
+{
+    auto rolRengi = [](QStringView a) -> QColor {
+        for (const RolAdi& r : rolAdlari)
+            if (a == QLatin1String(r.ad))
+                return skinRengi(r.rol);
+        return QColor();
+    };
+    if (const QColor c = rolRengi(ad); c.isValid())
+        return c;
+    const struct {
+        const char* ek;
+        QColor (*golge)(const QColor&);
+    } golgeler[] = {{"Sicak", sicak}, {"Basili", basili}, {"Soluk", soluk}};
+    for (const auto& g : golgeler) {
+        const QLatin1String ek(g.ek);
+        if (ad.endsWith(ek))
+            if (const QColor c = rolRengi(QStringView(ad).chopped(ek.size())); c.isValid())
+                return g.golge(c);
+    }
+    return QColor();
+}
+
 QApplication* uygulama()
 {
     return qobject_cast<QApplication*>(QCoreApplication::instance());
@@ -402,6 +507,7 @@ QString skinUygula(const QString& ad)
         QApplication::setPalette(palet(r));
         app->setStyleSheet(doldur(r));
     }
+    aktifRenkler() = renkler(*s);
     aktif = secilen;
     return secilen;
 }
@@ -413,10 +519,89 @@ void skinKaldir()
         app->setStyleSheet(QString());
         QApplication::setPalette(QApplication::style()->standardPalette());
     }
+    aktifRenkler() = renkler(*bul(QLatin1String(varsayilanSkin)));
     aktif.clear();
 }
 
 QString aktifSkin()
 {
     return aktif;
+}
+
+QColor skinRengi(SkinRengi rol)
+{
+    const QHash<QString, QColor>& r = aktifRenkler();
+    auto c = [&r](const char* ad) { return r.value(QLatin1String(ad)); };
+    switch (rol) {
+    case SkinRengi::Pencere:
+        return c("pencere");
+    case SkinRengi::Panel:
+        return c("panel");
+    case SkinRengi::Cerceve:
+        return c("kenar");
+    case SkinRengi::Metin:
+        return c("metin");
+    case SkinRengi::Baslik:
+        return karisim(c("metin"), c("vurgu"), 0.4);
+    case SkinRengi::Ikincil:
+        return karisim(c("metin"), c("pencere"), 0.3);
+    case SkinRengi::Soluk:
+        return c("soluk");
+    case SkinRengi::Giris:
+        return c("giris");
+    case SkinRengi::GirisMetni:
+        return c("girisMetin");
+    case SkinRengi::KoyuVurgu:
+        return karisim(c("girisMetin"), c("vurgu"), 0.4);
+    case SkinRengi::DugmeUst:
+        return c("dugmeUst");
+    case SkinRengi::DugmeAlt:
+        return c("dugmeAlt");
+    case SkinRengi::DugmeMetni:
+        return c("dugmeMetin");
+    case SkinRengi::Vurgu:
+        return c("vurgu");
+    case SkinRengi::VurguMetni: {
+        // Dark text on a light accent (the orange of the dark skin), white on the others.
+        const QColor v = c("vurgu");
+        const qreal parlaklik = 0.299 * v.red() + 0.587 * v.green() + 0.114 * v.blue();
+        return parlaklik > 160 ? c("girisMetin") : QColor(Qt::white);
+    }
+    case SkinRengi::VurguZemini:
+        return karisim(c("giris"), c("vurgu"), 0.16);
+    case SkinRengi::VurguKenari:
+        return karisim(c("giris"), c("vurgu"), 0.45);
+    default:
+        return sabitRenk(rol);
+    }
+}
+
+QString renkliStil(const QString& stil)
+{
+    static const QRegularExpression ad(QStringLiteral("@([A-Za-z]+)"));
+    QString sonuc;
+    sonuc.reserve(stil.size());
+    qsizetype once = 0;
+    for (auto it = ad.globalMatch(stil); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QColor renk = adliRenk(m.captured(1));
+        sonuc += QStringView(stil).mid(once, m.capturedStart() - once);
+        sonuc += renk.isValid() ? renk.name() : m.captured();
+        once = m.capturedEnd();
+    }
+    sonuc += QStringView(stil).mid(once);
+    return sonuc;
+}
+
+QString renkliDugmeStili(SkinRengi rol, const QString& ek, const QString& secici)
+{
+    const QColor renk = skinRengi(rol);
+    auto kural = [&secici](const char* durum, const QColor& zemin,
+                           const QString& diger) -> QString {
+        return secici + QLatin1String(durum) + QStringLiteral(" { background-color: ") +
+               zemin.name() + QStringLiteral("; ") + diger + QStringLiteral(" }");
+    };
+    return kural("", renk, QStringLiteral("color: white; font-weight: bold; border: none; ") + ek) +
+           kural(":hover", sicak(renk), QString()) + kural(":pressed", basili(renk), QString()) +
+           kural(":disabled", soluk(renk), QString());
 }

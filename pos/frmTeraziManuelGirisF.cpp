@@ -3,6 +3,7 @@
 
 #include "core/dokunmatikKlavye.h"
 #include "core/etkilesim.h"
+#include "core/skin.h"
 #include "pos/terazi.h"
 
 #include <QGridLayout>
@@ -25,17 +26,12 @@ constexpr int altYuksekligi = 96;
 constexpr int kenarPayi = 20;
 constexpr int dugmeYuksekligi = 64;
 
-const QColor baslikRengi(0x19, 0x76, 0xD2);
-
 // The same buttons as the message dialog's, with their own sheet so that no skin repaints them.
-QString dugmeStili(const char* normal, const char* sicak, const char* basili)
+QString dugmeStili(SkinRengi rol)
 {
-    return QStringLiteral("QPushButton { background-color: %1; color: white; border: none;"
-                          " border-radius: 8px; font-family: 'DejaVu Sans'; font-size: 15pt;"
-                          " font-weight: bold; padding: 0px; min-height: 0px; }"
-                          "QPushButton:hover { background-color: %2; }"
-                          "QPushButton:pressed { background-color: %3; }")
-        .arg(QLatin1String(normal), QLatin1String(sicak), QLatin1String(basili));
+    return renkliDugmeStili(rol,
+                            QStringLiteral("border-radius: 8px; font-family: 'DejaVu Sans';"
+                                           " font-size: 15pt; padding: 0px; min-height: 0px;"));
 }
 
 } // namespace
@@ -46,16 +42,17 @@ TfrmTeraziManuelGiris::TfrmTeraziManuelGiris(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     setFixedSize(genislik, yukseklik);
-    setStyleSheet(QStringLiteral(
+    setStyleSheet(renkliStil(QStringLiteral(
         "QLabel { background: transparent; border: none; }"
         "QLabel#lblBaslik { color: white; font-family: 'DejaVu Sans'; font-size: 14pt;"
         " font-weight: bold; }"
-        "QLabel#lblAciklama { color: #1F2A36; font-family: 'DejaVu Sans'; font-size: 11pt;"
+        "QLabel#lblAciklama { color: @girisMetni; font-family: 'DejaVu Sans'; font-size: 11pt;"
         " font-weight: bold; }"
-        "QLineEdit#edtTartiSonuc { background: white; color: #1F2A36; border: 2px solid #B8C2CE;"
-        " border-radius: 8px; padding: 0px 14px; font-family: 'DejaVu Sans'; font-size: 30pt;"
-        " font-weight: bold; selection-background-color: #BBDEFB; selection-color: #1F2A36; }"
-        "QLineEdit#edtTartiSonuc:focus { border-color: #1976D2; }"));
+        "QLineEdit#edtTartiSonuc { background: @giris; color: @girisMetni;"
+        " border: 2px solid @cerceve; border-radius: 8px; padding: 0px 14px;"
+        " font-family: 'DejaVu Sans'; font-size: 30pt; font-weight: bold;"
+        " selection-background-color: @vurguZemini; selection-color: @girisMetni; }"
+        "QLineEdit#edtTartiSonuc:focus { border-color: @vurgu; }")));
 
     auto* ana = new QVBoxLayout(this);
     ana->setContentsMargins(0, 0, 0, 0);
@@ -68,7 +65,17 @@ TfrmTeraziManuelGiris::TfrmTeraziManuelGiris(QWidget* parent) : QDialog(parent)
     lblBaslik->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblBaslik->setTextFormat(Qt::PlainText);
     ana->addWidget(lblBaslik);
+    ana->addLayout(govdeKur(), 1);
+    ana->addWidget(dugmeleriKur());
 
+    connect(btnUygula, &QPushButton::clicked, this, &TfrmTeraziManuelGiris::btnUygulaClick);
+    connect(btnIptal, &QPushButton::clicked, this, &TfrmTeraziManuelGiris::btnIptalClick);
+
+    edtTartiSonuc->setFocus();
+}
+
+QVBoxLayout* TfrmTeraziManuelGiris::govdeKur()
+{
     auto* govde = new QVBoxLayout;
     govde->setContentsMargins(kenarPayi, 16, kenarPayi, 16);
     govde->setSpacing(12);
@@ -96,8 +103,11 @@ TfrmTeraziManuelGiris::TfrmTeraziManuelGiris(QWidget* parent) : QDialog(parent)
         izgara->setRowStretch(4, 0);
     klavye->setMinimumHeight(4 * 60 + 3 * 6 + 16);
     govde->addWidget(klavye, 1);
-    ana->addLayout(govde, 1);
+    return govde;
+}
 
+QWidget* TfrmTeraziManuelGiris::dugmeleriKur()
+{
     auto* pnlAlt = new QWidget(this);
     pnlAlt->setFixedHeight(altYuksekligi);
     auto* alt = new QHBoxLayout(pnlAlt);
@@ -108,10 +118,10 @@ TfrmTeraziManuelGiris::TfrmTeraziManuelGiris(QWidget* parent) : QDialog(parent)
     // The buttons take no focus: the keys of the pad type into the box, which keeps it.
     btnUygula = new QPushButton(QStringLiteral("Uygula"), pnlAlt);
     btnUygula->setObjectName(QStringLiteral("btnUygula"));
-    btnUygula->setStyleSheet(dugmeStili("#2E7D32", "#469D4A", "#1E5E20"));
+    btnUygula->setStyleSheet(dugmeStili(SkinRengi::Basari));
     btnIptal = new QPushButton(QStringLiteral("İptal"), pnlAlt);
     btnIptal->setObjectName(QStringLiteral("btnIptal"));
-    btnIptal->setStyleSheet(dugmeStili("#D32F2F", "#EE4040", "#991A1A"));
+    btnIptal->setStyleSheet(dugmeStili(SkinRengi::Iptal));
     for (QPushButton* b : {btnUygula, btnIptal}) {
         b->setFocusPolicy(Qt::NoFocus);
         b->setCursor(Qt::PointingHandCursor);
@@ -121,12 +131,7 @@ TfrmTeraziManuelGiris::TfrmTeraziManuelGiris(QWidget* parent) : QDialog(parent)
     }
     btnUygula->setDefault(true);
     btnIptal->setAutoDefault(false);
-    ana->addWidget(pnlAlt);
-
-    connect(btnUygula, &QPushButton::clicked, this, &TfrmTeraziManuelGiris::btnUygulaClick);
-    connect(btnIptal, &QPushButton::clicked, this, &TfrmTeraziManuelGiris::btnIptalClick);
-
-    edtTartiSonuc->setFocus();
+    return pnlAlt;
 }
 
 void TfrmTeraziManuelGiris::btnUygulaClick()
@@ -167,7 +172,8 @@ void TfrmTeraziManuelGiris::keyPressEvent(QKeyEvent* e)
 
 void TfrmTeraziManuelGiris::paintEvent(QPaintEvent*)
 {
-    DialogCercevesi{baslikRengi, baslikYuksekligi, altYuksekligi}.ciz(this);
+    // The header of an information message: this dialog asks for a number, not a decision.
+    DialogCercevesi{skinRengi(SkinRengi::Bilgi), baslikYuksekligi, altYuksekligi}.ciz(this);
 }
 
 void TfrmTeraziManuelGiris::resizeEvent(QResizeEvent* e)

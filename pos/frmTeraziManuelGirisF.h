@@ -5,6 +5,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class TdokunmatikKlavye;
 
 // The numeric entry dialog of the till and of every touch box that takes a number. The opener
@@ -40,5 +41,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    QVBoxLayout* govdeKur();
+    QWidget* dugmeleriKur();
     void ortala();
 };

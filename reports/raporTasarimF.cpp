@@ -137,6 +137,17 @@ QFormLayout* formKur(QWidget* w)
     return f;
 }
 
+// Lays the parts out in one row on `kutu`, kept to the left; returns `kutu`.
+QWidget* yanYana(QWidget* kutu, const QList<QWidget*>& parcalar)
+{
+    auto* l = new QHBoxLayout(kutu);
+    l->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* p : parcalar)
+        l->addWidget(p);
+    l->addStretch();
+    return kutu;
+}
+
 void nesneleriTopla(const std::vector<RaporBandi>& bantlar, QStringList* adlar)
 {
     for (const RaporBandi& b : bantlar) {
@@ -161,15 +172,46 @@ TraporTasarim::TraporTasarim(TRapor& rapor, const QString& yol, QWidget* parent)
 
 void TraporTasarim::arayuzKur()
 {
-    // Tool row
+    auto* arac = aracSatiriKur();
+    QWidget* sol = yapiPaneliKur();
+
+    // Middle: properties
+    editorler = new QStackedWidget(this);
+    editorler->addWidget(sayfaEditoru());
+    editorler->addWidget(bantEditoru());
+    editorler->addWidget(nesneEditoru());
+    auto* editorAlani = new QScrollArea(this);
+    editorAlani->setWidget(editorler);
+    editorAlani->setWidgetResizable(true);
+
+    QWidget* sag = onizlemePaneliKur();
+    auto* bolucu = new QSplitter(this);
+    bolucu->addWidget(sol);
+    bolucu->addWidget(editorAlani);
+    bolucu->addWidget(sag);
+    bolucu->setSizes({380, 420, 480});
+
+    auto* duzen = new QVBoxLayout(this);
+    duzen->addLayout(arac);
+    duzen->addWidget(bolucu, 1);
+}
+
+QToolButton* TraporTasarim::menuDugmesi(const QString& baslik)
+{
+    auto* b = new QToolButton(this);
+    b->setText(baslik);
+    b->setPopupMode(QToolButton::InstantPopup);
+    b->setMenu(new QMenu(b));
+    return b;
+}
+
+QHBoxLayout* TraporTasarim::aracSatiriKur()
+{
     auto* arac = new QHBoxLayout;
     auto* btnKaydet = new QPushButton(QStringLiteral("Kaydet"), this);
     btnKaydet->setObjectName(QStringLiteral("btnKaydet"));
     auto* btnOnizle = new QPushButton(QStringLiteral("Önizle"), this);
-    auto* btnBant = new QToolButton(this);
-    btnBant->setText(QStringLiteral("Bant Ekle"));
-    btnBant->setPopupMode(QToolButton::InstantPopup);
-    auto* bantMenusu = new QMenu(btnBant);
+    QToolButton* btnBant = menuDugmesi(QStringLiteral("Bant Ekle"));
     for (BantTuru t :
          {BantTuru::RaporBasligi, BantTuru::SayfaBasligi, BantTuru::SutunBasligi, BantTuru::Veri,
           BantTuru::Ozet, BantTuru::SayfaAltligi, BantTuru::Baslik, BantTuru::Altlik,
@@ -177,17 +219,12 @@ void TraporTasarim::arayuzKur()
         QString baslik = bantTuruBasligi(t);
         if (t == BantTuru::Veri)
             baslik = QStringLiteral("Veri (seçili veri bandında: Detay)");
-        bantMenusu->addAction(baslik, this, [this, t] { bantEkle(t); });
+        btnBant->menu()->addAction(baslik, this, [this, t] { bantEkle(t); });
     }
-    btnBant->setMenu(bantMenusu);
-    auto* btnNesne = new QToolButton(this);
-    btnNesne->setText(QStringLiteral("Nesne Ekle"));
-    btnNesne->setPopupMode(QToolButton::InstantPopup);
-    auto* nesneMenusu = new QMenu(btnNesne);
+    QToolButton* btnNesne = menuDugmesi(QStringLiteral("Nesne Ekle"));
     for (RaporNesnesi::Tur t : {RaporNesnesi::Metin, RaporNesnesi::Cizgi, RaporNesnesi::Kutu,
                                 RaporNesnesi::Resim, RaporNesnesi::Barkod})
-        nesneMenusu->addAction(nesneBasligi(t), this, [this, t] { nesneEkle(t); });
-    btnNesne->setMenu(nesneMenusu);
+        btnNesne->menu()->addAction(nesneBasligi(t), this, [this, t] { nesneEkle(t); });
     auto* btnSil = new QPushButton(QStringLiteral("Sil"), this);
     auto* btnYukari = new QPushButton(QStringLiteral("Yukarı"), this);
     auto* btnAsagi = new QPushButton(QStringLiteral("Aşağı"), this);
@@ -213,7 +250,11 @@ void TraporTasarim::arayuzKur()
     connect(btnYukari, &QPushButton::clicked, this, &TraporTasarim::yukari);
     connect(btnAsagi, &QPushButton::clicked, this, &TraporTasarim::asagi);
     connect(btnKapat, &QPushButton::clicked, this, &TraporTasarim::reject);
+    return arac;
+}
 
+QWidget* TraporTasarim::yapiPaneliKur()
+{
     // Left: structure and data
     agac = new QTreeWidget(this);
     agac->setObjectName(QStringLiteral("agac"));
@@ -233,16 +274,11 @@ void TraporTasarim::arayuzKur()
     sol->addWidget(veriAgaci);
     sol->setStretchFactor(0, 3);
     sol->setStretchFactor(1, 2);
+    return sol;
+}
 
-    // Middle: properties
-    editorler = new QStackedWidget(this);
-    editorler->addWidget(sayfaEditoru());
-    editorler->addWidget(bantEditoru());
-    editorler->addWidget(nesneEditoru());
-    auto* editorAlani = new QScrollArea(this);
-    editorAlani->setWidget(editorler);
-    editorAlani->setWidgetResizable(true);
-
+QWidget* TraporTasarim::onizlemePaneliKur()
+{
     // Right: live preview and what went wrong in it
     resim = new QLabel;
     resim->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -259,16 +295,7 @@ void TraporTasarim::arayuzKur()
     sagDuzen->setContentsMargins(0, 0, 0, 0);
     sagDuzen->addWidget(onizlemeAlani, 1);
     sagDuzen->addWidget(lstUyarilar);
-
-    auto* bolucu = new QSplitter(this);
-    bolucu->addWidget(sol);
-    bolucu->addWidget(editorAlani);
-    bolucu->addWidget(sag);
-    bolucu->setSizes({380, 420, 480});
-
-    auto* duzen = new QVBoxLayout(this);
-    duzen->addLayout(arac);
-    duzen->addWidget(bolucu, 1);
+    return sag;
 }
 
 QWidget* TraporTasarim::sayfaEditoru()
@@ -364,6 +391,26 @@ QWidget* TraporTasarim::nesneEditoru()
     txtMetin->setToolTip(
         QStringLiteral("Alanlar ve ifadeler köşeli parantez içinde: [veriSeti.alan], "
                        "[FORMAT(SUM(veriSeti.alan), \"#,##0.00\")], [DATE], [PAGE] / [PAGES]"));
+    nesneFormu->addRow(QStringLiteral("Nesne"), lblNesneTuru);
+    nesneFormu->addRow(QStringLiteral("Ad"), edtNesneAdi);
+    nesneFormu->addRow(QStringLiteral("Metin"), txtMetin);
+    connect(txtMetin, &QPlainTextEdit::textChanged, this, &TraporTasarim::uygula);
+    connect(edtNesneAdi, &QLineEdit::textEdited, this, &TraporTasarim::uygula);
+
+    konumAlanlariKur(w);
+    yaziAlanlariKur(w);
+    cizgiAlanlariKur(w);
+    resimVeBarkodAlanlariKur(w);
+
+    edtNesneGorunur = new QLineEdit(w);
+    edtNesneGorunur->setPlaceholderText(QStringLiteral("boş: her zaman"));
+    nesneFormu->addRow(QStringLiteral("Görünür ise"), edtNesneGorunur);
+    connect(edtNesneGorunur, &QLineEdit::textEdited, this, &TraporTasarim::uygula);
+    return w;
+}
+
+void TraporTasarim::konumAlanlariKur(QWidget* w)
+{
     spnX = mmKutusu(-100, 2000, w);
     spnY = mmKutusu(-100, 2000, w);
     spnGenislik = mmKutusu(0, 2000, w);
@@ -372,6 +419,16 @@ QWidget* TraporTasarim::nesneEditoru()
     spnY->setObjectName(QStringLiteral("spnY"));
     spnGenislik->setObjectName(QStringLiteral("spnGenislik"));
     spnYukseklik->setObjectName(QStringLiteral("spnYukseklik"));
+    nesneFormu->addRow(QStringLiteral("Sol (X)"), spnX);
+    nesneFormu->addRow(QStringLiteral("Üst (Y)"), spnY);
+    nesneFormu->addRow(QStringLiteral("Genişlik"), spnGenislik);
+    nesneFormu->addRow(QStringLiteral("Yükseklik"), spnYukseklik);
+    for (QDoubleSpinBox* s : {spnX, spnY, spnGenislik, spnYukseklik})
+        connect(s, &QDoubleSpinBox::valueChanged, this, &TraporTasarim::uygula);
+}
+
+void TraporTasarim::yaziAlanlariKur(QWidget* w)
+{
     spnYaziBoyutu = new QDoubleSpinBox(w);
     spnYaziBoyutu->setObjectName(QStringLiteral("spnYaziBoyutu"));
     spnYaziBoyutu->setRange(0, 72);
@@ -381,12 +438,7 @@ QWidget* TraporTasarim::nesneEditoru()
     chkKalin = new QCheckBox(QStringLiteral("Kalın"), w);
     chkKalin->setObjectName(QStringLiteral("chkKalin"));
     chkItalik = new QCheckBox(QStringLiteral("İtalik"), w);
-    auto* yaziSecenek = new QWidget(w);
-    auto* ys = new QHBoxLayout(yaziSecenek);
-    ys->setContentsMargins(0, 0, 0, 0);
-    ys->addWidget(chkKalin);
-    ys->addWidget(chkItalik);
-    ys->addStretch();
+    QWidget* yaziSecenek = yanYana(new QWidget(w), {chkKalin, chkItalik});
     cmbHiza = new QComboBox(w);
     cmbHiza->setObjectName(QStringLiteral("cmbHiza"));
     cmbHiza->addItems({QStringLiteral("Sol"), QStringLiteral("Orta"), QStringLiteral("Sağ")});
@@ -394,29 +446,51 @@ QWidget* TraporTasarim::nesneEditoru()
     cmbDikeyHiza->addItems({QStringLiteral("Üst"), QStringLiteral("Orta"), QStringLiteral("Alt")});
     chkKaydir = new QCheckBox(QStringLiteral("Satır kaydır"), w);
     chkOtomatik = new QCheckBox(QStringLiteral("Yükseklik metne göre"), w);
-    auto* satirSecenek = new QWidget(w);
-    auto* ss = new QHBoxLayout(satirSecenek);
-    ss->setContentsMargins(0, 0, 0, 0);
-    ss->addWidget(chkKaydir);
-    ss->addWidget(chkOtomatik);
-    ss->addStretch();
+    QWidget* satirSecenek = yanYana(new QWidget(w), {chkKaydir, chkOtomatik});
     edtBicim = new QLineEdit(w);
     edtBicim->setPlaceholderText(QStringLiteral("#,##0.00  ya da  dd.MM.yyyy"));
+
+    nesneFormu->addRow(QStringLiteral("Yazı boyutu"), spnYaziBoyutu);
+    nesneFormu->addRow(QString(), yaziSecenek);
+    nesneFormu->addRow(QStringLiteral("Yatay hiza"), cmbHiza);
+    nesneFormu->addRow(QStringLiteral("Dikey hiza"), cmbDikeyHiza);
+    nesneFormu->addRow(QString(), satirSecenek);
+    nesneFormu->addRow(QStringLiteral("Biçim"), edtBicim);
+
+    connect(spnYaziBoyutu, &QDoubleSpinBox::valueChanged, this, &TraporTasarim::uygula);
+    for (QCheckBox* c : {chkKalin, chkItalik, chkKaydir, chkOtomatik})
+        connect(c, &QCheckBox::toggled, this, &TraporTasarim::uygula);
+    for (QComboBox* c : {cmbHiza, cmbDikeyHiza})
+        connect(c, &QComboBox::currentIndexChanged, this, &TraporTasarim::uygula);
+    connect(edtBicim, &QLineEdit::textEdited, this, &TraporTasarim::uygula);
+}
+
+void TraporTasarim::cizgiAlanlariKur(QWidget* w)
+{
     cerceveKutusu = new QWidget(w);
-    auto* cc = new QHBoxLayout(cerceveKutusu);
-    cc->setContentsMargins(0, 0, 0, 0);
     chkSol = new QCheckBox(QStringLiteral("Sol"), w);
     chkUst = new QCheckBox(QStringLiteral("Üst"), w);
     chkSag = new QCheckBox(QStringLiteral("Sağ"), w);
     chkAlt = new QCheckBox(QStringLiteral("Alt"), w);
-    for (QCheckBox* c : {chkSol, chkUst, chkSag, chkAlt})
-        cc->addWidget(c);
-    cc->addStretch();
+    yanYana(cerceveKutusu, {chkSol, chkUst, chkSag, chkAlt});
     spnKalinlik = mmKutusu(0, 10, w);
     spnKalinlik->setDecimals(2);
     spnKalinlik->setSingleStep(0.05);
     cmbStil = new QComboBox(w);
     cmbStil->addItems({QStringLiteral("Düz"), QStringLiteral("Kesik"), QStringLiteral("Çift")});
+
+    nesneFormu->addRow(QStringLiteral("Çerçeve"), cerceveKutusu);
+    nesneFormu->addRow(QStringLiteral("Çizgi kalınlığı"), spnKalinlik);
+    nesneFormu->addRow(QStringLiteral("Çizgi stili"), cmbStil);
+
+    for (QCheckBox* c : {chkSol, chkUst, chkSag, chkAlt})
+        connect(c, &QCheckBox::toggled, this, &TraporTasarim::uygula);
+    connect(spnKalinlik, &QDoubleSpinBox::valueChanged, this, &TraporTasarim::uygula);
+    connect(cmbStil, &QComboBox::currentIndexChanged, this, &TraporTasarim::uygula);
+}
+
+void TraporTasarim::resimVeBarkodAlanlariKur(QWidget* w)
+{
     edtResimAlani = new QLineEdit(w);
     edtResimAlani->setPlaceholderText(QStringLiteral("veriSeti.alan (resim verisi)"));
     chkOranKoru = new QCheckBox(QStringLiteral("En/boy oranını koru"), w);
@@ -425,42 +499,16 @@ QWidget* TraporTasarim::nesneEditoru()
     cmbBarkodTuru->addItems(
         {QStringLiteral("EAN13"), QStringLiteral("EAN8"), QStringLiteral("CODE128")});
     chkYaziGoster = new QCheckBox(QStringLiteral("Barkod yazısını göster"), w);
-    edtNesneGorunur = new QLineEdit(w);
-    edtNesneGorunur->setPlaceholderText(QStringLiteral("boş: her zaman"));
 
-    nesneFormu->addRow(QStringLiteral("Nesne"), lblNesneTuru);
-    nesneFormu->addRow(QStringLiteral("Ad"), edtNesneAdi);
-    nesneFormu->addRow(QStringLiteral("Metin"), txtMetin);
-    nesneFormu->addRow(QStringLiteral("Sol (X)"), spnX);
-    nesneFormu->addRow(QStringLiteral("Üst (Y)"), spnY);
-    nesneFormu->addRow(QStringLiteral("Genişlik"), spnGenislik);
-    nesneFormu->addRow(QStringLiteral("Yükseklik"), spnYukseklik);
-    nesneFormu->addRow(QStringLiteral("Yazı boyutu"), spnYaziBoyutu);
-    nesneFormu->addRow(QString(), yaziSecenek);
-    nesneFormu->addRow(QStringLiteral("Yatay hiza"), cmbHiza);
-    nesneFormu->addRow(QStringLiteral("Dikey hiza"), cmbDikeyHiza);
-    nesneFormu->addRow(QString(), satirSecenek);
-    nesneFormu->addRow(QStringLiteral("Biçim"), edtBicim);
-    nesneFormu->addRow(QStringLiteral("Çerçeve"), cerceveKutusu);
-    nesneFormu->addRow(QStringLiteral("Çizgi kalınlığı"), spnKalinlik);
-    nesneFormu->addRow(QStringLiteral("Çizgi stili"), cmbStil);
     nesneFormu->addRow(QStringLiteral("Resim alanı"), edtResimAlani);
     nesneFormu->addRow(QString(), chkOranKoru);
     nesneFormu->addRow(QStringLiteral("Barkod türü"), cmbBarkodTuru);
     nesneFormu->addRow(QString(), chkYaziGoster);
-    nesneFormu->addRow(QStringLiteral("Görünür ise"), edtNesneGorunur);
 
-    connect(txtMetin, &QPlainTextEdit::textChanged, this, &TraporTasarim::uygula);
-    for (QLineEdit* e : {edtNesneAdi, edtBicim, edtResimAlani, edtNesneGorunur})
-        connect(e, &QLineEdit::textEdited, this, &TraporTasarim::uygula);
-    for (QDoubleSpinBox* s : {spnX, spnY, spnGenislik, spnYukseklik, spnYaziBoyutu, spnKalinlik})
-        connect(s, &QDoubleSpinBox::valueChanged, this, &TraporTasarim::uygula);
-    for (QCheckBox* c : {chkKalin, chkItalik, chkKaydir, chkOtomatik, chkSol, chkUst, chkSag,
-                         chkAlt, chkOranKoru, chkYaziGoster})
+    connect(edtResimAlani, &QLineEdit::textEdited, this, &TraporTasarim::uygula);
+    for (QCheckBox* c : {chkOranKoru, chkYaziGoster})
         connect(c, &QCheckBox::toggled, this, &TraporTasarim::uygula);
-    for (QComboBox* c : {cmbHiza, cmbDikeyHiza, cmbStil, cmbBarkodTuru})
-        connect(c, &QComboBox::currentIndexChanged, this, &TraporTasarim::uygula);
-    return w;
+    connect(cmbBarkodTuru, &QComboBox::currentIndexChanged, this, &TraporTasarim::uygula);
 }
 
 void TraporTasarim::veriAgaciniKur()
@@ -611,89 +659,106 @@ void TraporTasarim::doldur()
     const Secim s = secim();
     if (const RaporNesnesi* n = nesne(s)) {
         editorler->setCurrentIndex(2);
-        lblNesneTuru->setText(nesneBasligi(n->tur));
-        edtNesneAdi->setText(n->ad);
-        txtMetin->setPlainText(n->metin);
-        spnX->setValue(n->x);
-        spnY->setValue(n->y);
-        spnGenislik->setValue(n->genislik);
-        spnYukseklik->setValue(n->yukseklik);
-        spnYaziBoyutu->setValue(n->yaziBoyutu);
-        chkKalin->setChecked(n->kalin);
-        chkItalik->setChecked(n->italik);
-        cmbHiza->setCurrentIndex(n->hiza & Qt::AlignHCenter ? 1 : n->hiza & Qt::AlignRight ? 2 : 0);
-        cmbDikeyHiza->setCurrentIndex(n->dikeyHiza & Qt::AlignVCenter  ? 1
-                                      : n->dikeyHiza & Qt::AlignBottom ? 2
-                                                                       : 0);
-        chkKaydir->setChecked(n->kaydir);
-        chkOtomatik->setChecked(n->otomatikYukseklik);
-        edtBicim->setText(n->bicim);
-        chkSol->setChecked(n->cerceve & RaporNesnesi::Sol);
-        chkUst->setChecked(n->cerceve & RaporNesnesi::Ust);
-        chkSag->setChecked(n->cerceve & RaporNesnesi::Sag);
-        chkAlt->setChecked(n->cerceve & RaporNesnesi::Alt);
-        spnKalinlik->setValue(n->kalinlik);
-        cmbStil->setCurrentIndex(n->stil);
-        edtResimAlani->setText(n->alan);
-        chkOranKoru->setChecked(n->oranKoru);
-        cmbBarkodTuru->setCurrentText(n->barkodTuru);
-        chkYaziGoster->setChecked(n->yaziGoster);
-        edtNesneGorunur->setText(n->gorunur);
-
-        const bool metin = n->tur == RaporNesnesi::Metin;
-        const bool cizgili = n->tur == RaporNesnesi::Cizgi || n->tur == RaporNesnesi::Kutu;
-        nesneFormu->setRowVisible(txtMetin,
-                                  n->tur != RaporNesnesi::Cizgi && n->tur != RaporNesnesi::Kutu);
-        if (auto* etiket = qobject_cast<QLabel*>(nesneFormu->labelForField(txtMetin)))
-            etiket->setText(n->tur == RaporNesnesi::Barkod  ? QStringLiteral("Barkod verisi")
-                            : n->tur == RaporNesnesi::Resim ? QStringLiteral("Resim dosyası")
-                                                            : QStringLiteral("Metin"));
-        for (QWidget* f :
-             {static_cast<QWidget*>(spnYaziBoyutu), chkKalin->parentWidget(),
-              static_cast<QWidget*>(cmbHiza), static_cast<QWidget*>(cmbDikeyHiza),
-              chkKaydir->parentWidget(), static_cast<QWidget*>(edtBicim), cerceveKutusu})
-            nesneFormu->setRowVisible(f, metin);
-        nesneFormu->setRowVisible(spnKalinlik, cizgili || metin);
-        nesneFormu->setRowVisible(cmbStil, n->tur == RaporNesnesi::Cizgi);
-        nesneFormu->setRowVisible(edtResimAlani, n->tur == RaporNesnesi::Resim);
-        nesneFormu->setRowVisible(chkOranKoru, n->tur == RaporNesnesi::Resim);
-        nesneFormu->setRowVisible(cmbBarkodTuru, n->tur == RaporNesnesi::Barkod);
-        nesneFormu->setRowVisible(chkYaziGoster, n->tur == RaporNesnesi::Barkod);
+        nesneyiDoldur(*n);
+        nesneSatirlariniGoster(n->tur);
     } else if (const RaporBandi* b = bant(s.bant)) {
         editorler->setCurrentIndex(1);
-        lblBantTuru->setText(bantTuruBasligi(b->tur));
-        edtBantAdi->setText(b->ad);
-        spnBantYukseklik->setValue(b->yukseklik);
-        edtBantGorunur->setText(b->gorunur);
-        cmbVeriSeti->setCurrentText(b->veriSeti);
-        edtAnaAlan->setText(b->anaAlan);
-        edtDetayAlan->setText(b->detayAlan);
-        edtSirala->setText(b->sirala);
-        edtKosul->setText(b->kosul);
-        const bool veri = b->tur == BantTuru::Veri;
-        const bool detay = veri && s.bant.size() > 1;
-        bantFormu->setRowVisible(cmbVeriSeti, veri);
-        bantFormu->setRowVisible(edtSirala, veri);
-        bantFormu->setRowVisible(edtAnaAlan, detay);
-        bantFormu->setRowVisible(edtDetayAlan, detay);
-        bantFormu->setRowVisible(edtKosul, b->tur == BantTuru::GrupBasligi);
+        bandiDoldur(*b, s.bant.size() > 1);
     } else {
         editorler->setCurrentIndex(0);
-        edtSablonAdi->setText(calisma.ad);
-        spnSayfaGenislik->setValue(calisma.sayfaGenislik);
-        spnSayfaYukseklik->setValue(qMax(0.0, calisma.sayfaYukseklik));
-        spnSol->setValue(calisma.solKenar);
-        spnUst->setValue(calisma.ustKenar);
-        spnSag->setValue(calisma.sagKenar);
-        spnAlt->setValue(calisma.altKenar);
-        spnEtiketSutun->setValue(calisma.etiketSutun);
-        spnEtiketSatir->setValue(calisma.etiketSatir);
-        spnEtiketAraX->setValue(calisma.etiketAraX);
-        spnEtiketAraY->setValue(calisma.etiketAraY);
-        cmbYaziAilesi->setCurrentFont(QFont(calisma.yaziAilesi));
-        spnSablonYazi->setValue(calisma.yaziBoyutu);
+        sayfayiDoldur();
     }
     dolduruluyor = false;
+}
+
+void TraporTasarim::nesneyiDoldur(const RaporNesnesi& n)
+{
+    lblNesneTuru->setText(nesneBasligi(n.tur));
+    edtNesneAdi->setText(n.ad);
+    txtMetin->setPlainText(n.metin);
+    spnX->setValue(n.x);
+    spnY->setValue(n.y);
+    spnGenislik->setValue(n.genislik);
+    spnYukseklik->setValue(n.yukseklik);
+    spnYaziBoyutu->setValue(n.yaziBoyutu);
+    chkKalin->setChecked(n.kalin);
+    chkItalik->setChecked(n.italik);
+    cmbHiza->setCurrentIndex(n.hiza & Qt::AlignHCenter ? 1 : n.hiza & Qt::AlignRight ? 2 : 0);
+    cmbDikeyHiza->setCurrentIndex(n.dikeyHiza & Qt::AlignVCenter  ? 1
+                                  : n.dikeyHiza & Qt::AlignBottom ? 2
+                                                                  : 0);
+    chkKaydir->setChecked(n.kaydir);
+    chkOtomatik->setChecked(n.otomatikYukseklik);
+    edtBicim->setText(n.bicim);
+    chkSol->setChecked(n.cerceve & RaporNesnesi::Sol);
+    chkUst->setChecked(n.cerceve & RaporNesnesi::Ust);
+    chkSag->setChecked(n.cerceve & RaporNesnesi::Sag);
+    chkAlt->setChecked(n.cerceve & RaporNesnesi::Alt);
+    spnKalinlik->setValue(n.kalinlik);
+    cmbStil->setCurrentIndex(n.stil);
+    edtResimAlani->setText(n.alan);
+    chkOranKoru->setChecked(n.oranKoru);
+    cmbBarkodTuru->setCurrentText(n.barkodTuru);
+    chkYaziGoster->setChecked(n.yaziGoster);
+    edtNesneGorunur->setText(n.gorunur);
+}
+
+void TraporTasarim::nesneSatirlariniGoster(RaporNesnesi::Tur tur)
+{
+    const bool metin = tur == RaporNesnesi::Metin;
+    const bool cizgili = tur == RaporNesnesi::Cizgi || tur == RaporNesnesi::Kutu;
+    nesneFormu->setRowVisible(txtMetin, tur != RaporNesnesi::Cizgi && tur != RaporNesnesi::Kutu);
+    if (auto* etiket = qobject_cast<QLabel*>(nesneFormu->labelForField(txtMetin)))
+        etiket->setText(tur == RaporNesnesi::Barkod  ? QStringLiteral("Barkod verisi")
+                        : tur == RaporNesnesi::Resim ? QStringLiteral("Resim dosyası")
+                                                     : QStringLiteral("Metin"));
+    for (QWidget* f : {static_cast<QWidget*>(spnYaziBoyutu), chkKalin->parentWidget(),
+                       static_cast<QWidget*>(cmbHiza), static_cast<QWidget*>(cmbDikeyHiza),
+                       chkKaydir->parentWidget(), static_cast<QWidget*>(edtBicim), cerceveKutusu})
+        nesneFormu->setRowVisible(f, metin);
+    nesneFormu->setRowVisible(spnKalinlik, cizgili || metin);
+    nesneFormu->setRowVisible(cmbStil, tur == RaporNesnesi::Cizgi);
+    nesneFormu->setRowVisible(edtResimAlani, tur == RaporNesnesi::Resim);
+    nesneFormu->setRowVisible(chkOranKoru, tur == RaporNesnesi::Resim);
+    nesneFormu->setRowVisible(cmbBarkodTuru, tur == RaporNesnesi::Barkod);
+    nesneFormu->setRowVisible(chkYaziGoster, tur == RaporNesnesi::Barkod);
+}
+
+void TraporTasarim::bandiDoldur(const RaporBandi& b, bool icBant)
+{
+    lblBantTuru->setText(bantTuruBasligi(b.tur));
+    edtBantAdi->setText(b.ad);
+    spnBantYukseklik->setValue(b.yukseklik);
+    edtBantGorunur->setText(b.gorunur);
+    cmbVeriSeti->setCurrentText(b.veriSeti);
+    edtAnaAlan->setText(b.anaAlan);
+    edtDetayAlan->setText(b.detayAlan);
+    edtSirala->setText(b.sirala);
+    edtKosul->setText(b.kosul);
+    const bool veri = b.tur == BantTuru::Veri;
+    const bool detay = veri && icBant;
+    bantFormu->setRowVisible(cmbVeriSeti, veri);
+    bantFormu->setRowVisible(edtSirala, veri);
+    bantFormu->setRowVisible(edtAnaAlan, detay);
+    bantFormu->setRowVisible(edtDetayAlan, detay);
+    bantFormu->setRowVisible(edtKosul, b.tur == BantTuru::GrupBasligi);
+}
+
+void TraporTasarim::sayfayiDoldur()
+{
+    edtSablonAdi->setText(calisma.ad);
+    spnSayfaGenislik->setValue(calisma.sayfaGenislik);
+    spnSayfaYukseklik->setValue(qMax(0.0, calisma.sayfaYukseklik));
+    spnSol->setValue(calisma.solKenar);
+    spnUst->setValue(calisma.ustKenar);
+    spnSag->setValue(calisma.sagKenar);
+    spnAlt->setValue(calisma.altKenar);
+    spnEtiketSutun->setValue(calisma.etiketSutun);
+    spnEtiketSatir->setValue(calisma.etiketSatir);
+    spnEtiketAraX->setValue(calisma.etiketAraX);
+    spnEtiketAraY->setValue(calisma.etiketAraY);
+    cmbYaziAilesi->setCurrentFont(QFont(calisma.yaziAilesi));
+    spnSablonYazi->setValue(calisma.yaziBoyutu);
 }
 
 void TraporTasarim::uygula()
@@ -795,7 +860,8 @@ void TraporTasarim::onizlemeCiz()
         h += resimler.back().height() + 12;
     }
     QImage tum(w + 24, h + 12, QImage::Format_RGB32);
-    tum.fill(QColor(0x80, 0x80, 0x80));
+    // The pages lie on the same dark ground as the area around them.
+    tum.fill(onizlemeAlani->palette().color(QPalette::Dark));
     QPainter p(&tum);
     int y = 12;
     for (const QImage& r : resimler) {

@@ -10,6 +10,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QFontComboBox;
 class QFormLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -17,6 +18,7 @@ class QPlainTextEdit;
 class QScrollArea;
 class QSpinBox;
 class QStackedWidget;
+class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TRapor;
@@ -60,9 +62,17 @@ private:
     };
 
     void arayuzKur();
+    QHBoxLayout* aracSatiriKur();
+    QToolButton* menuDugmesi(const QString& baslik);
+    QWidget* yapiPaneliKur();
+    QWidget* onizlemePaneliKur();
     QWidget* sayfaEditoru();
     QWidget* bantEditoru();
     QWidget* nesneEditoru();
+    void konumAlanlariKur(QWidget* w);
+    void yaziAlanlariKur(QWidget* w);
+    void cizgiAlanlariKur(QWidget* w);
+    void resimVeBarkodAlanlariKur(QWidget* w);
     void veriAgaciniKur();
     void agaciKur();
     QTreeWidgetItem* bantOgesi(const RaporBandi& b, const QList<int>& yol);
@@ -75,6 +85,12 @@ private:
 
     void secimDegisti();
     void doldur();
+    void nesneyiDoldur(const RaporNesnesi& n);
+    // Only the rows that mean something for the kind of object are shown.
+    void nesneSatirlariniGoster(RaporNesnesi::Tur tur);
+    // icBant: a band inside another one, whose data can be the detail of its master.
+    void bandiDoldur(const RaporBandi& b, bool icBant);
+    void sayfayiDoldur();
     void uygula();
     void yenile();
     void onizlemeCiz();

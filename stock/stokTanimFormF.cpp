@@ -1,6 +1,7 @@
 #include "stock/stokTanimFormF.h"
 
 #include "core/gridF.h"
+#include "core/skin.h"
 #include "stock/stokTanim.h"
 
 #include <QHBoxLayout>
@@ -17,52 +18,13 @@ TstokTanimForm::TstokTanimForm(QWidget* parent) : QDialog(parent)
     resize(820, 620);
 
     pcTanim = new QTabWidget(this);
-    auto sekme = [this](const QString& tablo, const QString& baslik, const QString& adBasligi,
-                        TanimListesi** liste) {
-        *liste = new TanimListesi(tablo, this);
-        auto* g = new Tgrid(this);
-        g->setKaynak(*liste);
-        g->setSutunlar(
-            {{QStringLiteral("adi"), adBasligi, GridBicim::Metin, true, 300},
-             {QStringLiteral("aciklama"), QStringLiteral("Açıklama"), GridBicim::Metin, true}});
-        g->setSatirYuksekligi(44);
-        g->gorunum()->setSortingEnabled(false);
-        g->setBosMetin(QStringLiteral("Yeni kayıt için \"Ekle\" düğmesine dokunun"));
-        pcTanim->addTab(g, baslik);
-        return g;
-    };
-    grdBirim = sekme(QStringLiteral("birim"), QStringLiteral("Birimler"),
-                     QStringLiteral("Birim Adı"), &qBirim);
-    grdGrup = sekme(QStringLiteral("grup"), QStringLiteral("Gruplar"), QStringLiteral("Grup Adı"),
-                    &qGrup);
-    grdMarka = sekme(QStringLiteral("marka"), QStringLiteral("Markalar"),
-                     QStringLiteral("Marka Adı"), &qMarka);
-
-    auto dugme = [this](const QString& baslik) {
-        auto* b = new QPushButton(baslik, this);
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setMinimumHeight(52);
-        b->setMinimumWidth(110);
-        return b;
-    };
-    btnEkle = dugme(QStringLiteral("Ekle"));
-    btnSil = dugme(QStringLiteral("Sil"));
-    btnDuzenle = dugme(QStringLiteral("Düzenle"));
-    btnKaydet = dugme(QStringLiteral("Kaydet"));
-    btnVazgec = dugme(QStringLiteral("Vazgeç"));
-    btnKapat = dugme(QStringLiteral("Kapat / İptal"));
-    btnKapat->setObjectName(QStringLiteral("btnKapat"));
-    btnKapat->setMinimumWidth(170);
-    setStyleSheet(QStringLiteral(
-        "QPushButton#btnKapat { background: #D32F2F; color: white; font-weight: bold;"
-        " border: none; }"));
-
-    auto* gezgin = new QHBoxLayout;
-    for (QPushButton* b : {btnEkle, btnSil, btnDuzenle, btnKaydet, btnVazgec})
-        gezgin->addWidget(b);
-    gezgin->addStretch();
-    gezgin->addWidget(btnKapat);
+    grdBirim = sekmeKur(QStringLiteral("birim"), QStringLiteral("Birimler"),
+                        QStringLiteral("Birim Adı"), &qBirim);
+    grdGrup = sekmeKur(QStringLiteral("grup"), QStringLiteral("Gruplar"),
+                       QStringLiteral("Grup Adı"), &qGrup);
+    grdMarka = sekmeKur(QStringLiteral("marka"), QStringLiteral("Markalar"),
+                        QStringLiteral("Marka Adı"), &qMarka);
+    auto* gezgin = gezginKur();
     auto* l = new QVBoxLayout(this);
     l->addWidget(pcTanim, 1);
     l->addLayout(gezgin);
@@ -80,6 +42,51 @@ TstokTanimForm::TstokTanimForm(QWidget* parent) : QDialog(parent)
                 t->kaydet();
     });
     pcTanim->setCurrentIndex(0);
+}
+
+Tgrid* TstokTanimForm::sekmeKur(const QString& tablo, const QString& baslik,
+                                const QString& adBasligi, TanimListesi** liste)
+{
+    *liste = new TanimListesi(tablo, this);
+    auto* g = new Tgrid(this);
+    g->setKaynak(*liste);
+    g->setSutunlar(
+        {{QStringLiteral("adi"), adBasligi, GridBicim::Metin, true, 300},
+         {QStringLiteral("aciklama"), QStringLiteral("Açıklama"), GridBicim::Metin, true}});
+    g->setSatirYuksekligi(44);
+    g->gorunum()->setSortingEnabled(false);
+    g->setBosMetin(QStringLiteral("Yeni kayıt için \"Ekle\" düğmesine dokunun"));
+    pcTanim->addTab(g, baslik);
+    return g;
+}
+
+QHBoxLayout* TstokTanimForm::gezginKur()
+{
+    auto dugme = [this](const QString& baslik) {
+        auto* b = new QPushButton(baslik, this);
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumHeight(52);
+        b->setMinimumWidth(110);
+        return b;
+    };
+    btnEkle = dugme(QStringLiteral("Ekle"));
+    btnSil = dugme(QStringLiteral("Sil"));
+    btnDuzenle = dugme(QStringLiteral("Düzenle"));
+    btnKaydet = dugme(QStringLiteral("Kaydet"));
+    btnVazgec = dugme(QStringLiteral("Vazgeç"));
+    btnKapat = dugme(QStringLiteral("Kapat / İptal"));
+    btnKapat->setObjectName(QStringLiteral("btnKapat"));
+    btnKapat->setMinimumWidth(170);
+    setStyleSheet(
+        renkliDugmeStili(SkinRengi::Iptal, QString(), QStringLiteral("QPushButton#btnKapat")));
+
+    auto* gezgin = new QHBoxLayout;
+    for (QPushButton* b : {btnEkle, btnSil, btnDuzenle, btnKaydet, btnVazgec})
+        gezgin->addWidget(b);
+    gezgin->addStretch();
+    gezgin->addWidget(btnKapat);
+    return gezgin;
 }
 
 TanimListesi* TstokTanimForm::aktifListe() const

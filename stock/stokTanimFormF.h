@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QHBoxLayout;
 class QPushButton;
 class QTabWidget;
 class TanimListesi;
@@ -41,6 +42,12 @@ public slots:
     void btnVazgecClick();
     // Closing keeps what was typed: pending rows are posted first.
     void reject() override;
+
+private:
+    Tgrid* sekmeKur(const QString& tablo, const QString& baslik, const QString& adBasligi,
+                    TanimListesi** liste);
+    // The navigator under the tabs; it works on the tab shown.
+    QHBoxLayout* gezginKur();
 };
 
 // Opens the definitions modally (main window "Tanımlar", the stock card's buttons).

@@ -2,6 +2,7 @@
 
 #include "core/bicim.h"
 #include "core/etkilesim.h"
+#include "core/skin.h"
 #include "stock/stokBicim.h"
 
 #include <QDateTimeEdit>
@@ -34,23 +35,43 @@ TstokislemForm::TstokislemForm(StokIslem::Tur tur, QWidget* parent) : QDialog(pa
     setWindowTitle(StokIslem::baslik(tur));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     resize(860, 680);
-    setStyleSheet(QStringLiteral(
-        "QLabel#alanEtiketi { font-weight: bold; color: #1C2E45; }"
-        "QGroupBox { font-weight: bold; font-size: 12pt; border: 1px solid #A3B9D6;"
-        " border-radius: 6px; margin-top: 18px; padding-top: 8px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 12px; padding: 0 6px;"
-        " color: #1E4E8C; }"
-        "QLineEdit#edtStokAdi { font-size: 14pt; font-weight: bold; }"
-        "QLabel#lblBaslik { font-size: 18pt; font-weight: bold; color: white; padding: 8px 14px;"
-        " border-radius: 6px; background: #2E7D32; }"
-        "QLabel#lblBaslik[cikis=\"true\"] { background: #C62828; }"
-        "QLineEdit#edtMiktar { font-size: 20pt; font-weight: bold; color: #0D3C61; }"
-        "QLineEdit[fiyat=\"true\"] { font-size: 13pt; font-weight: bold; }"
-        "QPushButton#btnKaydet { background: #2E7D32; color: white; font-weight: bold;"
-        " border: none; }"
-        "QPushButton#btnKapat { background: #D32F2F; color: white; font-weight: bold;"
-        " border: none; }"));
+    setStyleSheet(
+        renkliStil(QStringLiteral(
+            "QLabel#alanEtiketi { font-weight: bold; color: @metin; }"
+            "QGroupBox { font-weight: bold; font-size: 12pt; border: 1px solid @cerceve;"
+            " border-radius: 6px; margin-top: 18px; padding-top: 8px; }"
+            "QGroupBox::title { subcontrol-origin: margin; left: 12px; padding: 0 6px;"
+            " color: @baslik; }"
+            "QLineEdit#edtStokAdi { font-size: 14pt; font-weight: bold; }"
+            "QLabel#lblBaslik { font-size: 18pt; font-weight: bold; color: white; padding: 8px "
+            "14px;"
+            " border-radius: 6px; background: @basari; }"
+            "QLabel#lblBaslik[cikis=\"true\"] { background: @hata; }"
+            "QLineEdit#edtMiktar { font-size: 20pt; font-weight: bold; color: @koyuVurgu; }"
+            "QLineEdit[fiyat=\"true\"] { font-size: 13pt; font-weight: bold; }")) +
+        renkliDugmeStili(SkinRengi::Basari, QString(), QStringLiteral("QPushButton#btnKaydet")) +
+        renkliDugmeStili(SkinRengi::Iptal, QString(), QStringLiteral("QPushButton#btnKapat")));
 
+    lblBaslik = new QLabel(this);
+    lblBaslik->setObjectName(QStringLiteral("lblBaslik"));
+    auto* urun = urunKutusuKur();
+    auto* ekle = ekleKutusuKur();
+    auto* alt = dugmeleriKur();
+
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(12, 8, 12, 12);
+    l->addWidget(lblBaslik);
+    l->addWidget(urun);
+    l->addWidget(ekle, 1);
+    l->addLayout(alt);
+
+    connect(btnKaydet, &QPushButton::clicked, this, &TstokislemForm::btnKaydetClick);
+    connect(btnKapat, &QPushButton::clicked, this, &TstokislemForm::reject);
+    connect(edtMiktar, &QLineEdit::returnPressed, this, &TstokislemForm::btnKaydetClick);
+}
+
+QGroupBox* TstokislemForm::urunKutusuKur()
+{
     auto kutu = [this](const QString& ad, bool salt) {
         auto* e = new QLineEdit(this);
         e->setObjectName(ad);
@@ -59,8 +80,6 @@ TstokislemForm::TstokislemForm(StokIslem::Tur tur, QWidget* parent) : QDialog(pa
             e->setFocusPolicy(Qt::NoFocus);
         return e;
     };
-    lblBaslik = new QLabel(this);
-    lblBaslik->setObjectName(QStringLiteral("lblBaslik"));
     edtBarkod = kutu(QStringLiteral("edtBarkod"), true);
     edtBarkod->setMinimumWidth(240);
     edtStokKodu = kutu(QStringLiteral("edtStokKodu"), true);
@@ -92,7 +111,11 @@ TstokislemForm::TstokislemForm(StokIslem::Tur tur, QWidget* parent) : QDialog(pa
     ug->addWidget(edtSatisFiyat2, 3, 3);
     ug->setColumnStretch(1, 1);
     ug->setColumnStretch(3, 1);
+    return urun;
+}
 
+QGroupBox* TstokislemForm::ekleKutusuKur()
+{
     dtTarih = new QDateTimeEdit(QDateTime::currentDateTime(), this);
     dtTarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy HH:mm"));
     dtTarih->setCalendarPopup(true);
@@ -116,7 +139,11 @@ TstokislemForm::TstokislemForm(StokIslem::Tur tur, QWidget* parent) : QDialog(pa
     eg->addWidget(memAciklama, 2, 1);
     eg->setColumnStretch(1, 1);
     eg->setRowStretch(2, 1);
+    return ekle;
+}
 
+QHBoxLayout* TstokislemForm::dugmeleriKur()
+{
     btnKaydet = new QPushButton(QStringLiteral("Kaydet"), this);
     btnKaydet->setObjectName(QStringLiteral("btnKaydet"));
     btnKapat = new QPushButton(QStringLiteral("Kapat / İptal"), this);
@@ -130,17 +157,7 @@ TstokislemForm::TstokislemForm(StokIslem::Tur tur, QWidget* parent) : QDialog(pa
     alt->addStretch();
     alt->addWidget(btnKaydet);
     alt->addWidget(btnKapat);
-
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(12, 8, 12, 12);
-    l->addWidget(lblBaslik);
-    l->addWidget(urun);
-    l->addWidget(ekle, 1);
-    l->addLayout(alt);
-
-    connect(btnKaydet, &QPushButton::clicked, this, &TstokislemForm::btnKaydetClick);
-    connect(btnKapat, &QPushButton::clicked, this, &TstokislemForm::reject);
-    connect(edtMiktar, &QLineEdit::returnPressed, this, &TstokislemForm::btnKaydetClick);
+    return alt;
 }
 
 bool TstokislemForm::urunAc(qint64 id)

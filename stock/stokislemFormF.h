@@ -5,6 +5,8 @@
 #include <QDialog>
 
 class QDateTimeEdit;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -42,6 +44,11 @@ public slots:
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
     void showEvent(QShowEvent* e) override;
+
+private:
+    QGroupBox* urunKutusuKur();
+    QGroupBox* ekleKutusuKur();
+    QHBoxLayout* dugmeleriKur();
 };
 
 // For the callers: the screen for a product with the caption "Stok Giriş" or "Stok Çıkış",

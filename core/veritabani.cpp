@@ -242,6 +242,15 @@ QString sqlMetni(const QString& metin)
     return QLatin1Char('\'') + s + QLatin1Char('\'');
 }
 
+QString icerenKalip(const QString& metin)
+{
+    QString s = metin;
+    s.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    s.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    s.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return QLatin1Char('%') + s + QLatin1Char('%');
+}
+
 QString yeniNoAl(const QString& tablo)
 {
     if (tablo.isEmpty())

@@ -43,6 +43,9 @@ QSqlQuery calistir(const QString& sql);
 
 // An SQL string literal: 'O''Neil'.
 QString sqlMetni(const QString& metin);
+// A LIKE pattern that finds metin anywhere, its "%" and "_" taken as they are typed; the
+// statement says ESCAPE '\'.
+QString icerenKalip(const QString& metin);
 
 QString yeniNoAl(const QString& tablo);
 QString cariIdBul(const QString& cariAdi);

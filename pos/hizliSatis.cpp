@@ -14,10 +14,13 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 
 namespace
 {
+constexpr int enCokAdet = 9999;
+
 const QString sekizBarkod = QStringLiteral(
     "SELECT * FROM stok WHERE barkod = :pBarkod OR barkod2 = :pBarkod OR barkod3 = :pBarkod OR "
     "barkod4 = :pBarkod OR barkod5 = :pBarkod OR barkod6 = :pBarkod OR barkod7 = :pBarkod OR "
@@ -128,12 +131,12 @@ QStringList HizliSatis::cariListesi(const QString& arama)
     QString sql = QStringLiteral("select * from cari where id>0 and tip in (select id from caritip "
                                  "where adi ='ALICI') ");
     if (!arama.isEmpty())
-        sql += QStringLiteral("and trkucuk(cariadi) like trkucuk(:aranan) order by cariadi asc");
+        sql += QStringLiteral("and trkucuk(cariadi) like :aranan escape '\\' order by cariadi "
+                              "asc");
     QSqlQuery q(myConn());
     q.prepare(sql);
     if (!arama.isEmpty())
-        q.bindValue(QStringLiteral(":aranan"),
-                    QString(QLatin1Char('%') + arama + QLatin1Char('%')));
+        q.bindValue(QStringLiteral(":aranan"), icerenKalip(trKucukHarf(arama)));
     calistir(q);
     QStringList l;
     if (arama.isEmpty())
@@ -150,14 +153,14 @@ void HizliSatis::urunAra(QSqlQueryModel& model, const QString& metin, bool barko
     if (t.isEmpty()) {
         q.prepare(QStringLiteral("SELECT * FROM stok LIMIT 50"));
     } else if (barkodIle) {
-        q.prepare(QStringLiteral("SELECT * FROM stok WHERE barkod LIKE :aranan LIMIT 100"));
-        q.bindValue(QStringLiteral(":aranan"), QString(QLatin1Char('%') + t + QLatin1Char('%')));
+        q.prepare(
+            QStringLiteral("SELECT * FROM stok WHERE barkod LIKE :aranan ESCAPE '\\' LIMIT 100"));
+        q.bindValue(QStringLiteral(":aranan"), icerenKalip(t));
     } else {
         // Turkish letters fold as Turkish: "şeker" finds "ŞEKER", "ılık" finds "ILIK".
-        q.prepare(
-            QStringLiteral("SELECT * FROM stok WHERE trkucuk(stokadi) LIKE :aranan LIMIT 100"));
-        q.bindValue(QStringLiteral(":aranan"),
-                    QString(QLatin1Char('%') + trKucukHarf(t) + QLatin1Char('%')));
+        q.prepare(QStringLiteral(
+            "SELECT * FROM stok WHERE trkucuk(stokadi) LIKE :aranan ESCAPE '\\' LIMIT 100"));
+        q.bindValue(QStringLiteral(":aranan"), icerenKalip(trKucukHarf(t)));
     }
     calistir(q);
     model.setQuery(std::move(q));
@@ -176,10 +179,11 @@ void HizliSatis::urunSeciciAra(QSqlQueryModel& model, const QString& metin)
         q.prepare(sorgu + sinir);
     } else {
         q.prepare(sorgu +
-                  QStringLiteral(" where trkucuk(stokadi) like :a or trkucuk(stokkodu) "
-                                 "like :a or barkod like :a") +
+                  QStringLiteral(" where trkucuk(stokadi) like :a escape '\\' or "
+                                 "trkucuk(stokkodu) like :a escape '\\' or barkod like :a "
+                                 "escape '\\'") +
                   sinir);
-        q.bindValue(QStringLiteral(":a"), QString(QLatin1Char('%') + t + QLatin1Char('%')));
+        q.bindValue(QStringLiteral(":a"), icerenKalip(t));
     }
     calistir(q);
     model.setQuery(std::move(q));
@@ -254,13 +258,25 @@ QString HizliSatis::barkodKutusuEnter(const QString& metin)
     if (kutu.isEmpty())
         return kutu;
     const qsizetype yildiz = kutu.indexOf(QLatin1Char('*'));
+    FAdetCarpan = 1;
     if (yildiz >= 0) {
+        // A whole number of pieces from 1 to 9999; anything else would put a line of billions
+        // into the basket or silently sell one.
+        const QString onEk = kutu.left(yildiz).trimmed();
         bool tamam = false;
-        const int adet = kutu.left(yildiz).trimmed().toInt(&tamam);
-        FAdetCarpan = tamam && adet > 0 ? adet : 1;
+        const int adet = onEk.toInt(&tamam);
+        const bool rakam = !onEk.isEmpty() && std::all_of(onEk.cbegin(), onEk.cend(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        });
+        if (!rakam || !tamam || adet < 1 || adet > enCokAdet) {
+            ton(2500, 2000);
+            hata(QStringLiteral("Geçersiz miktar: ") + onEk +
+                 QStringLiteral("*\r\nMiktar 1 ile 9999 arasında bir tam sayı olmalıdır.."));
+            kutu.clear();
+            return kutu;
+        }
+        FAdetCarpan = adet;
         kutu = kutu.mid(yildiz + 1).trimmed();
-    } else {
-        FAdetCarpan = 1;
     }
     // A database fault leaves the box empty and the basket as it was: the next scan works.
     if (!kutu.isEmpty() && !korumali(
@@ -283,7 +299,10 @@ void HizliSatis::barkodOku(const QString& stokID, const QString& barkod)
 {
     Okuma o;
     std::optional<QSqlRecord> urun;
-    const QString t = barkod.trimmed();
+    // Some scanners and labels put dashes or blanks between the digit groups.
+    QString t = barkod.trimmed();
+    t.remove(QLatin1Char('-'));
+    t.remove(QLatin1Char(' '));
     if (!stokID.isEmpty()) {
         QSqlQuery q(myConn());
         q.prepare(QStringLiteral("SELECT * FROM stok WHERE id = :pID"));
@@ -298,6 +317,15 @@ void HizliSatis::barkodOku(const QString& stokID, const QString& barkod)
         if (t.isEmpty())
             return;
         kutu = t;
+        // No barcode is longer than 14 digits (GTIN-14): a longer one is two scans run together.
+        // Leading zeros a scanner pads with do not count.
+        qsizetype sifirlar = 0;
+        while (sifirlar < t.size() && t.at(sifirlar) == QLatin1Char('0'))
+            ++sifirlar;
+        if (t.size() - sifirlar > 14) {
+            barkodYok(t);
+            return;
+        }
         urun = barkodlaBul(t);
         for (const QString& aday : barkodBicimleri(t)) {
             if (urun)

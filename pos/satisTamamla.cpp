@@ -19,14 +19,15 @@ const QString& veresiye = OdemeTipi::cari;
 const QString veresiyeUyarisi = QStringLiteral("Veresiye satış için önce CARİ seçilmelidir..");
 
 // Receipt lines with the shop's heading and the basket's totals on every row. The settings row
-// is joined once; grouping by the line keeps one row per line whatever ayarlar holds.
+// is joined once; grouping by the line keeps one row per line whatever ayarlar holds. Prices
+// at the till include VAT: the VAT of a line is its total × rate / (100 + rate).
 const QString qHsFis = QStringLiteral(
     "select t.id, a.sirketAdi, a.telno as telNo, a.adres, s.stokadi, t.Fiyat, t.adet, t.Toplam, "
     "t.KDV, "
-    "(select sum(ifnull(Toplam,0)*ifnull(KDV,0)/100.0) from tmpsatis where beklemede=0) "
-    "as toplamKdv, "
-    "(select sum(ifnull(Toplam,0)) - sum(ifnull(Toplam,0)*ifnull(KDV,0)/100.0) from tmpsatis "
-    "where beklemede=0) as kdvHaricToplam, "
+    "(select sum(ifnull(Toplam,0)*ifnull(KDV,0)/(100.0+ifnull(KDV,0))) from tmpsatis where "
+    "beklemede=0) as toplamKdv, "
+    "(select sum(ifnull(Toplam,0)) - sum(ifnull(Toplam,0)*ifnull(KDV,0)/(100.0+ifnull(KDV,0))) "
+    "from tmpsatis where beklemede=0) as kdvHaricToplam, "
     "(select sum(ifnull(Toplam,0)) + sum(ifnull(iskonto,0)) from tmpsatis where beklemede=0) "
     "as araToplam, "
     "(select sum(ifnull(iskonto,0)) from tmpsatis where beklemede=0) as toplamIskonto, "
@@ -150,8 +151,9 @@ std::optional<SatisSonucu> SatisTamamlama::nakitSatis(const QString& barkodKutus
 {
     const QString alinan = barkodKutusu.trimmed();
     if (!alinan.isEmpty()) {
+        // Only a positive amount: "nan", "-5" or "0" would make a change out of nothing.
         const std::optional<Para> para = Para::oku(alinan);
-        if (!para) {
+        if (!para || *para <= Para()) {
             duzMesaj(QLatin1Char('\'') + alinan + QStringLiteral("' geçerli bir sayı değil."));
             return std::nullopt;
         }

@@ -201,13 +201,15 @@ private slots:
     void carpan_data()
     {
         QTest::addColumn<QStringList>("girdiler");
-        QTest::addColumn<double>("adet");
+        QTest::addColumn<double>("adet"); // 0: refused, nothing added
         QTest::newRow("3*") << QStringList{"3*8690000000017"} << 3.0;
         QTest::newRow("2* var olana") << QStringList{"8690000000017", "2*8690000000017"} << 3.0;
         QTest::newRow("yalnız 3* unutulur") << QStringList{"3*", "8690000000017"} << 1.0;
-        QTest::newRow("sayı değil") << QStringList{"x*8690000000017"} << 1.0;
-        QTest::newRow("sıfır") << QStringList{"0*8690000000017"} << 1.0;
-        QTest::newRow("kesirli") << QStringList{"2,5*8690000000017"} << 1.0;
+        QTest::newRow("en çok 9999") << QStringList{"9999*8690000000017"} << 9999.0;
+        // Anything but a whole number from 1 to 9999 is refused with a message.
+        for (const char* onEk : {"x", "0", "-1", "2,5", "1e9", "10000", "2147483647", "+3", " "})
+            QTest::addRow("reddedilir %s", onEk)
+                << QStringList{QString::fromLatin1(onEk) + QStringLiteral("*8690000000017")} << 0.0;
     }
     void carpan()
     {
@@ -215,12 +217,42 @@ private slots:
         QFETCH(double, adet);
         SenaryoEtkilesim s;
         HizliSatis h;
+        QString kalan;
         for (const QString& g : girdiler)
-            h.barkodKutusuEnter(g);
+            kalan = h.barkodKutusuEnter(g);
+        QCOMPARE(h.FAdetCarpan, 1);
+        if (adet == 0.0) {
+            QVERIFY(sepet().isEmpty());
+            QCOMPARE(s.kayitlar.size(), 1);
+            QVERIFY2(s.metinler()[0].startsWith(QStringLiteral("Geçersiz miktar: ")),
+                     qPrintable(s.metinler()[0]));
+            QVERIFY(kalan.isEmpty());
+            return;
+        }
         QCOMPARE(sepet().size(), 1);
         QCOMPARE(sepet()[0].adet, adet);
         QCOMPARE(sepet()[0].toplam, adet * 32.5);
-        QCOMPARE(h.FAdetCarpan, 1);
+    }
+
+    // Scanned codes: separators are dropped; a code longer than any barcode is unknown.
+    void barkodBicimi_data()
+    {
+        QTest::addColumn<QString>("okunan");
+        QTest::addColumn<bool>("bulunur");
+        QTest::newRow("tireli") << "869-0000000-017" << true;
+        QTest::newRow("boşluklu") << "869 0000000017" << true;
+        QTest::newRow("15 hane") << "869000000001700" << false;
+        QTest::newRow("iki okuma yapışık") << "86900000000178690000000017" << false;
+    }
+    void barkodBicimi()
+    {
+        QFETCH(QString, okunan);
+        QFETCH(bool, bulunur);
+        SenaryoEtkilesim s;
+        HizliSatis h;
+        h.barkodKutusuEnter(okunan);
+        QCOMPARE(sepet().size(), bulunur ? 1 : 0);
+        QCOMPARE(s.metinler(), bulunur ? QStringList() : QStringList{"Barkod Kayıtlı Değil"});
     }
 
     // A label-scale barcode: the weight comes from the scale, else typed in grams.
@@ -463,6 +495,27 @@ private slots:
         QCOMPARE(m.rowCount(), 6);
         HizliSatis::urunAra(m, "", false);
         QCOMPARE(m.rowCount(), 9);
+    }
+
+    // "%" and "_" are letters in a search box, in every search of the till.
+    void aramaJokerleri()
+    {
+        urunEkle({"555", "YZD", "%50 İndirimli_Set", 1.0});
+        TestKurulumu::sql(QStringLiteral("insert into cari (cariadi, tip) values ('A_B Ltd', "
+                                         "(select id from caritip where adi='ALICI'))"));
+        QSqlQueryModel m;
+        HizliSatis::urunAra(m, "%50", false);
+        QCOMPARE(m.rowCount(), 1);
+        HizliSatis::urunAra(m, "%", false);
+        QCOMPARE(m.rowCount(), 1);
+        HizliSatis::urunAra(m, "_", false);
+        QCOMPARE(m.rowCount(), 1);
+        HizliSatis::urunAra(m, "%", true);
+        QCOMPARE(m.rowCount(), 0);
+        HizliSatis::urunSeciciAra(m, "_set");
+        QCOMPARE(m.rowCount(), 1);
+        QCOMPARE(HizliSatis::cariListesi("_"), QStringList{"A_B Ltd"});
+        QCOMPARE(HizliSatis::cariListesi("a%"), QStringList());
     }
 
     void urunSecici()

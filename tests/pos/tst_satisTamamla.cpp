@@ -281,6 +281,10 @@ private slots:
         QTest::newRow("kuruşlu") << "80,25"
                                  << "4,75" << QString();
         QTest::newRow("sayı değil") << "3*" << QString() << "'3*' geçerli bir sayı değil.";
+        QTest::newRow("eksi") << "-100" << QString() << "'-100' geçerli bir sayı değil.";
+        QTest::newRow("sıfır") << "0" << QString() << "'0' geçerli bir sayı değil.";
+        QTest::newRow("nan") << "nan" << QString() << "'nan' geçerli bir sayı değil.";
+        QTest::newRow("sonsuz") << "inf" << QString() << "'inf' geçerli bir sayı değil.";
     }
     void alinanParaVeParaUstu()
     {
@@ -467,10 +471,11 @@ private slots:
         QCOMPARE(fis->deger(1, "stokadi").toString(), QStringLiteral("Çaykur Rize Çayı"));
         QCOMPARE(fis->deger(1, "Toplam").toDouble(), 4.0);
         QCOMPARE(fis->deger(1, "telNo").toString(), QStringLiteral("0312 555 12 34"));
-        // The totals of the whole basket on every line; VAT as a fraction of the line totals.
+        // The totals of the whole basket on every line; the VAT inside VAT-inclusive line
+        // totals: 20 × 10/110 + 4 × 20/120 = 2,48.
         for (int r = 0; r < 2; ++r) {
-            QCOMPARE(fis->deger(r, "toplamKdv").toDouble(), 2.8);
-            QCOMPARE(fis->deger(r, "kdvHaricToplam").toDouble(), 21.2);
+            QCOMPARE(fis->deger(r, "toplamKdv").toDouble(), 2.48);
+            QCOMPARE(fis->deger(r, "kdvHaricToplam").toDouble(), 21.52);
             QCOMPARE(fis->deger(r, "araToplam").toDouble(), 25.0);
             QCOMPARE(fis->deger(r, "toplamIskonto").toDouble(), 1.0);
             QCOMPARE(fis->deger(r, "genelToplam").toDouble(), 24.0);

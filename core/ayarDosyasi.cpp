@@ -85,6 +85,38 @@ void AyarDosyasi::satirAyarla(int n, const QString& deger)
     satirlar[n] = deger;
 }
 
+namespace
+{
+constexpr int sabitSatir = 9; // lines 0 to 8 are read by their number
+}
+
+QString AyarDosyasi::anahtar(const QString& ad) const
+{
+    const QString on = ad + QLatin1Char('=');
+    for (qsizetype i = sabitSatir; i < satirlar.size(); ++i) {
+        const QString s = satirlar.at(i).trimmed();
+        if (s.startsWith(on, Qt::CaseInsensitive))
+            return s.mid(on.size()).trimmed();
+    }
+    return {};
+}
+
+void AyarDosyasi::anahtarAyarla(const QString& ad, const QString& deger)
+{
+    const QStringList varsayilan = {barkodSayaci(), barkodTuru(),    QStringLiteral("deneme"),
+                                    teraziPortu(),  teraziModeli(),  satisEkraniPozisyonu(),
+                                    pluBoyutu(),    yeniNesilKasa(), QStringLiteral("YNBaglanti")};
+    while (satirlar.size() < sabitSatir)
+        satirlar.append(varsayilan.at(satirlar.size()));
+    const QString on = ad + QLatin1Char('=');
+    for (qsizetype i = sabitSatir; i < satirlar.size(); ++i)
+        if (satirlar.at(i).trimmed().startsWith(on, Qt::CaseInsensitive)) {
+            satirlar[i] = on + deger;
+            return;
+        }
+    satirlar.append(on + deger);
+}
+
 bool AyarDosyasi::kaydet() const
 {
     QSaveFile f(yol());
@@ -101,6 +133,7 @@ bool AyarDosyasi::cihazAyarlariniKaydet(const CihazAyarlari& a)
     yeni.satirlar = {eski.barkodSayaci(), eski.barkodTuru(), QStringLiteral("deneme"),
                      a.teraziPortu,       a.teraziModeli,    a.satisEkraniPozisyonu,
                      a.pluBoyutu,         a.yeniNesilKasa,   QStringLiteral("YNBaglanti")};
+    yeni.satirlar += eski.satirlar.mid(sabitSatir);
     return yeni.kaydet();
 }
 

@@ -33,8 +33,14 @@ public:
     // Sets line n, adding empty lines before it when the file is shorter.
     void satirAyarla(int n, const QString& deger);
 
-    // The readers' own defaults apply where a line is missing. Line 1 is the barcode kind for
-    // the stock card; the till reads the same line as its card surcharge with satir(1, "0").
+    // Settings that have no line of their own are kept after the nine lines as "ad=değer"
+    // lines, so the readers by line number never see them. Empty when there is none.
+    QString anahtar(const QString& ad) const;
+    // Sets or adds such a line; a shorter file first gets its missing lines with their defaults.
+    void anahtarAyarla(const QString& ad, const QString& deger);
+
+    // The readers' own defaults apply where a line is missing. Line 1 is the barcode kind of the
+    // stock card only; the card surcharge of the till is the key "KartKomisyonu".
     QString barkodSayaci() const { return satir(0, QStringLiteral("1000000")); }
     QString barkodTuru() const { return satir(1, QStringLiteral("3")); }
     QString teraziPortu() const { return satir(3); } // empty: no scale
@@ -47,7 +53,8 @@ public:
     bool kaydet() const;
 
     // The settings window's save: lines 0 and 1 carried over from the file on disk (their
-    // defaults when it is missing or short), the fixed texts on lines 2 and 8, the rest given.
+    // defaults when it is missing or short), the fixed texts on lines 2 and 8, the rest given,
+    // and the keyed lines after them carried over.
     static bool cihazAyarlariniKaydet(const CihazAyarlari& a);
 
     // The lines of the file's bytes, and the bytes of lines; kept apart for the tests.

@@ -106,12 +106,12 @@ bool HizliSatis::satirDuzenlemeYetkisi()
 
 double HizliSatis::kartKomisyonu()
 {
-    const AyarDosyasi a = AyarDosyasi::oku();
-    if (a.satirSayisi() < 2)
-        return 0.0;
+    // Its own key: line 1 is the stock card's barcode kind, and reading it here turned every
+    // generated barcode into a 3 % surcharge.
+    const QString oran = AyarDosyasi::oku().anahtar(QStringLiteral("KartKomisyonu"));
     bool tamam = false;
-    const double r = sayiOku(a.satir(1), &tamam);
-    return tamam ? r : 0.0;
+    const double r = sayiOku(oran, &tamam);
+    return tamam && std::isfinite(r) && r >= 0 ? r : 0.0;
 }
 
 std::optional<QString> HizliSatis::paraUstu(const QString& alinan, double toplam)

@@ -57,7 +57,8 @@ public:
 
     // Whether the logged-in user may change basket lines (fixed when the till opens).
     static bool satirDuzenlemeYetkisi();
-    // The card surcharge in percent: line 1 of ayarlar.txt, 0 when missing or not a number.
+    // The card surcharge in percent: the key "KartKomisyonu" of ayarlar.txt, 0 when missing or
+    // not a number.
     static double kartKomisyonu();
     // received − total as a plain number; none while either is empty or "0", or received is not
     // a number.

@@ -1,4 +1,5 @@
 #include "../ortak/fikstur.h"
+#include "core/ayarDosyasi.h"
 #include "core/belge.h"
 #include "core/gridF.h"
 #include "core/oturum.h"
@@ -452,11 +453,22 @@ private slots:
         h.barkodKutusuEnter("10*8690000000024");
         QCOMPARE(gosterilen, 100.0);
         QCOMPARE(kartli, 100.0);
+        // Line 1 is the barcode kind (what a barcode generation writes), never a surcharge.
         QFile f(k->yol("ayarlar.txt"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("1000000\r\n3\r\n");
         f.close();
-        QCOMPARE(h.tutarEditGuncelle().kartli, 103.0);
+        QCOMPARE(h.tutarEditGuncelle().kartli, 100.0);
+        AyarDosyasi a = AyarDosyasi::oku();
+        a.anahtarAyarla(QStringLiteral("KartKomisyonu"), QStringLiteral("2,5"));
+        QVERIFY(a.kaydet());
+        QCOMPARE(AyarDosyasi::oku().satir(1), QStringLiteral("3"));
+        QCOMPARE(AyarDosyasi::oku().pluBoyutu(), QStringLiteral("Orta"));
+        QCOMPARE(h.tutarEditGuncelle().kartli, 102.5);
+        // The settings window's save keeps it.
+        QVERIFY(AyarDosyasi::cihazAyarlariniKaydet({QStringLiteral("COM2"), {}, {}, {}, {}}));
+        QCOMPARE(AyarDosyasi::oku().teraziPortu(), QStringLiteral("COM2"));
+        QCOMPARE(h.tutarEditGuncelle().kartli, 102.5);
 
         QCOMPARE(HizliSatis::paraUstu("2000", 1234.5), std::optional<QString>("765,5"));
         QCOMPARE(HizliSatis::paraUstu("50", 12.25), std::optional<QString>("37,75"));

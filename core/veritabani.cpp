@@ -16,14 +16,11 @@ VeritabaniHatasi::VeritabaniHatasi(const QString& metin, const QString& teknik)
 {
 }
 
-namespace
-{
 QString hataMetni(const QSqlError& h)
 {
     const QString d = h.databaseText().trimmed();
     return d.isEmpty() ? h.text() : d;
 }
-} // namespace
 
 VeritabaniHatasi::VeritabaniHatasi(const QSqlError& hata, const QString& sql)
     : VeritabaniHatasi(hataMetni(hata), hata.text() + QStringLiteral(" [") +

@@ -27,6 +27,10 @@ private:
     QString teknik_;
 };
 
+// The part of a database error a cashier may read: the database's own text (a trigger's
+// message, "database is locked"), without the driver's words such as "Unable to fetch row".
+QString hataMetni(const QSqlError& hata);
+
 QSqlDatabase myConn();
 // Opens myConn on an existing file; never creates one. Empty text on success, else the error.
 QString myConnAc(const QString& yol);

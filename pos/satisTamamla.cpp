@@ -3,6 +3,7 @@
 #include "core/belge.h"
 #include "core/bicim.h"
 #include "core/etkilesim.h"
+#include "core/hata.h"
 #include "core/oturum.h"
 #include "core/platform.h"
 #include "core/veritabani.h"
@@ -319,9 +320,12 @@ bool SatisTamamlama::fisiCikar(FisModu mod)
             bakiyesiOkunacak.reset();
         }
         return fisCikisi(frxHsFis, mod);
-    } catch (const std::exception& h) {
+    } catch (const VeritabaniHatasi& h) {
         // The sale is committed whatever happens to its receipt.
-        duzMesaj(QStringLiteral("Hata: ") + QString::fromUtf8(h.what()));
+        hataBildir(h);
+        return false;
+    } catch (const std::exception& h) {
+        hataBildir(VeritabaniHatasi(QString::fromUtf8(h.what())));
         return false;
     }
 }

@@ -9,6 +9,7 @@
 #include "stock/stokBicim.h"
 
 #include <QBuffer>
+#include <QDebug>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -107,7 +108,8 @@ bool GiyimListesi::kaydet()
         return true;
     if (submitAll())
         return true;
-    duzMesaj(QStringLiteral("Hata: ") + lastError().text());
+    qWarning().noquote() << "Renk/beden kaydı:" << lastError().text();
+    duzMesaj(QStringLiteral("Hata: ") + hataMetni(lastError()));
     return false;
 }
 

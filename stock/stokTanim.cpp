@@ -3,6 +3,7 @@
 #include "core/etkilesim.h"
 #include "core/veritabani.h"
 
+#include <QDebug>
 #include <QSqlError>
 
 TanimListesi::TanimListesi(const QString& tablo, QObject* parent) : QSqlTableModel(parent, myConn())
@@ -27,7 +28,8 @@ bool TanimListesi::kaydet()
         return true;
     if (submitAll())
         return true;
-    duzMesaj(lastError().text());
+    qWarning().noquote() << "Tanım kaydı:" << lastError().text();
+    duzMesaj(hataMetni(lastError()));
     return false;
 }
 

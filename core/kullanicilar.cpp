@@ -1,8 +1,11 @@
 #include "core/kullanicilar.h"
 
 #include "core/etkilesim.h"
+#include "core/hata.h"
+#include "core/sifre.h"
 #include "core/veritabani.h"
 
+#include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -28,6 +31,36 @@ KullaniciModeli::KullaniciModeli(QObject* parent) : QSqlTableModel(parent, myCon
     setTable(QStringLiteral("user"));
     setEditStrategy(QSqlTableModel::OnRowChange);
     select();
+}
+
+QVariant KullaniciModeli::data(const QModelIndex& idx, int role) const
+{
+    // No screen shows a password or its hash: a set one shows as dots, editing starts empty.
+    if (idx.column() == fieldIndex(QStringLiteral("pass"))) {
+        if (role == Qt::EditRole)
+            return QString();
+        if (role == Qt::DisplayRole)
+            return QSqlTableModel::data(idx, Qt::EditRole).toString().isEmpty()
+                       ? QString()
+                       : QStringLiteral("••••••");
+    }
+    return QSqlTableModel::data(idx, role);
+}
+
+bool KullaniciModeli::setData(const QModelIndex& idx, const QVariant& value, int role)
+{
+    if (idx.column() == fieldIndex(QStringLiteral("pass")) && role == Qt::EditRole) {
+        // An empty box leaves the password as it is; a typed one is stored as its hash only.
+        if (value.toString().isEmpty())
+            return false;
+        try {
+            return QSqlTableModel::setData(idx, sifreOzeti(value.toString()), role);
+        } catch (const VeritabaniHatasi& h) {
+            hataBildir(h);
+            return false;
+        }
+    }
+    return QSqlTableModel::setData(idx, value, role);
 }
 
 bool KullaniciModeli::removeRows(int row, int count, const QModelIndex& parent)
@@ -133,9 +166,10 @@ bool tumYetkileriCikart(int userid)
 
 bool yoneticiDogrula(const QString& kullanici, const QString& sifre)
 {
-    QSqlQuery q(myConn());
-    q.prepare(QStringLiteral("select 1 from user where user= :user and pass= :pass and admin=1"));
-    q.bindValue(QStringLiteral(":user"), kullanici);
-    q.bindValue(QStringLiteral(":pass"), sifre);
-    return q.exec() && q.next();
+    try {
+        return sifreKontrol(kullanici, sifre, true) != 0;
+    } catch (const VeritabaniHatasi& h) {
+        qWarning().noquote() << "Yönetici doğrulama:" << h.teknik();
+        return false;
+    }
 }

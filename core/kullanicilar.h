@@ -6,13 +6,16 @@
 // Users and their grants, as the administration window edits them.
 
 // The users table, edited in place. The default administrator (id 1) keeps its flag and
-// cannot be deleted; a row the database refuses is dropped with one message.
+// cannot be deleted; a row the database refuses is dropped with one message. Passwords are
+// written as hashes and never shown.
 class KullaniciModeli : public QSqlTableModel
 {
     Q_OBJECT
 public:
     explicit KullaniciModeli(QObject* parent = nullptr);
 
+    QVariant data(const QModelIndex& idx, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& idx, const QVariant& value, int role = Qt::EditRole) override;
     bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
     bool submit() override;
     // Posts a pending edit or insert; on failure tells the user and drops it. True when posted.

@@ -2,6 +2,7 @@
 
 #include "core/bicim.h"
 #include "core/etkilesim.h"
+#include "core/sifre.h"
 #include "core/veritabani.h"
 
 #include <QDateTime>
@@ -21,14 +22,7 @@ void oturumuKapat()
 
 int girisKontrol(const QString& kullanici, const QString& sifre)
 {
-    auto q =
-        sorguOlustur(QStringLiteral("select * from user where user= :user and pass= :pass"), false);
-    if (!q)
-        throw VeritabaniHatasi(myConn().lastError().text());
-    q->bindValue(QStringLiteral(":user"), kullanici);
-    q->bindValue(QStringLiteral(":pass"), sifre);
-    calistir(*q);
-    return q->next() ? q->value(QStringLiteral("id")).toInt() : 0;
+    return sifreKontrol(kullanici, sifre);
 }
 
 std::optional<QString> yetkileriAyarla()

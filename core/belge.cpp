@@ -39,6 +39,13 @@ qint64 odemeSatiriYaz(qint64 tipId, Para tutar)
     return q.lastInsertId().toLongLong();
 }
 
+void idIleSil(const QString& sql, qint64 id)
+{
+    QSqlQuery q = hazirla(sql);
+    q.bindValue(QStringLiteral(":id"), id);
+    calistir(q);
+}
+
 QVariant metinVeyaBos(const QString& s)
 {
     return s.isEmpty() ? QVariant() : QVariant(s);
@@ -163,35 +170,24 @@ void BelgeIslemi::sil(qint64 faturaId)
     for (const QString& sql : {QStringLiteral("delete from carihar where faturaid=:id"),
                                QStringLiteral("delete from stokhar where faturaid=:id"),
                                QStringLiteral("delete from fatura_odeme where faturaid=:id"),
-                               QStringLiteral("delete from fatura where id=:id")}) {
-        QSqlQuery q = hazirla(sql);
-        q.bindValue(QStringLiteral(":id"), faturaId);
-        calistir(q);
-    }
-    if (odemeId > 0) {
-        QSqlQuery q = hazirla(QStringLiteral("delete from odeme where id=:id"));
-        q.bindValue(QStringLiteral(":id"), odemeId);
-        calistir(q);
-    }
+                               QStringLiteral("delete from fatura where id=:id")})
+        idIleSil(sql, faturaId);
+    if (odemeId > 0)
+        idIleSil(QStringLiteral("delete from odeme where id=:id"), odemeId);
 }
 
 void BelgeIslemi::stokHareketiSil(qint64 faturaId, qint64 stokId, qint64 odemeId)
 {
     if (faturaId > 0) {
-        QSqlQuery c = hazirla(QStringLiteral("delete from carihar where faturaid=:id"));
-        c.bindValue(QStringLiteral(":id"), faturaId);
-        calistir(c);
+        idIleSil(QStringLiteral("delete from carihar where faturaid=:id"), faturaId);
         QSqlQuery h =
             hazirla(QStringLiteral("delete from stokhar where faturaid=:id and stokid=:stok"));
         h.bindValue(QStringLiteral(":id"), faturaId);
         h.bindValue(QStringLiteral(":stok"), stokId);
         calistir(h);
     }
-    if (odemeId > 0) {
-        QSqlQuery q = hazirla(QStringLiteral("delete from odeme where id=:id"));
-        q.bindValue(QStringLiteral(":id"), odemeId);
-        calistir(q);
-    }
+    if (odemeId > 0)
+        idIleSil(QStringLiteral("delete from odeme where id=:id"), odemeId);
 }
 
 void hataBildir(const VeritabaniHatasi& h, const QString& onEk, const QString& sonEk)

@@ -116,6 +116,8 @@ QList<HazirSorgu*>& hazirSorgular()
     return l;
 }
 
+} // namespace
+
 sqlite3* myConnTutamagi()
 {
     QSqlDatabase db = myConn();
@@ -126,7 +128,6 @@ sqlite3* myConnTutamagi()
         return nullptr;
     return *static_cast<sqlite3* const*>(h.data());
 }
-} // namespace
 
 HazirSorgu::HazirSorgu(const char* metin) : sql(metin)
 {

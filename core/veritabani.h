@@ -32,6 +32,9 @@ private:
 QString hataMetni(const QSqlError& hata);
 
 QSqlDatabase myConn();
+// myConn's SQLite handle, for what Qt SQL does not offer (online backup); null when closed.
+struct sqlite3;
+sqlite3* myConnTutamagi();
 // Opens myConn on an existing file; never creates one. Empty text on success, else the error.
 QString myConnAc(const QString& yol);
 void myConnKapat();

@@ -12,6 +12,7 @@
 #include <QUuid>
 #include <QVariant>
 #include <filesystem>
+#include <sqlite3.h>
 
 namespace
 {
@@ -75,6 +76,44 @@ public:
     QString hata;
 };
 
+QStringList sutunlar(const QSqlDatabase& db, const QString& tablo)
+{
+    QSqlQuery q(db);
+    QStringList l;
+    // The name comes from the program's own list.
+    if (!q.exec(QStringLiteral("PRAGMA table_info(\"") + tablo + QStringLiteral("\")")))
+        return l;
+    while (q.next())
+        l << q.value(1).toString();
+    return l;
+}
+
+// Copies the file at kaynak into myConn with SQLite's online backup.
+QString icineKopyala(const QString& kaynak)
+{
+    sqlite3* hedef = myConnTutamagi();
+    if (!hedef)
+        return QStringLiteral("Veritabanı bağlantısı açık değil");
+    sqlite3* yedek = nullptr;
+    const QByteArray yol = QFile::encodeName(QFileInfo(kaynak).absoluteFilePath());
+    if (sqlite3_open_v2(yol.constData(), &yedek, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        const QString h = QString::fromUtf8(sqlite3_errmsg(yedek));
+        sqlite3_close(yedek);
+        return h;
+    }
+    QString hata;
+    if (sqlite3_backup* b = sqlite3_backup_init(hedef, "main", yedek, "main")) {
+        const int r = sqlite3_backup_step(b, -1);
+        sqlite3_backup_finish(b);
+        if (r != SQLITE_DONE)
+            hata = QString::fromUtf8(sqlite3_errstr(r));
+    } else {
+        hata = QString::fromUtf8(sqlite3_errmsg(hedef));
+    }
+    sqlite3_close(yedek);
+    return hata;
+}
+
 } // namespace
 
 QString veritabaniYolu()
@@ -124,16 +163,25 @@ QString yedekDogrula(const QString& yol)
     if (q.value(0).toString() != QStringLiteral("ok"))
         return bozuk + QStringLiteral("\r\n") + q.value(0).toString();
     q.finish();
-    const QStringList gerekli = {"stok",    "stokhar", "fatura",   "odeme",  "cari",
-                                 "carihar", "user",    "yetkiler", "ayarlar"};
-    for (const QString& tablo : gerekli) {
-        QSqlQuery t(b.db());
-        t.prepare(QStringLiteral("select 1 from sqlite_master where type='table' and "
-                                 "lower(name)=:ad"));
-        t.bindValue(QStringLiteral(":ad"), tablo);
-        if (!t.exec() || !t.next())
+    // The program's tables, and in them no column the program does not know: a file with the
+    // right names and foreign contents would break every screen after the restart. An older
+    // backup may lack later columns; the schema updater adds them.
+    QSqlDatabase bizim = myConn();
+    for (const char* ad :
+         {"stok", "stokhar", "fatura", "odeme", "cari", "carihar", "user", "yetkiler", "ayarlar"}) {
+        const QString tablo = QLatin1String(ad);
+        const QStringList yedekteki = sutunlar(b.db(), tablo);
+        if (yedekteki.isEmpty())
             return QStringLiteral("Seçilen dosya bir Torvel Shop veritabanı değil (eksik tablo: ") +
                    tablo + QStringLiteral("). Geri yükleme yapılmadı.");
+        const QStringList bilinen = bizim.isOpen() ? sutunlar(bizim, tablo) : QStringList();
+        if (bilinen.isEmpty())
+            continue;
+        for (const QString& sutun : yedekteki)
+            if (!bilinen.contains(sutun, Qt::CaseInsensitive) ||
+                !yedekteki.contains(QStringLiteral("id"), Qt::CaseInsensitive))
+                return QStringLiteral("Seçilen dosya bir Torvel Shop veritabanı değil (") + tablo +
+                       QStringLiteral(" tablosu tanınmıyor). Geri yükleme yapılmadı.");
     }
     return {};
 }
@@ -157,24 +205,21 @@ GeriYukleme veritabaniGeriYukle(const QString& secilen)
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
         QStringLiteral(".db");
     QString hata;
-    {
-        QSqlDatabase db = myConn();
-        if (!db.isOpen())
-            myConnAc(hedef);
-        hata = db.isOpen() ? kopyala(db, guvenlik) : db.lastError().text();
-    }
-    if (hata.isEmpty()) {
-        myConnKapat();
-        GeciciBaglanti b(secilen);
-        QSqlDatabase kaynak = b.db();
-        hata = b.acik ? kopyala(kaynak, hedef) : b.hata;
-    }
+    QSqlDatabase db = myConn();
+    if (!db.isOpen())
+        myConnAc(hedef);
+    hata = db.isOpen() ? kopyala(db, guvenlik) : db.lastError().text();
+    // The backup is copied into the open connection page by page by SQLite itself: replacing
+    // db.db under an open connection leaves its write-ahead log to be replayed onto the new file.
+    if (hata.isEmpty())
+        hata = icineKopyala(secilen);
     if (!hata.isEmpty()) {
         qWarning("Geri yükleme: %s", qPrintable(hata));
         bilgiMesaji(QStringLiteral("Geri yükleme hatası: ") + hata);
-        myConnAc(hedef);
         return GeriYukleme::Basarisiz;
     }
+    // The program restarts on the restored file; nothing may write here before it does.
+    myConnKapat();
     bilgiMesaji(QStringLiteral("Geri yükleme başarılı! Program yeniden başlatılıyor..."));
     return GeriYukleme::Basarili;
 }

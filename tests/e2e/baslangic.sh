@@ -11,10 +11,18 @@ done
 mkdir -p "$cikti"
 kurulum="$(mktemp -d)"
 cp -r "$build"/kurulum/. "$kurulum/"
-ekran=":$((120 + RANDOM % 100))"
-Xvfb "$ekran" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+# Its own temporary folder (the single-instance lock lives there) and a display no one else
+# uses: a copy of the program running elsewhere on the machine changes nothing here.
+mkdir -p "$kurulum/tmp"
+export TMPDIR="$kurulum/tmp"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$kurulum/ekran" >/dev/null 2>&1 &
 xvfb=$!
-export DISPLAY="$ekran"
+for _ in $(seq 1 50); do
+  [ -s "$kurulum/ekran" ] && break
+  sleep 0.1
+done
+[ -s "$kurulum/ekran" ] || { echo "HATA: Xvfb başlamadı"; exit 1; }
+export DISPLAY=":$(head -1 "$kurulum/ekran")"
 unset QT_QPA_PLATFORM
 ilk=""
 ikinci=""

@@ -75,6 +75,24 @@ void TbeklemeForm::goster()
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void TbeklemeForm::baskaPencereyeKadar()
+{
+    qApp->installEventFilter(this);
+}
+
+bool TbeklemeForm::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (olay->type() == QEvent::Show && nesne != this) {
+        auto* w = qobject_cast<QWidget*>(nesne);
+        const Qt::WindowType tur = w ? w->windowType() : Qt::Widget;
+        if (w && w->isWindow() && tur != Qt::ToolTip && tur != Qt::Popup) {
+            qApp->removeEventFilter(this);
+            hide();
+        }
+    }
+    return QWidget::eventFilter(nesne, olay);
+}
+
 void TbeklemeForm::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

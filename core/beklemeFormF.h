@@ -12,8 +12,12 @@ public:
     // Shows the window and lets it paint before the caller starts its slow work, which keeps
     // the event loop from running until it is done.
     void goster();
+    // Hides the window as soon as another window shows up: the caller need not know when the
+    // screen it waits for is ready.
+    void baskaPencereyeKadar();
 
 protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
 

@@ -38,7 +38,7 @@ QString kurulumYolu(const QString& yol)
     // "C:/TORVEL/..." names the installation folder itself.
     static const QString kok = QStringLiteral("c:/torvel");
     if (g.startsWith(kok, Qt::CaseInsensitive) &&
-        (g.size() == kok.size() || g.at(kok.size()) == '/'))
+        (g.size() == kok.size() || g.at(kok.size()) == QLatin1Char('/')))
         g = g.mid(kok.size());
     const QStringList parcalar = g.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QDir dir(kurulumKlasoru());

@@ -5,9 +5,13 @@
 #include <QList>
 #include <QPair>
 #include <QQueue>
+#include <functional>
 
 // Scripted port for tests: answers questions from a queue and records every message.
 // It installs itself for its lifetime and puts the previous port back afterwards.
+// Strict (`siki`): a question or a dialog that finds no answer queued is a mistake of the test;
+// it is reported through `cevapYok` (tests/ortak fails the running test there) and then
+// answered as in the lenient mode.
 class SenaryoEtkilesim : public Etkilesim
 {
 public:
@@ -19,6 +23,10 @@ public:
 
     SenaryoEtkilesim() { onceki = Etkilesim::kur(this); }
     ~SenaryoEtkilesim() override { Etkilesim::kur(onceki); }
+
+    bool siki = false;
+    // What was asked without an answer: the question, or the dialog's caption.
+    std::function<void(const QString& soru)> cevapYok;
 
     // Answers for the coming questions, in order; an unexpected question is answered "HAYIR".
     QQueue<bool> cevaplar;
@@ -34,14 +42,22 @@ public:
         kayitlar.append({tip, metin});
         if (tip != mtSoru)
             return false;
-        return cevaplar.isEmpty() ? false : cevaplar.dequeue();
+        if (cevaplar.isEmpty()) {
+            eksik(metin);
+            return false;
+        }
+        return cevaplar.dequeue();
     }
     void duzMesaj(const QString& metin) override { kayitlar.append({mtBilgi, metin, true}); }
     double sayiGir(const QString& baslik, const QString& onMetin) override
     {
         sayiBasliklari << baslik;
         sayiOnMetinleri << onMetin;
-        return sayilar.isEmpty() ? 0.0 : sayilar.dequeue();
+        if (sayilar.isEmpty()) {
+            eksik(baslik);
+            return 0.0;
+        }
+        return sayilar.dequeue();
     }
 
     // Return prices for the coming return-price dialogs; the products asked are kept.
@@ -49,10 +65,14 @@ public:
     QList<int> iadeSorulanlar;
     QList<QPair<int, int>> tonlar; // frequency, duration
 
-    double iadeFiyatiSec(int stokId, const QString&) override
+    double iadeFiyatiSec(int stokId, const QString& stokAdi) override
     {
         iadeSorulanlar << stokId;
-        return iadeFiyatlari.isEmpty() ? 0.0 : iadeFiyatlari.dequeue();
+        if (iadeFiyatlari.isEmpty()) {
+            eksik(stokAdi);
+            return 0.0;
+        }
+        return iadeFiyatlari.dequeue();
     }
     void ton(int frekans, int sureMs) override { tonlar.append({frekans, sureMs}); }
 
@@ -65,5 +85,14 @@ public:
     }
 
 private:
+    void eksik(const QString& soru)
+    {
+        if (!siki)
+            return;
+        if (!cevapYok)
+            qFatal("Cevabı sıraya konmamış: %s", qUtf8Printable(soru));
+        cevapYok(soru);
+    }
+
     Etkilesim* onceki = nullptr;
 };

@@ -59,8 +59,9 @@ int main(int argc, char* argv[])
         yazici = ayar.value(QStringLiteral("Yazici"), yazici).toString().trimmed();
         if (ayar.contains(QStringLiteral("Darbe")) &&
             !darbeOku(ayar.value(QStringLiteral("Darbe")), darbe))
-            return hata(1, QStringLiteral("Darbe ayarı anlaşılamadı: ") +
-                               ayar.value(QStringLiteral("Darbe")).toStringList().join(','));
+            return hata(
+                1, QStringLiteral("Darbe ayarı anlaşılamadı: ") +
+                       ayar.value(QStringLiteral("Darbe")).toStringList().join(QLatin1Char(',')));
     }
     if (yazici.isEmpty())
         return hata(1, QStringLiteral("yazıcı adı boş"));

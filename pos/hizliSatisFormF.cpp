@@ -2,16 +2,15 @@
 
 #include "core/ayarDosyasi.h"
 #include "core/bicim.h"
+#include "core/ekranKaydi.h"
 #include "core/etkilesim.h"
 #include "core/gridF.h"
-#include "core/mainFormF.h"
 #include "core/veritabani.h"
 #include "pos/hizliSatis.h"
 #include "pos/satisTamamla.h"
 #include "reports/raporOnizlemeF.h"
 #include "reports/raporTasarimF.h"
 #include "reports/raporYazdir.h"
-#include "stock/stokFormF.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -249,10 +248,12 @@ ThizliSatisForm::ThizliSatisForm(QWidget* parent) : QDialog(parent)
         renkleriUygula(acik ? hataRengi : (iade->isChecked() ? iadeRengi : QColor()));
     });
     connect(satis, &HizliSatis::urunListesiDegisti, this, [this] { urunListesiniYenile(); });
-    // An unknown barcode found in the master list is registered on the stock card.
-    satis->stokKartiAc = [this](const QSqlRecord& master) {
-        return stokKartiniMasterdanAc(master, this);
-    };
+    // An unknown barcode found in the master list is registered on the stock card, when the
+    // stock screens are there to do it.
+    if (EkranKaydi::kayitAcicisiVar(Ekran::stokKartiMasterdan))
+        satis->stokKartiAc = [this](const QSqlRecord& master) {
+            return EkranKaydi::kayitAc(Ekran::stokKartiMasterdan, master, this);
+        };
 
     // Completion: the change of a typed amount, the screen reset once a sale is committed, and
     // the receipt: a preview, or straight to the receipt printer without a dialog.
@@ -765,7 +766,7 @@ bool ThizliSatisForm::eventFilter(QObject* nesne, QEvent* olay)
         barkodaOdaklan();
     if (nesne == lbl1 && olay->type() == QEvent::MouseButtonRelease)
         showMinimized();
-    if (nesne == lbl2 && olay->type() == QEvent::MouseButtonDblClick && mainForm)
-        mainForm->kullaniciDegistirClick();
+    if (nesne == lbl2 && olay->type() == QEvent::MouseButtonDblClick)
+        EkranKaydi::ac(Ekran::kullaniciDegistir, this);
     return QDialog::eventFilter(nesne, olay);
 }

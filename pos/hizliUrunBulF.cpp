@@ -11,12 +11,6 @@
 #include <QSqlQueryModel>
 #include <QVBoxLayout>
 
-QString& secilenUrunId()
-{
-    static QString id;
-    return id;
-}
-
 ThizliUrunBulForm::ThizliUrunBulForm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Hızlı Ürün Arama"));
@@ -77,6 +71,14 @@ void ThizliUrunBulForm::btnEkleClick()
     const QVariant id = grdUrunler->aktifDeger(QStringLiteral("id"));
     if (id.isNull())
         return;
-    secilenUrunId() = id.toString();
+    secilen = id.toLongLong();
     accept();
+}
+
+std::optional<qint64> ThizliUrunBulForm::sec(QWidget* sahip)
+{
+    ThizliUrunBulForm f(sahip);
+    if (f.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return f.secilenId();
 }

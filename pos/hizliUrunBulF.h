@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -8,12 +9,16 @@ class QSqlQueryModel;
 class Tgrid;
 
 // The product picker of the invoice screen: find a product by any of its texts and take it.
-// The chosen id is left in secilenUrunId().
 class ThizliUrunBulForm : public QDialog
 {
     Q_OBJECT
 public:
     explicit ThizliUrunBulForm(QWidget* parent = nullptr);
+
+    // Shows the picker modally; the id of the product taken, none when it was closed.
+    static std::optional<qint64> sec(QWidget* sahip = nullptr);
+    // The product taken with "Ekle" or a double click; none before that.
+    std::optional<qint64> secilenId() const { return secilen; }
 
     QLineEdit* edtAra = nullptr; // the find panel
     QSqlQueryModel* qUrunler = nullptr;
@@ -23,7 +28,7 @@ public:
 
     void ara(const QString& metin);
     void btnEkleClick();
-};
 
-// The product picked last in the picker (empty when none); the caller empties it first.
-QString& secilenUrunId();
+private:
+    std::optional<qint64> secilen;
+};

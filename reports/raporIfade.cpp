@@ -1,6 +1,7 @@
 #include "reports/raporIfade.h"
 
 #include "core/bicim.h"
+#include "core/para.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -444,8 +445,10 @@ QString bicimle(const QVariant& deger, const QString& bicim)
         QLocale l = trLocale();
         if (!tam.contains(QLatin1Char(',')))
             l.setNumberOptions(QLocale::OmitGroupSeparator);
-        // -0,00 looks like a fault on a receipt
-        if (std::abs(d) < 0.5 * std::pow(10.0, -enCok))
+        // Rounded half away from zero like all money (1,265 shows 1,27); -0,00 looks like a
+        // fault on a receipt.
+        d = yuvarla(d, enCok);
+        if (d == 0.0)
             d = 0.0;
         QString s = l.toString(d, 'f', enCok);
         if (enCok > enAz) {
@@ -534,7 +537,7 @@ QVariant ifadeHesapla(const IfadeDugumu& d, IfadeOrtami& ortam)
             return dogruMu(arg(0)) || dogruMu(arg(1));
         const QVariant a = arg(0), b = arg(1);
         if (isle == QLatin1String("+") && (metinTuruMu(a) || metinTuruMu(b)))
-            return degerMetni(a) + degerMetni(b);
+            return QString(degerMetni(a) + degerMetni(b));
         if (isle == QLatin1String("+") || isle == QLatin1String("-") ||
             isle == QLatin1String("*") || isle == QLatin1String("/")) {
             bool ta = false, tb = false;
@@ -600,8 +603,7 @@ QVariant ifadeHesapla(const IfadeDugumu& d, IfadeOrtami& ortam)
             return {};
         bool t = false;
         const double x = sayi(arg(0), &t);
-        const double kat = std::pow(10.0, n > 1 ? arg(1).toInt() : 0);
-        return t ? QVariant(std::round(x * kat) / kat) : QVariant();
+        return t ? QVariant(yuvarla(x, n > 1 ? arg(1).toInt() : 0)) : QVariant();
     }
     if (ad == QLatin1String("ABS")) {
         if (!sayiOlsun(1, 1))

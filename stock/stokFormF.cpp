@@ -34,7 +34,8 @@
 namespace
 {
 // Columns whose box opens the numeric dialog when touched.
-const QStringList dokunmatikAlanlar = {"alisfiyat", "satisfiyat1", "satisfiyat2", "sinirsayi"};
+const QStringList dokunmatikAlanlar = {QStringLiteral("alisfiyat"), QStringLiteral("satisfiyat1"),
+                                       QStringLiteral("satisfiyat2"), QStringLiteral("sinirsayi")};
 
 QPushButton* dugme(const QString& baslik, QWidget* parent, const QString& ad = {})
 {

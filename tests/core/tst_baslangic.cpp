@@ -1,7 +1,7 @@
 #include "../ortak/fikstur.h"
+#include "app/mainFormF.h"
 #include "core/ayarlar.h"
 #include "core/loginFormF.h"
-#include "core/mainFormF.h"
 #include "core/oturum.h"
 #include "core/platform.h"
 #include "core/senaryoEtkilesim.h"
@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+using namespace Qt::StringLiterals;
 
 class TstBaslangic : public QObject
 {
@@ -141,7 +143,7 @@ private slots:
         QCOMPARE(aktifKullaniciId, 1);
         QVERIFY(yoneticiMi);
         QVERIFY(m.sb->text().startsWith(QStringLiteral("Kullanıcı ID: 1 / Ad Soyad: ")));
-        QCOMPARE(TestKurulumu::deger("select cariadi from cari where id=-99").toString(),
+        QCOMPARE(TestKurulumu::deger(u"select cariadi from cari where id=-99"_s).toString(),
                  QStringLiteral("PERAKENDE"));
         QCOMPARE(s.metinler(),
                  QStringList{QStringLiteral(

@@ -8,13 +8,16 @@
 #include <QTest>
 #include <QTreeView>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 // A small product list: name, group, price, quantity, date, active flag.
 QStandardItemModel* urunler(QObject* sahip)
 {
     auto* m = new QStandardItemModel(0, 6, sahip);
-    m->setHorizontalHeaderLabels({"stokadi", "grup", "satisfiyat1", "miktar", "tarih", "pasif"});
+    m->setHorizontalHeaderLabels(
+        {u"stokadi"_s, u"grup"_s, u"satisfiyat1"_s, u"miktar"_s, u"tarih"_s, u"pasif"_s});
     const struct {
         const char* ad;
         const char* grup;
@@ -43,11 +46,11 @@ QStandardItemModel* urunler(QObject* sahip)
 }
 
 const QList<GridSutun> sutunlar = {
-    {"stokadi", "Ürün Adı", GridBicim::Metin, false, 0, GridToplam::Say},
-    {"satisfiyat1", "Fiyat", GridBicim::ParaTL, false, 0, GridToplam::Topla},
-    {"miktar", "Miktar", GridBicim::Sayi, false, 0, GridToplam::Topla},
-    {"tarih", "Tarih", GridBicim::TarihSaat},
-    {"pasif", "Pasif", GridBicim::Onay, true},
+    {u"stokadi"_s, u"Ürün Adı"_s, GridBicim::Metin, false, 0, GridToplam::Say},
+    {u"satisfiyat1"_s, u"Fiyat"_s, GridBicim::ParaTL, false, 0, GridToplam::Topla},
+    {u"miktar"_s, u"Miktar"_s, GridBicim::Sayi, false, 0, GridToplam::Topla},
+    {u"tarih"_s, u"Tarih"_s, GridBicim::TarihSaat},
+    {u"pasif"_s, u"Pasif"_s, GridBicim::Onay, true},
 };
 } // namespace
 
@@ -64,9 +67,9 @@ private slots:
         QTest::newRow("para TL") << QVariant(1234.5) << int(GridBicim::ParaTL) << "1.234,50 ₺";
         QTest::newRow("sayı") << QVariant(765.5) << int(GridBicim::Sayi) << "765,5";
         QTest::newRow("tamsayı") << QVariant(12345) << int(GridBicim::Tamsayi) << "12.345";
-        QTest::newRow("tarih") << QVariant("2025-03-14 09:05:00.000") << int(GridBicim::Tarih)
+        QTest::newRow("tarih") << QVariant(u"2025-03-14 09:05:00.000"_s) << int(GridBicim::Tarih)
                                << "14.03.2025";
-        QTest::newRow("tarih saat") << QVariant("2025-03-14 09:05:00.000")
+        QTest::newRow("tarih saat") << QVariant(u"2025-03-14 09:05:00.000"_s)
                                     << int(GridBicim::TarihSaat) << "14.03.2025 09:05";
         QTest::newRow("boş") << QVariant() << int(GridBicim::Para) << "";
     }
@@ -85,24 +88,24 @@ private slots:
         g.setSourceModel(urunler(&g));
         g.setSutunlar(sutunlar);
         QCOMPARE(g.columnCount(), 5); // "grup" is not shown
-        const int fiyat = g.sutunNo("satisfiyat1");
+        const int fiyat = g.sutunNo(u"satisfiyat1"_s);
         QCOMPARE(g.headerData(fiyat, Qt::Horizontal).toString(), QStringLiteral("Fiyat"));
         QCOMPARE(g.index(1, fiyat).data().toString(), QStringLiteral("1.234,50 ₺"));
-        QCOMPARE(g.index(0, g.sutunNo("tarih")).data().toString(),
+        QCOMPARE(g.index(0, g.sutunNo(u"tarih"_s)).data().toString(),
                  QStringLiteral("14.03.2026 09:05"));
-        const QModelIndex pasif = g.index(2, g.sutunNo("pasif"));
+        const QModelIndex pasif = g.index(2, g.sutunNo(u"pasif"_s));
         QCOMPARE(pasif.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
         QVERIFY(g.flags(pasif) & Qt::ItemIsUserCheckable);
         QVERIFY(!(g.flags(g.index(0, fiyat)) & Qt::ItemIsEditable));
 
-        QCOMPARE(g.altBilgi("satisfiyat1"), QStringLiteral("1.319,00 ₺"));
-        QCOMPARE(g.altBilgi("miktar"), QStringLiteral("37,265"));
-        QCOMPARE(g.altBilgi("stokadi"), QStringLiteral("4"));
-        QCOMPARE(g.altBilgi("tarih"), QString());
+        QCOMPARE(g.altBilgi(u"satisfiyat1"_s), QStringLiteral("1.319,00 ₺"));
+        QCOMPARE(g.altBilgi(u"miktar"_s), QStringLiteral("37,265"));
+        QCOMPARE(g.altBilgi(u"stokadi"_s), QStringLiteral("4"));
+        QCOMPARE(g.altBilgi(u"tarih"_s), QString());
 
         // Ticking the box writes 1/0 into the source.
-        QVERIFY(g.setData(g.index(0, g.sutunNo("pasif")), Qt::Checked, Qt::CheckStateRole));
-        QCOMPARE(g.deger(0, "pasif").toInt(), 1);
+        QVERIFY(g.setData(g.index(0, g.sutunNo(u"pasif"_s)), Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(g.deger(0, u"pasif"_s).toInt(), 1);
     }
 
     void filtreler_data()
@@ -112,29 +115,25 @@ private slots:
         QTest::addColumn<QStringList>("kalan");
         QTest::addColumn<QString>("ifade");
         QTest::newRow("Türkçe büyük/küçük")
-            << "stokadi"
-            << "ISPANAK" << QStringList{"ıspanak"} << "[stokadi] içerir 'ISPANAK'";
-        QTest::newRow("noktalı İ") << "stokadi"
-                                   << "ılık" << QStringList{"Ilık Su"} << "[stokadi] içerir 'ılık'";
-        QTest::newRow("parça") << "stokadi"
-                               << "pey" << QStringList{"Beyaz Peynir"} << "[stokadi] içerir 'pey'";
-        QTest::newRow("büyüktür") << "satisfiyat1"
-                                  << ">40" << QStringList{"Beyaz Peynir", "ıspanak"}
+            << "stokadi" << u"ISPANAK"_s << QStringList{u"ıspanak"_s}
+            << u"[stokadi] içerir 'ISPANAK'"_s;
+        QTest::newRow("noktalı İ")
+            << "stokadi" << u"ılık"_s << QStringList{u"Ilık Su"_s} << u"[stokadi] içerir 'ılık'"_s;
+        QTest::newRow("parça") << "stokadi" << u"pey"_s << QStringList{u"Beyaz Peynir"_s}
+                               << u"[stokadi] içerir 'pey'"_s;
+        QTest::newRow("büyüktür") << "satisfiyat1" << u">40"_s
+                                  << QStringList{u"Beyaz Peynir"_s, u"ıspanak"_s}
                                   << "[satisfiyat1] > 40";
         QTest::newRow("virgüllü eşit")
-            << "satisfiyat1"
-            << "32,5" << QStringList{"Süt 1 L"} << "[satisfiyat1] = 32,5";
+            << "satisfiyat1" << u"32,5"_s << QStringList{u"Süt 1 L"_s} << u"[satisfiyat1] = 32,5"_s;
         QTest::newRow("sıfırdan farklı")
-            << "miktar"
-            << "<>24" << QStringList{"Süt 1 L", "Beyaz Peynir", "ıspanak"} << "[miktar] <> 24";
-        QTest::newRow("tarih önce")
-            << "tarih"
-            << "<01.01.2026" << QStringList{"Ilık Su"} << "[tarih] < 01.01.2026";
+            << "miktar" << u"<>24"_s << QStringList{u"Süt 1 L"_s, u"Beyaz Peynir"_s, u"ıspanak"_s}
+            << u"[miktar] <> 24"_s;
+        QTest::newRow("tarih önce") << "tarih" << u"<01.01.2026"_s << QStringList{u"Ilık Su"_s}
+                                    << u"[tarih] < 01.01.2026"_s;
         QTest::newRow("tarih başı")
-            << "tarih"
-            << "14.03" << QStringList{"Süt 1 L"} << "[tarih] başlar '14.03'";
-        QTest::newRow("onay") << "pasif"
-                              << "1" << QStringList{"Ilık Su"} << "[pasif] = 1";
+            << "tarih" << u"14.03"_s << QStringList{u"Süt 1 L"_s} << u"[tarih] başlar '14.03'"_s;
+        QTest::newRow("onay") << "pasif" << u"1"_s << QStringList{u"Ilık Su"_s} << u"[pasif] = 1"_s;
     }
     void filtreler()
     {
@@ -149,7 +148,7 @@ private slots:
         g.setSutunFiltresi(alan, metin);
         QStringList adlar;
         for (int r = 0; r < g.rowCount(); ++r)
-            adlar << g.deger(r, "stokadi").toString();
+            adlar << g.deger(r, u"stokadi"_s).toString();
         QCOMPARE(adlar, kalan);
         QCOMPARE(g.filtreMetni(), ifade);
 
@@ -172,13 +171,13 @@ private slots:
         GridModeli g;
         g.setSourceModel(urunler(&g));
         g.setSutunlar(sutunlar);
-        g.setSutunFiltresi("satisfiyat1", ">10");
-        g.setSutunFiltresi("stokadi", "e");
+        g.setSutunFiltresi(u"satisfiyat1"_s, u">10"_s);
+        g.setSutunFiltresi(u"stokadi"_s, u"e"_s);
         QCOMPARE(g.rowCount(), 1);
         QCOMPARE(g.filtreMetni(), QStringLiteral("[satisfiyat1] > 10 VE [stokadi] içerir 'e'"));
         // Footer sums follow the visible rows.
-        QCOMPARE(g.toplam("satisfiyat1"), 1234.5);
-        g.setSutunFiltresi("stokadi", QString());
+        QCOMPARE(g.toplam(u"satisfiyat1"_s), 1234.5);
+        g.setSutunFiltresi(u"stokadi"_s, QString());
         QCOMPARE(g.rowCount(), 3);
         QCOMPARE(g.filtreMetni(), QStringLiteral("[satisfiyat1] > 10"));
         g.filtreleriTemizle();
@@ -192,7 +191,7 @@ private slots:
         g.setSourceModel(urunler(&g));
         g.setSutunlar(sutunlar);
         g.setRenkKurali([](const auto& deger) {
-            return deger("pasif").toInt() == 1 ? QColor(Qt::lightGray) : QColor();
+            return deger(u"pasif"_s).toInt() == 1 ? QColor(Qt::lightGray) : QColor();
         });
         QCOMPARE(g.index(2, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::lightGray));
         QVERIFY(!g.index(0, 0).data(Qt::BackgroundRole).isValid());
@@ -203,13 +202,13 @@ private slots:
         GridModeli g;
         g.setSourceModel(urunler(&g));
         g.setSutunlar(sutunlar);
-        QCOMPARE(g.aramaSatiri(0, "bey"), 1);
-        QCOMPARE(g.aramaSatiri(0, "İ"), -1); // "ılık"/"Ilık" start with dotless I
-        QCOMPARE(g.aramaSatiri(0, "ı"), 2);
-        QCOMPARE(g.aramaSatiri(0, "ı", 3), 3);
-        g.sort(g.sutunNo("satisfiyat1"), Qt::AscendingOrder);
-        QCOMPARE(g.deger(0, "stokadi").toString(), QStringLiteral("Ilık Su"));
-        QCOMPARE(g.deger(3, "stokadi").toString(), QStringLiteral("Beyaz Peynir"));
+        QCOMPARE(g.aramaSatiri(0, u"bey"_s), 1);
+        QCOMPARE(g.aramaSatiri(0, u"İ"_s), -1); // u"ılık"_s/u"Ilık"_s start with dotless I
+        QCOMPARE(g.aramaSatiri(0, u"ı"_s), 2);
+        QCOMPARE(g.aramaSatiri(0, u"ı"_s, 3), 3);
+        g.sort(g.sutunNo(u"satisfiyat1"_s), Qt::AscendingOrder);
+        QCOMPARE(g.deger(0, u"stokadi"_s).toString(), QStringLiteral("Ilık Su"));
+        QCOMPARE(g.deger(3, u"stokadi"_s).toString(), QStringLiteral("Beyaz Peynir"));
     }
 
     // The widget: filter row, footer, empty text, incremental search, detail under a row.
@@ -244,7 +243,7 @@ private slots:
         adKutusu->setText(QStringLiteral("süt"));
         QCOMPARE(grid.model()->rowCount(), 1);
         QCOMPARE(grid.filtreMetni(), QStringLiteral("[stokadi] içerir 'süt'"));
-        QCOMPARE(grid.altBilgiMetni("satisfiyat1"), QStringLiteral("32,50 ₺"));
+        QCOMPARE(grid.altBilgiMetni(u"satisfiyat1"_s), QStringLiteral("32,50 ₺"));
         bool altta = false;
         for (QLabel* l : grid.findChildren<QLabel*>())
             altta |= l->isVisible() && l->text() == QStringLiteral("32,50 ₺");
@@ -263,22 +262,23 @@ private slots:
         grid.gorunum()->setFocus();
         QTest::keyClicks(grid.gorunum(), QStringLiteral("bey"));
         QCOMPARE(grid.aktifSatir(), 1);
-        QCOMPARE(grid.aktifDeger("grup").toString(), QStringLiteral("ŞARKÜTERİ"));
+        QCOMPARE(grid.aktifDeger(u"grup"_s).toString(), QStringLiteral("ŞARKÜTERİ"));
 
         // A detail grid opens under a row with that row's data.
         grid.setDetay(
             [&](int satir, QObject* sahip) {
                 auto* d = new QStandardItemModel(0, 1, sahip);
-                d->setHorizontalHeaderLabels({"satir"});
-                d->appendRow(new QStandardItem(grid.model()->deger(satir, "stokadi").toString()));
+                d->setHorizontalHeaderLabels({u"satir"_s});
+                d->appendRow(
+                    new QStandardItem(grid.model()->deger(satir, u"stokadi"_s).toString()));
                 return d;
             },
-            {{"satir", "Satır"}});
+            {{u"satir"_s, u"Satır"_s}});
         grid.detayAc(3);
         QVERIFY(grid.detayAcik(3));
         Tgrid* detay = grid.detayGridi(3);
         QVERIFY(detay);
-        QCOMPARE(detay->model()->deger(0, "satir").toString(), QStringLiteral("ıspanak"));
+        QCOMPARE(detay->model()->deger(0, u"satir"_s).toString(), QStringLiteral("ıspanak"));
         grid.detayAc(3, false);
         QVERIFY(!grid.detayGridi(3));
         // Filtering still works through the detail layer.

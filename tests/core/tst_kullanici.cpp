@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTreeView>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 int sayi(const char* sql)
@@ -32,7 +34,7 @@ int yetkiId(const char* kod)
 int satirBul(KullaniciModeli& m, int id)
 {
     for (int r = 0; r < m.rowCount(); ++r)
-        if (m.record(r).value("id").toInt() == id)
+        if (m.record(r).value(u"id"_s).toInt() == id)
             return r;
     return -1;
 }
@@ -85,15 +87,15 @@ private slots:
     {
         KullaniciModeli m;
         const int r = satirBul(m, 1);
-        QVERIFY(m.setData(m.index(r, m.fieldIndex("admin")), 0));
-        QVERIFY(m.setData(m.index(r, m.fieldIndex("unvan")), QStringLiteral("Patron")));
+        QVERIFY(m.setData(m.index(r, m.fieldIndex(u"admin"_s)), 0));
+        QVERIFY(m.setData(m.index(r, m.fieldIndex(u"unvan"_s)), QStringLiteral("Patron")));
         QVERIFY(m.kaydet());
         QCOMPARE(sayi("select admin from user where id=1"), 1);
-        QCOMPARE(TestKurulumu::deger("select unvan from user where id=1").toString(),
+        QCOMPARE(TestKurulumu::deger(u"select unvan from user where id=1"_s).toString(),
                  QStringLiteral("Patron"));
         // Another user may lose the flag.
         const int a = satirBul(m, 5);
-        QVERIFY(m.setData(m.index(a, m.fieldIndex("admin")), 1));
+        QVERIFY(m.setData(m.index(a, m.fieldIndex(u"admin"_s)), 1));
         QVERIFY(m.kaydet());
         QCOMPARE(sayi("select admin from user where id=5"), 1);
     }
@@ -104,8 +106,8 @@ private slots:
         KullaniciModeli m;
         // A row the database refuses (an id that exists) is dropped with one message.
         QVERIFY(m.insertRow(m.rowCount()));
-        QVERIFY(m.setData(m.index(m.rowCount() - 1, m.fieldIndex("id")), 5));
-        QVERIFY(m.setData(m.index(m.rowCount() - 1, m.fieldIndex("user")), QStringLiteral("x")));
+        QVERIFY(m.setData(m.index(m.rowCount() - 1, m.fieldIndex(u"id"_s)), 5));
+        QVERIFY(m.setData(m.index(m.rowCount() - 1, m.fieldIndex(u"user"_s)), QStringLiteral("x")));
         QVERIFY(!m.kaydet());
         QCOMPARE(s.metinler(),
                  QStringList{QStringLiteral("Lütfen tüm gerekli alanları doldurunuz..")});
@@ -143,21 +145,22 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QCOMPARE(f.grdUser->model()->rowCount(), 2);
         QCOMPARE(f.grdUser->model()
-                     ->headerData(f.grdUser->model()->sutunNo("pass"), Qt::Horizontal)
+                     ->headerData(f.grdUser->model()->sutunNo(u"pass"_s), Qt::Horizontal)
                      .toString(),
                  QStringLiteral("Şifre"));
 
         f.grdUser->setAktifSatir(1);
-        QCOMPARE(f.grdUser->aktifDeger("id").toInt(), 5);
+        QCOMPARE(f.grdUser->aktifDeger(u"id"_s).toInt(), 5);
         for (int r = 0; r < f.grdYetki->model()->rowCount(); ++r)
-            if (f.grdYetki->model()->deger(r, "YETKIKISAAD").toString() == QLatin1String("HSSIL"))
+            if (f.grdYetki->model()->deger(r, u"YETKIKISAAD"_s).toString() ==
+                QLatin1String("HSSIL"))
                 f.grdYetki->setAktifSatir(r);
         f.btnYetkiEkle->click();
         f.btnYetkiEkle->click();
         QCOMPARE(sayi("select count(*) from useryetki where userid=5"), 1);
         QCOMPARE(f.grdUserYetki->model()->rowCount(), 1);
-        QCOMPARE(f.grdUserYetki->model()->deger(0, "Yetki_adi").toString(),
-                 TestKurulumu::deger("select YETKIADI from yetkiler where YETKIKISAAD='HSSIL'")
+        QCOMPARE(f.grdUserYetki->model()->deger(0, u"Yetki_adi"_s).toString(),
+                 TestKurulumu::deger(u"select YETKIADI from yetkiler where YETKIKISAAD='HSSIL'"_s)
                      .toString());
 
         // The administrator has no grants of his own.
@@ -173,10 +176,10 @@ private slots:
 
         // A pending edit is posted by "Kapat".
         QAbstractItemModel* m = f.grdUser->model();
-        QVERIFY(
-            m->setData(m->index(1, f.grdUser->model()->sutunNo("soyad")), QStringLiteral("Kara")));
+        QVERIFY(m->setData(m->index(1, f.grdUser->model()->sutunNo(u"soyad"_s)),
+                           QStringLiteral("Kara")));
         f.btnKapat->click();
-        QCOMPARE(TestKurulumu::deger("select soyad from user where id=5").toString(),
+        QCOMPARE(TestKurulumu::deger(u"select soyad from user where id=5"_s).toString(),
                  QStringLiteral("Kara"));
         QVERIFY(!f.isVisible());
     }

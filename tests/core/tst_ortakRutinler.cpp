@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TstOrtakRutinler : public QObject
 {
     Q_OBJECT
@@ -37,14 +39,16 @@ private slots:
         // A quote must neither break the statement nor widen it.
         QCOMPARE(cariIdBul(QStringLiteral("x' or '1'='1")), QString());
 
-        QCOMPARE(degerGetir("cari", "cariadi", "O'Neil", "carikodu"), QStringLiteral("C7"));
-        QCOMPARE(degerGetir("cari", "cariadi", "Kimse", "carikodu"), QStringLiteral("Veri Yok"));
-        QCOMPARE(degerGetir("olmayan", "id", "1", "adi"), QStringLiteral("Hata"));
-        QCOMPARE(degerGetir("ayarlar", "id", "1", "skin"), QString());
+        QCOMPARE(degerGetir(u"cari"_s, u"cariadi"_s, u"O'Neil"_s, u"carikodu"_s),
+                 QStringLiteral("C7"));
+        QCOMPARE(degerGetir(u"cari"_s, u"cariadi"_s, u"Kimse"_s, u"carikodu"_s),
+                 QStringLiteral("Veri Yok"));
+        QCOMPARE(degerGetir(u"olmayan"_s, u"id"_s, u"1"_s, u"adi"_s), QStringLiteral("Hata"));
+        QCOMPARE(degerGetir(u"ayarlar"_s, u"id"_s, u"1"_s, u"skin"_s), QString());
 
-        QVERIFY(kayitVarMi("cari", "cariadi", "O'Neil"));
-        QVERIFY(!kayitVarMi("cari", "cariadi", "O'Nei"));
-        QVERIFY(!kayitVarMi("olmayan", "id", "1"));
+        QVERIFY(kayitVarMi(u"cari"_s, u"cariadi"_s, u"O'Neil"_s));
+        QVERIFY(!kayitVarMi(u"cari"_s, u"cariadi"_s, u"O'Nei"_s));
+        QVERIFY(!kayitVarMi(u"olmayan"_s, u"id"_s, u"1"_s));
 
         QCOMPARE(sqlMetni(QStringLiteral("O'Neil")), QStringLiteral("'O''Neil'"));
     }
@@ -189,6 +193,38 @@ private slots:
         QVERIFY(r.exec() && r.next());
         QCOMPARE(r.value(0).toInt(), 2);
         QCOMPARE(tarihOku(r.value(1)), c);
+    }
+
+    // The strict scripted port reports what a test did not queue an answer for, and still
+    // answers as the lenient one; the lenient port reports nothing.
+    void senaryoSikiMod_data()
+    {
+        QTest::addColumn<bool>("siki");
+        QTest::addColumn<bool>("cevapli");
+        QTest::newRow("sıkı, cevaplı") << true << true;
+        QTest::newRow("sıkı, cevapsız") << true << false;
+        QTest::newRow("gevşek, cevapsız") << false << false;
+    }
+    void senaryoSikiMod()
+    {
+        QFETCH(bool, siki);
+        QFETCH(bool, cevapli);
+        SenaryoEtkilesim s;
+        s.siki = siki;
+        QStringList eksikler;
+        s.cevapYok = [&](const QString& soru) { eksikler << soru; };
+        if (cevapli) {
+            s.cevaplar << true;
+            s.sayilar << 2.5;
+            s.iadeFiyatlari << 7.0;
+        }
+        bilgiMesaji(u"Bilgi"_s);
+        QCOMPARE(onayAl(u"Emin misiniz?"_s), cevapli);
+        QCOMPARE(sayiGir(u"Miktar"_s), cevapli ? 2.5 : 0.0);
+        QCOMPARE(iadeFiyatiSec(3, u"Süt"_s), cevapli ? 7.0 : 0.0);
+        QCOMPARE(eksikler, siki && !cevapli
+                               ? QStringList({u"Emin misiniz?"_s, u"Miktar"_s, u"Süt"_s})
+                               : QStringList());
     }
 
 private:

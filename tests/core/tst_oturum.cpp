@@ -1,8 +1,9 @@
 #include "../ortak/fikstur.h"
+#include "app/mainFormF.h"
 #include "core/bicim.h"
 #include "core/dokunmatikKlavye.h"
+#include "core/ekranKaydi.h"
 #include "core/loginFormF.h"
-#include "core/mainFormF.h"
 #include "core/oturum.h"
 #include "core/senaryoEtkilesim.h"
 #include "core/veritabani.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+using namespace Qt::StringLiterals;
 
 class TstOturum : public QObject
 {
@@ -77,7 +80,7 @@ private slots:
                  QStringLiteral("Kullanıcı ID: 20 / Ad Soyad: Ayşe Yılmaz / Ünvan: Kasiyer"));
         QVERIFY(!yoneticiMi);
         QCOMPARE(QSet<QString>(kullaniciYetkileri.begin(), kullaniciYetkileri.end()),
-                 QSet<QString>({"HSSIL", "STOKLISTE"}));
+                 QSet<QString>({u"HSSIL"_s, u"STOKLISTE"_s}));
         const QDateTime son =
             tarihOku(TestKurulumu::deger(QStringLiteral("select sonLogin from user where id=20")));
         QVERIFY(qAbs(son.secsTo(QDateTime::currentDateTime())) < 60);
@@ -153,6 +156,9 @@ private slots:
     // The main window's user switch shows the new user, " / Yetki: YÖNETİCİ" only for admins.
     void kullaniciDegistir()
     {
+        // The sales reports are not built yet; a stand-in shows the guard of their key.
+        int raporlar = 0;
+        EkranKaydi::kaydet(Ekran::hizliSatisRaporlari, [&](QWidget*) { ++raporlar; });
         TmainForm m;
         m.acilistaHizliSatis = false;
         aktifKullaniciId = 1;
@@ -185,6 +191,8 @@ private slots:
         QVERIFY(s.kayitlar.isEmpty());
         QTest::keyClick(&m, Qt::Key_F12);
         QCOMPARE(s.metinler(), QStringList{QStringLiteral("Bu işlem için yetkiniz yoktur..")});
+        QCOMPARE(raporlar, 0);
+        EkranKaydi::sil(Ekran::hizliSatisRaporlari);
     }
 
 private:

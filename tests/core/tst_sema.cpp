@@ -10,6 +10,8 @@
 #include <QSqlRecord>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 QSet<QString> sutunlar(const QString& tablo)
@@ -123,21 +125,21 @@ private slots:
     {
         // The lookups that run on every scan and in every report must use an index.
         const QStringList sorgular = {
-            "select id from stok where barkod='1'",
-            "select id from stok where barkod2='1'",
-            "select id from stok where barkod3='1'",
-            "select id from stok where barkod4='1'",
-            "select id from stok where barkod5='1'",
-            "select id from stok where barkod6='1'",
-            "select id from stok where barkod7='1'",
-            "select id from stok where barkod8='1'",
-            "select * from stokhar where stokid=1 and gckodu='G'",
-            "select * from stokhar where tarih>'2025'",
-            "select * from stokhar where faturaid=1",
-            "select * from carihar where cariid=1",
-            "select * from carihar where faturaid=1",
-            "select * from fatura where tarih>'2025'",
-            "select * from tmpsatis where beklemede=0",
+            u"select id from stok where barkod='1'"_s,
+            u"select id from stok where barkod2='1'"_s,
+            u"select id from stok where barkod3='1'"_s,
+            u"select id from stok where barkod4='1'"_s,
+            u"select id from stok where barkod5='1'"_s,
+            u"select id from stok where barkod6='1'"_s,
+            u"select id from stok where barkod7='1'"_s,
+            u"select id from stok where barkod8='1'"_s,
+            u"select * from stokhar where stokid=1 and gckodu='G'"_s,
+            u"select * from stokhar where tarih>'2025'"_s,
+            u"select * from stokhar where faturaid=1"_s,
+            u"select * from carihar where cariid=1"_s,
+            u"select * from carihar where faturaid=1"_s,
+            u"select * from fatura where tarih>'2025'"_s,
+            u"select * from tmpsatis where beklemede=0"_s,
         };
         for (const QString& s : sorgular) {
             QSqlQuery q(myConn());
@@ -160,46 +162,48 @@ private slots:
         while (q.next())
             c << q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString() +
                      QLatin1Char('/') + q.value(2).toString();
-        QCOMPARE(c, QStringList({"-99 PERAKENDE/PERAKENDE", "-98 FATURA/FATURA", "-97 KASA/KASA",
-                                 "-96 BANKA/BANKA"}));
+        QCOMPARE(c, QStringList({u"-99 PERAKENDE/PERAKENDE"_s, u"-98 FATURA/FATURA"_s,
+                                 u"-97 KASA/KASA"_s, u"-96 BANKA/BANKA"_s}));
         const auto d = &TestKurulumu::deger;
-        QCOMPARE(d("select id from odemetipi where adi='NAKİT'").toInt(), 1);
+        QCOMPARE(d(u"select id from odemetipi where adi='NAKİT'"_s).toInt(), 1);
         for (const char* ad : {"KREDİ KARTI", "VERESİYE", "CARİ", "CARI"})
             QVERIFY2(d(QStringLiteral("select count(*) from odemetipi where adi='") +
                        QString::fromUtf8(ad) + QLatin1Char('\''))
                              .toInt() == 1,
                      ad);
-        QCOMPARE(d("select count(*) from odemetur where adi='CARI'").toInt(), 1);
-        QCOMPARE(d("select count(*) from caritip where adi in ('ALICI','SATICI')").toInt(), 2);
-        QCOMPARE(d("select count(*) from birim where id=1").toInt(), 1);
-        QCOMPARE(d("select count(*) from grup where id=1").toInt(), 1);
-        QCOMPARE(d("select count(*) from ayarlar where id=1").toInt(), 1);
-        QCOMPARE(d("select count(*) from user where id=1 and admin=1 and pass<>''").toInt(), 1);
+        QCOMPARE(d(u"select count(*) from odemetur where adi='CARI'"_s).toInt(), 1);
+        QCOMPARE(d(u"select count(*) from caritip where adi in ('ALICI','SATICI')"_s).toInt(), 2);
+        QCOMPARE(d(u"select count(*) from birim where id=1"_s).toInt(), 1);
+        QCOMPARE(d(u"select count(*) from grup where id=1"_s).toInt(), 1);
+        QCOMPARE(d(u"select count(*) from ayarlar where id=1"_s).toInt(), 1);
+        QCOMPARE(d(u"select count(*) from user where id=1 and admin=1 and pass<>''"_s).toInt(), 1);
 
-        const QStringList adlar = {"BANKA GİRİŞ",          "BANKA ÇIKIŞ",  "KASA GİRİŞ",
-                                   "KASA ÇIKIŞ",           "GELİR",        "GİDER",
-                                   "HIZLI SATIŞ VERESİYE", "KASA TAHSİLAT"};
+        const QStringList adlar = {u"BANKA GİRİŞ"_s,          u"BANKA ÇIKIŞ"_s,  u"KASA GİRİŞ"_s,
+                                   u"KASA ÇIKIŞ"_s,           u"GELİR"_s,        u"GİDER"_s,
+                                   u"HIZLI SATIŞ VERESİYE"_s, u"KASA TAHSİLAT"_s};
         for (const QString& ad : adlar)
             QVERIFY2(d(QStringLiteral("select count(*) from harekettip where adi='") + ad +
                        QLatin1Char('\''))
                              .toInt() >= 1,
                      qPrintable(ad));
-        const QStringList kodlar = {"HS", "HSV", "PARCALI", "SF", "SFV", "AF", "AFV",
-                                    "SG", "SC",  "KT",      "KO", "CA",  "CB", "BA",
-                                    "BC", "KA",  "KC",      "GL", "GD"};
+        const QStringList kodlar = {u"HS"_s, u"HSV"_s, u"PARCALI"_s, u"SF"_s, u"SFV"_s,
+                                    u"AF"_s, u"AFV"_s, u"SG"_s,      u"SC"_s, u"KT"_s,
+                                    u"KO"_s, u"CA"_s,  u"CB"_s,      u"BA"_s, u"BC"_s,
+                                    u"KA"_s, u"KC"_s,  u"GL"_s,      u"GD"_s};
         for (const QString& kod : kodlar)
             QVERIFY2(d(QStringLiteral("select count(*) from harekettip where kod='") + kod +
                        QLatin1Char('\''))
                              .toInt() == 1,
                      qPrintable(kod));
 
-        const QStringList yetkiler = {"STOKLISTE", "STOKEKLE",     "STOKGUNCELLE",   "STOKSIL",
-                                      "HSRAPOR",   "HSSIL",        "HSSATIRDUZENLE", "CARILISTE",
-                                      "CARIEKLE",  "CARISIL",      "CARIHARSIL",     "TAHSILATGIR",
-                                      "BORCEKLE",  "ODEMEGIR",     "KASALİSTE",      "KASAGIRIS",
-                                      "KASACIKIS", "BANKAGIRIS",   "BANKACIKIS",     "GELIREKLE",
-                                      "GIDEREKLE", "KASAISLEMSIL", "AFDUZ",          "SFDUZ",
-                                      "AFSIL",     "SFSIL",        "VTYEDEKLE",      "VTGRYUKLE"};
+        const QStringList yetkiler = {
+            u"STOKLISTE"_s, u"STOKEKLE"_s,     u"STOKGUNCELLE"_s,   u"STOKSIL"_s,
+            u"HSRAPOR"_s,   u"HSSIL"_s,        u"HSSATIRDUZENLE"_s, u"CARILISTE"_s,
+            u"CARIEKLE"_s,  u"CARISIL"_s,      u"CARIHARSIL"_s,     u"TAHSILATGIR"_s,
+            u"BORCEKLE"_s,  u"ODEMEGIR"_s,     u"KASALİSTE"_s,      u"KASAGIRIS"_s,
+            u"KASACIKIS"_s, u"BANKAGIRIS"_s,   u"BANKACIKIS"_s,     u"GELIREKLE"_s,
+            u"GIDEREKLE"_s, u"KASAISLEMSIL"_s, u"AFDUZ"_s,          u"SFDUZ"_s,
+            u"AFSIL"_s,     u"SFSIL"_s,        u"VTYEDEKLE"_s,      u"VTGRYUKLE"_s};
         for (const QString& y : yetkiler)
             QVERIFY2(d(QStringLiteral("select count(*) from yetkiler where YETKIKISAAD='") + y +
                        QStringLiteral("' and GRUP<>'' and YETKIADI<>''"))
@@ -222,19 +226,20 @@ private slots:
 
         for (int tur = 0; tur < 2; ++tur) {
             sabitKayitlariOlustur();
-            QCOMPARE(
-                TestKurulumu::deger("select cariadi || carikodu from cari where id=-97").toString(),
-                QStringLiteral("KASAKASA"));
-            QCOMPARE(TestKurulumu::deger("select cariadi from cari where id=-96").toString(),
+            QCOMPARE(TestKurulumu::deger(u"select cariadi || carikodu from cari where id=-97"_s)
+                         .toString(),
+                     QStringLiteral("KASAKASA"));
+            QCOMPARE(TestKurulumu::deger(u"select cariadi from cari where id=-96"_s).toString(),
                      QStringLiteral("BANKA"));
-            QCOMPARE(TestKurulumu::deger("select user from user where id=1 and admin=1").toString(),
-                     QStringLiteral("admin"));
+            QCOMPARE(
+                TestKurulumu::deger(u"select user from user where id=1 and admin=1"_s).toString(),
+                QStringLiteral("admin"));
             QVERIFY(sutunlar(QStringLiteral("stokhar")).contains(QStringLiteral("alisfiyat")));
             QVERIFY(sutunlar(QStringLiteral("ayarlar")).contains(QStringLiteral("skin")));
             QVERIFY(sutunlar(QStringLiteral("stok")).contains(QStringLiteral("terazibarkodu")));
             QCOMPARE(sutunlar(QStringLiteral("teknikservis")).size(), 13);
         }
-        QCOMPARE(TestKurulumu::deger("select count(*) from cari where id<0").toInt(), 4);
+        QCOMPARE(TestKurulumu::deger(u"select count(*) from cari where id<0"_s).toInt(), 4);
     }
 
     // A user row 1 that is not an administrator stops the routine before the late columns.
@@ -318,11 +323,11 @@ private slots:
         QVERIFY(veritabaniGuncelle().kaydedildi);
         // The whole definition is taken: type and default.
         TestKurulumu::sql(QStringLiteral("insert into birim (adi) values ('X')"));
-        QCOMPARE(TestKurulumu::deger("select kisaAd from birim where adi='X'").toString(),
+        QCOMPARE(TestKurulumu::deger(u"select kisaAd from birim where adi='X'"_s).toString(),
                  QStringLiteral("AD"));
-        QCOMPARE(
-            TestKurulumu::deger("select count(*) from sqlite_master where name='ix_yeni'").toInt(),
-            1);
+        QCOMPARE(TestKurulumu::deger(u"select count(*) from sqlite_master where name='ix_yeni'"_s)
+                     .toInt(),
+                 1);
         // No script, nothing happens.
         QCOMPARE(veritabaniGuncelle().calisti, false);
     }
@@ -349,15 +354,15 @@ private slots:
         QCOMPARE(ikinci.sutun, 0);
         QCOMPARE(ikinci.atlanan, 0);
         QVERIFY(!QFile::exists(k->yol(QStringLiteral("script.sql"))));
-        QCOMPARE(
-            TestKurulumu::deger("select count(*) from sqlite_master where name='ix_stok_barkod8'")
-                .toInt(),
-            1);
+        QCOMPARE(TestKurulumu::deger(
+                     u"select count(*) from sqlite_master where name='ix_stok_barkod8'"_s)
+                     .toInt(),
+                 1);
         QVERIFY(sutunlar(QStringLiteral("stok")).contains(QStringLiteral("barkod8")));
         QVERIFY(sutunlar(QStringLiteral("stok")).contains(QStringLiteral("giyim")));
         QVERIFY(sutunlar(QStringLiteral("cari")).contains(QStringLiteral("iban")));
         QVERIFY(sutunlar(QStringLiteral("hssira")).contains(QStringLiteral("hsgrupid")));
-        QCOMPARE(TestKurulumu::deger("select stokadi from stok where stokkodu='S1'").toString(),
+        QCOMPARE(TestKurulumu::deger(u"select stokadi from stok where stokkodu='S1'"_s).toString(),
                  QStringLiteral("Eski ürün"));
 
         // A current database: nothing to add, nothing fails.

@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 void dosyaYaz(const QString& yol, const QByteArray& icerik)
@@ -54,7 +56,7 @@ private slots:
         QCOMPARE(yedekDogrula(hedef), QString());
         QVERIFY(myConn().isOpen());
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "kontrol");
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), u"kontrol"_s);
             db.setDatabaseName(hedef);
             QVERIFY(db.open());
             QSqlQuery q(db);
@@ -100,7 +102,7 @@ private slots:
         } else if (tur == QLatin1String("bos")) {
             dosyaYaz(dosya, QByteArray());
         } else if (tur == QLatin1String("yabanci")) {
-            QCOMPARE(sqlIleVeritabaniYap(dosya, "create table kitap (id integer, ad text);"),
+            QCOMPARE(sqlIleVeritabaniYap(dosya, u"create table kitap (id integer, ad text);"_s),
                      QString());
         } else if (tur == QLatin1String("bozuk")) {
             // A real backup with its pages overwritten in the middle.
@@ -159,7 +161,8 @@ private slots:
         QCOMPARE(guvenlik.size(), 1);
         myConnKapat();
         QCOMPARE(myConnAc(k->yol(guvenlik.first())), QString());
-        QCOMPARE(TestKurulumu::deger("select adi from marka").toString(), QStringLiteral("Mevcut"));
+        QCOMPARE(TestKurulumu::deger(u"select adi from marka"_s).toString(),
+                 QStringLiteral("Mevcut"));
     }
 
 private:

@@ -1,16 +1,17 @@
 // Renders one screen of the program on a demo installation into a PNG, for looking at it
 // without clicking through the program:  ekran_goruntusu <installation> <screen> <out.png> [WxH]
+#include "app/ekranlar.h"
+#include "app/mainFormF.h"
+#include "app/widgetEtkilesim.h"
 #include "core/ayarKullaniciF.h"
 #include "core/etkilesim.h"
 #include "core/gridF.h"
 #include "core/loginFormF.h"
-#include "core/mainFormF.h"
 #include "core/oturum.h"
 #include "core/platform.h"
 #include "core/skin.h"
 #include "core/sqlFormF.h"
 #include "core/veritabani.h"
-#include "core/widgetEtkilesim.h"
 #include "pos/frmTeraziManuelGirisF.h"
 #include "pos/hizliSatisFormF.h"
 
@@ -84,6 +85,14 @@ int main(int argc, char* argv[])
              f->setWindowTitle(QStringLiteral("Yeni MİKTAR Giriniz"));
              f->edtTartiSonuc->setText(QStringLiteral("2"));
              return f;
+         }},
+        {QStringLiteral("ana"),
+         [] {
+             ekranlariKaydet();
+             auto* m = new TmainForm;
+             m->acilistaHizliSatis = false;
+             m->yetkileriAyarla();
+             return m;
          }},
         {QStringLiteral("login"), [] { return new TloginForm; }},
         {QStringLiteral("kullanici"), [] { return new TayarKullanici; }},

@@ -80,6 +80,28 @@ QVariant TestKurulumu::deger(const QString& sorgu)
     return q.value(0);
 }
 
+SikiSenaryo::SikiSenaryo()
+{
+    siki = true;
+    cevapYok = [](const QString& soru) {
+        QTest::qFail(qPrintable(QStringLiteral("Cevabı sıraya konmamış: ") + soru), __FILE__,
+                     __LINE__);
+    };
+}
+
+int stokEkle(const QString& barkod, const QString& ad, double fiyat, int kdv)
+{
+    QSqlQuery q(myConn());
+    q.prepare(QStringLiteral("insert into stok (barkod, stokkodu, stokadi, satisfiyat1, "
+                             "alisfiyat, kdv, birim, grup) values (?, ?, ?, ?, 1, ?, 1, 1)"));
+    for (const QVariant& v :
+         {QVariant(barkod), QVariant(barkod), QVariant(ad), QVariant(fiyat), QVariant(kdv)})
+        q.addBindValue(v);
+    if (!q.exec())
+        qFatal("%s", qPrintable(q.lastError().text()));
+    return q.lastInsertId().toInt();
+}
+
 int sepeteKoy(int stokId, double adet, double fiyat, double iskonto)
 {
     QSqlQuery q(myConn());

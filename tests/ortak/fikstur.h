@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/senaryoEtkilesim.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -30,5 +32,15 @@ private:
 QString sqlIleVeritabaniYap(const QString& dosya, const QString& sql);
 QString betikMetni(); // the shipped install/script.sql
 
+// A product as the stock card writes it, its code the barcode; returns its id.
+int stokEkle(const QString& barkod, const QString& ad, double fiyat, int kdv);
 // A line of the open basket as the till writes it; returns its id.
 int sepeteKoy(int stokId, double adet, double fiyat, double iskonto = 0);
+
+// The scripted port in strict mode: a question, number or return price the test did not queue
+// an answer for fails the running test.
+class SikiSenaryo : public SenaryoEtkilesim
+{
+public:
+    SikiSenaryo();
+};

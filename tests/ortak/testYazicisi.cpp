@@ -21,7 +21,8 @@ TestYazicisi TestYazicisi::baslat(const QString& kuyruk)
         y.hata = QStringLiteral("CUPS başlatılamadı: ") + hataMetni;
         return y;
     }
-    for (const QString& satir : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+    for (const QString& satir :
+         QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
         const qsizetype esit = satir.indexOf(QLatin1Char('='));
         if (satir.startsWith(QLatin1Char('#')) || esit < 0)
             continue;
@@ -56,10 +57,16 @@ QString programCiktisi(const QString& program, const QStringList& argumanlar)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-bool pdfTamam(const QString& yol)
+QByteArray dosyaSonu(const QString& yol, qint64 nereden)
 {
     QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly) || f.size() < 100)
-        return false;
-    return f.readAll().trimmed().endsWith("%%EOF");
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(nereden))
+        return {};
+    return f.readAll();
+}
+
+bool pdfTamam(const QString& yol, qint64 nereden)
+{
+    const QByteArray b = dosyaSonu(yol, nereden);
+    return b.startsWith("%PDF") && b.trimmed().endsWith("%%EOF");
 }

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TstAyarDosyasi : public QObject
 {
     Q_OBJECT
@@ -36,22 +38,23 @@ private slots:
         QTest::addColumn<QByteArray>("veri");
         QTest::addColumn<QStringList>("satirlar");
         QTest::newRow("boş") << QByteArray() << QStringList();
-        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
-        QTest::newRow("son satır sonsuz") << QByteArray("a\r\nb") << QStringList{"a", "b"};
-        QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
-        QTest::newRow("boş satırlar") << QByteArray("\r\n\r\nc\r\n") << QStringList{"", "", "c"};
-        QTest::newRow("boşluklar korunur") << QByteArray(" a \r\n") << QStringList{" a "};
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("son satır sonsuz") << QByteArray("a\r\nb") << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("boş satırlar")
+            << QByteArray("\r\n\r\nc\r\n") << QStringList{u""_s, u""_s, u"c"_s};
+        QTest::newRow("boşluklar korunur") << QByteArray(" a \r\n") << QStringList{u" a "_s};
         QTest::newRow("UTF-8") << QByteArray("Sa\xC4\x9F"
                                              "da\r\nK\xC3\xBC\xC3\xA7\xC3\xBCk\r\n")
-                               << QStringList{"Sağda", "Küçük"};
+                               << QStringList{u"Sağda"_s, u"Küçük"_s};
         QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBF"
                                                  "COM1\r\n")
-                                   << QStringList{"COM1"};
+                                   << QStringList{u"COM1"_s};
         // Files of the older Windows tills are in the Turkish code page.
         QTest::newRow("1254") << QByteArray("Sat\xFD\xFE Ekran\xFD Sa\xF0"
                                             "da\r\n\xDDPTAL")
-                              << QStringList{"Satış Ekranı Sağda", "İPTAL"};
-        QTest::newRow("1254, sonu harf") << QByteArray("Sa\xF0") << QStringList{"Sağ"};
+                              << QStringList{u"Satış Ekranı Sağda"_s, u"İPTAL"_s};
+        QTest::newRow("1254, sonu harf") << QByteArray("Sa\xF0") << QStringList{u"Sağ"_s};
     }
     void metniCoz_test()
     {
@@ -121,7 +124,8 @@ private slots:
 
         a.satirAyarla(3, QStringLiteral("COM1"));
         QVERIFY(a.kaydet());
-        QCOMPARE(AyarDosyasi::oku().satirlar, QStringList({"1000001", "3", "", "COM1"}));
+        QCOMPARE(AyarDosyasi::oku().satirlar,
+                 QStringList({u"1000001"_s, u"3"_s, u""_s, u"COM1"_s}));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "../ortak/fikstur.h"
 #include "../ortak/testYazicisi.h"
+#include "core/ekranKaydi.h"
 #include "core/gridF.h"
 #include "core/oturum.h"
 #include "core/senaryoEtkilesim.h"
@@ -15,12 +16,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,54 +31,15 @@
 #include <QTreeView>
 #include <memory>
 
-namespace
-{
-int urunEkle(const char* kod, const char* ad, double fiyat, int kdv)
-{
-    QSqlQuery q(myConn());
-    q.prepare(QStringLiteral("insert into stok (barkod, stokkodu, stokadi, satisfiyat1, "
-                             "alisfiyat, kdv, birim, grup) values (?, ?, ?, ?, 1, ?, 1, 1)"));
-    for (const QVariant& v : {QVariant(kod), QVariant(kod), QVariant(QString::fromUtf8(ad)),
-                              QVariant(fiyat), QVariant(kdv)})
-        q.addBindValue(v);
-    if (!q.exec())
-        qFatal("%s", qPrintable(q.lastError().text()));
-    return q.lastInsertId().toInt();
-}
-
-QByteArray dosyaKuyrugu(const QString& yol, qint64 nereden)
-{
-    QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly) || !f.seek(nereden))
-        return {};
-    return f.readAll();
-}
-
-// A job printed by Qt reaches the raw queue as a PDF, whole once its trailer is there.
-bool pdfGeldi(const QString& yol, qint64 nereden)
-{
-    const QByteArray b = dosyaKuyrugu(yol, nereden);
-    return b.startsWith("%PDF") && b.trimmed().endsWith("%%EOF");
-}
-} // namespace
+using namespace Qt::StringLiterals;
 
 class TstSatisEkran : public QObject
 {
     Q_OBJECT
 
-    QString cupsSoketi, cupsKlasoru, cupsCiktisi;
-    QString cupsYok, cupsHatasi;
     TestYazicisi yazici;
     std::unique_ptr<TestKurulumu> k;
     int seker = 0, cay = 0;
-
-    void cupsGerekli()
-    {
-        if (!cupsYok.isEmpty())
-            QSKIP(qPrintable(cupsYok));
-        if (!cupsHatasi.isEmpty())
-            QFAIL(qPrintable(cupsHatasi));
-    }
 
     QString pdfMetni(qint64 nereden)
     {
@@ -86,7 +50,7 @@ class TstSatisEkran : public QObject
         QFile f(yol);
         if (!f.open(QIODevice::WriteOnly))
             return {};
-        f.write(dosyaKuyrugu(cupsCiktisi, nereden));
+        f.write(dosyaSonu(yazici.cikti, nereden));
         f.close();
         return programCiktisi(pdftotext, {yol, QStringLiteral("-")});
     }
@@ -102,11 +66,6 @@ private slots:
     {
         // Our own cupsd with a raw queue "POS58" whose output lands in a file.
         yazici = TestYazicisi::baslat(QStringLiteral("POS58"));
-        cupsYok = yazici.yok;
-        cupsHatasi = yazici.hata;
-        cupsSoketi = yazici.soket;
-        cupsKlasoru = yazici.klasor;
-        cupsCiktisi = yazici.cikti;
     }
 
     void cleanupTestCase() { yazici.durdur(); }
@@ -120,14 +79,78 @@ private slots:
         QVERIFY(QDir(k->klasor()).mkpath(QStringLiteral("Raporlar")));
         QVERIFY(QFile::copy(QStringLiteral(TORVEL_RAPORLAR "/perakende_fis.fr3"),
                             k->yol(QStringLiteral("Raporlar/perakende_fis.fr3"))));
-        seker = urunEkle("SKR", "Şeker Küp 1 KG", 10, 10);
-        cay = urunEkle("CAY", "Çaykur Rize Çayı", 5, 20);
+        seker = stokEkle(u"SKR"_s, u"Şeker Küp 1 KG"_s, 10, 10);
+        cay = stokEkle(u"CAY"_s, u"Çaykur Rize Çayı"_s, 5, 20);
         TestKurulumu::sql(QStringLiteral(
             "insert into cari (id, CARIKODU, CARIADI, tip) values (7, 'C7', 'Ayşe Yılmaz', 1)"));
         sepeteKoy(seker, 2, 10);
         sepeteKoy(cay, 1, 5, 1);
     }
-    void cleanup() { k.reset(); }
+    void cleanup()
+    {
+        EkranKaydi::sil(Ekran::stokKartiMasterdan);
+        EkranKaydi::sil(Ekran::kullaniciDegistir);
+        k.reset();
+    }
+
+    // An unknown barcode found in the master list goes to the stock card the stock screens
+    // registered, over the till; without them the till only says the barcode is unknown.
+    void masterListesi_data()
+    {
+        QTest::addColumn<bool>("stokEkranlari");
+        QTest::newRow("stok ekranları var") << true;
+        QTest::newRow("stok ekranları yok") << false;
+    }
+    void masterListesi()
+    {
+        QFETCH(bool, stokEkranlari);
+        TestKurulumu::sql(u"insert into StokMaster (barkod, urunAdi, stokkodu, kdv, birim) values "
+                          "('8690000000999', 'Kefir', 'KF', 10, 1)"_s);
+        QStringList acilanlar;
+        QList<QWidget*> sahipler;
+        if (stokEkranlari)
+            EkranKaydi::kaydet(Ekran::stokKartiMasterdan,
+                               [&](const QSqlRecord& master, QWidget* sahip) {
+                                   acilanlar << master.value(u"urunAdi"_s).toString();
+                                   sahipler << sahip;
+                                   return true;
+                               });
+        SikiSenaryo s;
+        if (stokEkranlari)
+            s.cevaplar << true;
+        ThizliSatisForm f;
+        goster(f);
+        QTest::keyClicks(f.edtBarkod, u"8690000000999"_s);
+        QTest::keyClick(f.edtBarkod, Qt::Key_Return);
+        if (stokEkranlari) {
+            QCOMPARE(s.metinler(),
+                     QStringList{u"Bu barkod ana stok listenizde bulunamadı.\r\nÜrün: "
+                                 "Kefir\r\nMaster listede bulundu. Şimdi kaydetmek "
+                                 "ister misiniz?"_s});
+            QCOMPARE(acilanlar, QStringList{u"Kefir"_s});
+            QCOMPARE(sahipler, QList<QWidget*>{&f});
+            // The cashier sells it with one more Enter.
+            QCOMPARE(f.edtBarkod->text(), u"8690000000999"_s);
+        } else {
+            QCOMPARE(s.metinler(), QStringList{u"Barkod Kayıtlı Değil"_s});
+            QCOMPARE(f.edtBarkod->text(), QString());
+        }
+    }
+
+    // A double click on the date switches the user through whoever offers it.
+    void tarihCiftTiklama()
+    {
+        int degistir = 0;
+        EkranKaydi::kaydet(Ekran::kullaniciDegistir, [&](QWidget*) { ++degistir; });
+        SikiSenaryo s;
+        ThizliSatisForm f;
+        goster(f);
+        QTest::mouseDClick(f.lbl2, Qt::LeftButton);
+        QCOMPARE(degistir, 1);
+        EkranKaydi::sil(Ekran::kullaniciDegistir);
+        QTest::mouseDClick(f.lbl2, Qt::LeftButton);
+        QCOMPARE(degistir, 1);
+    }
 
     void dugmelerVeMenu()
     {
@@ -164,7 +187,7 @@ private slots:
         SenaryoEtkilesim s;
         QVERIFY(QFile::remove(k->yol(QStringLiteral("Raporlar/perakende_fis.fr3"))));
         ThizliSatisForm f;
-        QCOMPARE(s.metinler(), QStringList{"Raporlar\\perakende_fis.fr3 Dosyası bulunamadı.."});
+        QCOMPARE(s.metinler(), QStringList{u"Raporlar\\perakende_fis.fr3 Dosyası bulunamadı.."_s});
     }
 
     void odemeTuslari_data()
@@ -215,17 +238,17 @@ private slots:
         QTest::keyClicks(f.edtBarkod, barkodKutusu);
 
         if (nasil.startsWith(QLatin1Char('F')))
-            QTest::keyClick(f.edtBarkod, nasil == "F2"   ? Qt::Key_F2
-                                         : nasil == "F3" ? Qt::Key_F3
-                                                         : Qt::Key_F4);
+            QTest::keyClick(f.edtBarkod, nasil == u"F2"_s   ? Qt::Key_F2
+                                         : nasil == u"F3"_s ? Qt::Key_F3
+                                                            : Qt::Key_F4);
         else
-            (nasil == "nakit" ? f.btnNakit_satis : f.btnVeresiye_satis)->click();
+            (nasil == u"nakit"_s ? f.btnNakit_satis : f.btnVeresiye_satis)->click();
 
-        QCOMPARE(TestKurulumu::deger("select count(*) from fatura").toInt(), 1);
-        QCOMPARE(TestKurulumu::deger("select odemetipid from odeme").toInt(), odemeTipi);
-        QCOMPARE(TestKurulumu::deger("select tipi from fatura").toString(), tipi);
-        QCOMPARE(TestKurulumu::deger("select gckodu from carihar").toString(),
-                 QString(iadeModu ? "C" : "G"));
+        QCOMPARE(TestKurulumu::deger(u"select count(*) from fatura"_s).toInt(), 1);
+        QCOMPARE(TestKurulumu::deger(u"select odemetipid from odeme"_s).toInt(), odemeTipi);
+        QCOMPARE(TestKurulumu::deger(u"select tipi from fatura"_s).toString(), tipi);
+        QCOMPARE(TestKurulumu::deger(u"select gckodu from carihar"_s).toString(),
+                 QString(iadeModu ? u"C"_s : u"G"_s));
         QCOMPARE(acilan, cekmece);
         // The screen starts over for the next customer; the change stays on show.
         QCOMPARE(f.qTmpSatis->rowCount(), 0);
@@ -241,37 +264,37 @@ private slots:
 
     void yazdirilanFis()
     {
-        cupsGerekli();
+        TEST_YAZICISI_GEREKLI(yazici);
         SenaryoEtkilesim s;
         ThizliSatisForm f;
         f.tamamla->cekmeceAc = [] {};
         goster(f);
         f.cbFisYazdirma->setCurrentIndex(fmYazdir);
-        QCOMPARE(TestKurulumu::deger("select FisYazdirma from ayarlar").toInt(), 2);
+        QCOMPARE(TestKurulumu::deger(u"select FisYazdirma from ayarlar"_s).toInt(), 2);
 
-        const qint64 once = QFileInfo(cupsCiktisi).size();
+        const qint64 once = QFileInfo(yazici.cikti).size();
         QTest::keyClick(f.edtBarkod, Qt::Key_F2);
         QCOMPARE(s.metinler(), QStringList());
-        QTRY_VERIFY_WITH_TIMEOUT(pdfGeldi(cupsCiktisi, once), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(pdfTamam(yazici.cikti, once), 60000);
         const QString metin = pdfMetni(once);
         if (metin.isEmpty())
             QSKIP("pdftotext yok: basılan fişin metni okunamıyor");
-        const QString fisNo = TestKurulumu::deger("select faturano from fatura").toString();
+        const QString fisNo = TestKurulumu::deger(u"select faturano from fatura"_s).toString();
         for (const QString& beklenen :
              {QStringLiteral("Şeker Küp 1 KG"), QStringLiteral("Çaykur Rize Çayı"),
               QStringLiteral("MÜŞTERİ BİLGİ FİŞİ"), QStringLiteral("GENEL TOPLAM"),
-              QStringLiteral("24,00"), QStringLiteral("Fiş No: ") + fisNo,
+              QStringLiteral("24,00"), QString(QStringLiteral("Fiş No: ") + fisNo),
               QStringLiteral("TEŞEKKÜR EDERİZ")})
-            QVERIFY2(metin.contains(beklenen), qPrintable(beklenen + "\n" + metin));
+            QVERIFY2(metin.contains(beklenen), qPrintable(beklenen + u"\n"_s + metin));
 
         // "Fis Yazdır" prints the same receipt again, and writes nothing.
-        const qint64 ikinci = QFileInfo(cupsCiktisi).size();
+        const qint64 ikinci = QFileInfo(yazici.cikti).size();
         f.FisYazdr2->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(pdfGeldi(cupsCiktisi, ikinci), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(pdfTamam(yazici.cikti, ikinci), 60000);
         const QString tekrar = pdfMetni(ikinci);
         QVERIFY(tekrar.contains(QStringLiteral("Çaykur Rize Çayı")));
         QVERIFY(tekrar.contains(QStringLiteral("Fiş No: ") + fisNo));
-        QCOMPARE(TestKurulumu::deger("select count(*) from fatura").toInt(), 1);
+        QCOMPARE(TestKurulumu::deger(u"select count(*) from fatura"_s).toInt(), 1);
         QCOMPARE(QApplication::focusWidget(), f.edtBarkod);
     }
 
@@ -295,7 +318,7 @@ private slots:
         QFETCH(bool, tilldan);
         QFETCH(int, cikisKodu);
         QFETCH(QByteArray, darbe);
-        cupsGerekli();
+        TEST_YAZICISI_GEREKLI(yazici);
         // The program beside the till, as the installation ships it.
         const QString program = k->yol(QStringLiteral("cekmece"));
         QVERIFY(QFile::copy(QStringLiteral(TORVEL_CEKMECE), program));
@@ -304,7 +327,7 @@ private slots:
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write(ayar.toUtf8());
         }
-        const qint64 once = QFileInfo(cupsCiktisi).size();
+        const qint64 once = QFileInfo(yazici.cikti).size();
         if (tilldan) {
             SenaryoEtkilesim s;
             ThizliSatisForm f;
@@ -324,38 +347,38 @@ private slots:
         }
         if (darbe.isEmpty()) {
             // It gave up before making a job: nothing can arrive later.
-            QCOMPARE(QFileInfo(cupsCiktisi).size(), once);
+            QCOMPARE(QFileInfo(yazici.cikti).size(), once);
             return;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(dosyaKuyrugu(cupsCiktisi, once), darbe, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(dosyaSonu(yazici.cikti, once), darbe, 30000);
     }
 
     // Last: it takes the queue away.
     void olmayanYazici()
     {
-        cupsGerekli();
+        TEST_YAZICISI_GEREKLI(yazici);
         const QString lpadmin = QStandardPaths::findExecutable(
             QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
         QVERIFY(!lpadmin.isEmpty());
-        QCOMPARE(QProcess::execute(lpadmin, {QStringLiteral("-h"), cupsSoketi, QStringLiteral("-x"),
-                                             QStringLiteral("POS58")}),
+        QCOMPARE(QProcess::execute(lpadmin, {QStringLiteral("-h"), yazici.soket,
+                                             QStringLiteral("-x"), QStringLiteral("POS58")}),
                  0);
         SenaryoEtkilesim s;
         ThizliSatisForm f;
         f.tamamla->cekmeceAc = [] {};
         goster(f);
         f.cbFisYazdirma->setCurrentIndex(fmYazdir);
-        const qint64 once = QFileInfo(cupsCiktisi).size();
+        const qint64 once = QFileInfo(yazici.cikti).size();
         QTest::keyClick(f.edtBarkod, Qt::Key_F2);
         // The printer is named, the sale is kept once and the basket is done with.
-        QCOMPARE(s.metinler(), QStringList{"Yazıcı bulunamadı: POS58"});
-        QCOMPARE(TestKurulumu::deger("select count(*) from fatura").toInt(), 1);
-        QCOMPARE(TestKurulumu::deger("select count(*) from stokhar").toInt(), 2);
+        QCOMPARE(s.metinler(), QStringList{u"Yazıcı bulunamadı: POS58"_s});
+        QCOMPARE(TestKurulumu::deger(u"select count(*) from fatura"_s).toInt(), 1);
+        QCOMPARE(TestKurulumu::deger(u"select count(*) from stokhar"_s).toInt(), 2);
         QCOMPARE(f.qTmpSatis->rowCount(), 0);
         // Pressed again, the key finds nothing to sell.
         QTest::keyClick(f.edtBarkod, Qt::Key_F2);
-        QCOMPARE(TestKurulumu::deger("select count(*) from fatura").toInt(), 1);
-        QCOMPARE(QFileInfo(cupsCiktisi).size(), once);
+        QCOMPARE(TestKurulumu::deger(u"select count(*) from fatura"_s).toInt(), 1);
+        QCOMPARE(QFileInfo(yazici.cikti).size(), once);
     }
 };
 

@@ -18,6 +18,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -246,8 +248,10 @@ private slots:
         QTest::addColumn<QStringList>("satirlar");
         QTest::addColumn<bool>("dosyaVar");
         QTest::newRow("dosya yok") << QStringList() << false;
-        QTest::newRow("üç satır") << QStringList{"1000000", "3", "deneme"} << true;
-        QTest::newRow("boş port") << QStringList{"1000000", "3", "deneme", "  ", "Cas $"} << true;
+        QTest::newRow("üç satır") << QStringList{u"1000000"_s, u"3"_s, u"deneme"_s} << true;
+        QTest::newRow("boş port") << QStringList{u"1000000"_s, u"3"_s, u"deneme"_s, u"  "_s,
+                                                 u"Cas $"_s}
+                                  << true;
     }
     void teraziYok()
     {
@@ -262,7 +266,7 @@ private slots:
     void olmayanPort()
     {
         QTemporaryDir d;
-        ayarlarYaz({"1000000", "3", "deneme", d.filePath(QStringLiteral("yok/ttyUSB0"))});
+        ayarlarYaz({u"1000000"_s, u"3"_s, u"deneme"_s, d.filePath(QStringLiteral("yok/ttyUSB0"))});
         QCOMPARE(TerazidenAgirlikAl(), 0.0);
         QCOMPARE(terazidenAgirlikAl(QStringLiteral("/dev/yok-boyle-bir-port")), 0.0);
     }
@@ -323,7 +327,7 @@ private slots:
         if (mesgul)
             QVERIFY(tutan.open(QIODevice::ReadWrite));
 
-        ayarlarYaz({"1000000", "3", "deneme", cift.yerel, "Cas $"});
+        ayarlarYaz({u"1000000"_s, u"3"_s, u"deneme"_s, cift.yerel, u"Cas $"_s});
         QCOMPARE(TerazidenAgirlikAl(), beklenen);
         QCOMPARE(terazi.gelen().count('$'), istekSayisi);
         QCOMPARE(terazi.gelen().size(), istekSayisi);

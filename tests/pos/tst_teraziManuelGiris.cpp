@@ -1,6 +1,6 @@
+#include "app/widgetEtkilesim.h"
 #include "core/dokunmatikKlavye.h"
 #include "core/senaryoEtkilesim.h"
-#include "core/widgetEtkilesim.h"
 #include "pos/frmTeraziManuelGirisF.h"
 
 #include <QApplication>
@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+using namespace Qt::StringLiterals;
 
 class TstTeraziManuelGiris : public QObject
 {
@@ -53,7 +55,7 @@ private slots:
         QTest::keyClicks(f.edtTartiSonuc, QStringLiteral("abc"));
         f.btnUygula->click();
         QCOMPARE(s.metinler(),
-                 QStringList{"Lütfen Tam yada Ondalıklı Sayı Giriniz. (55 yada 15,50 gibi)"});
+                 QStringList{u"Lütfen Tam yada Ondalıklı Sayı Giriniz. (55 yada 15,50 gibi)"_s});
         QVERIFY(f.isVisible());
         QCOMPARE(QApplication::focusWidget(), f.edtTartiSonuc);
         QCOMPARE(f.tartiSonuc, 0.0);
@@ -122,8 +124,8 @@ private slots:
         QCOMPARE(sayiGir(QStringLiteral("Gramaj Giriniz (Terazi Okumadı)")), 750.0);
         QCOMPARE(sayiGir(QStringLiteral("Satış Fiyatını Giriniz"), QStringLiteral("4")), 0.0);
         QCOMPARE(s.sayiBasliklari,
-                 QStringList({"Gramaj Giriniz (Terazi Okumadı)", "Satış Fiyatını Giriniz"}));
-        QCOMPARE(s.sayiOnMetinleri, QStringList({"", "4"}));
+                 QStringList({u"Gramaj Giriniz (Terazi Okumadı)"_s, u"Satış Fiyatını Giriniz"_s}));
+        QCOMPARE(s.sayiOnMetinleri, QStringList({u""_s, u"4"_s}));
         QVERIFY(s.metinler().isEmpty());
     }
 };

@@ -2,13 +2,16 @@
 
 #include "reports/rapor.h"
 
+using namespace Qt::StringLiterals;
+
 // A receipt as the till reads it: lines with the settings and totals on every row.
 struct FisVerisi {
-    RaporVeriSeti fis{QStringList{"id", "sirketAdi", "telNo", "adres", "stokadi", "Fiyat", "adet",
-                                  "Toplam", "KDV", "toplamKdv", "kdvHaricToplam", "araToplam",
-                                  "toplamIskonto", "genelToplam"}};
-    RaporVeriSeti cari{QStringList{"cari_adi", "toplam_satis", "toplam_alis", "xMusteriBorclandi",
-                                   "xMusteriOdemeYapti", "xBakiye"}};
+    RaporVeriSeti fis{QStringList{u"id"_s, u"sirketAdi"_s, u"telNo"_s, u"adres"_s, u"stokadi"_s,
+                                  u"Fiyat"_s, u"adet"_s, u"Toplam"_s, u"KDV"_s, u"toplamKdv"_s,
+                                  u"kdvHaricToplam"_s, u"araToplam"_s, u"toplamIskonto"_s,
+                                  u"genelToplam"_s}};
+    RaporVeriSeti cari{QStringList{u"cari_adi"_s, u"toplam_satis"_s, u"toplam_alis"_s,
+                                   u"xMusteriBorclandi"_s, u"xMusteriOdemeYapti"_s, u"xBakiye"_s}};
 
     // The till's example: 2 × 10,00 and 1 × 5,00 with a discount of 1,00, at 10 % and 20 %.
     FisVerisi()

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 RaporSablonu sablonOku(const QByteArray& json)
@@ -101,10 +103,10 @@ class TstRapor : public QObject
 {
     Q_OBJECT
 
-    RaporVeriSeti urun{QStringList{"ad", "fiyat", "adet", "kdv", "tarih", "grup"},
-                       {{"Şeker", 45.5, 2, 10, "2024-03-05 14:30:00.000", "GIDA"},
-                        {"Çay", 1234.5, 1, 20, "2024-03-06 09:05:00.000", "İÇECEK"},
-                        {"Süt", 32.75, 3, 10, "2024-03-07 18:00:00.000", "SÜT ÜRÜNLERİ"}}};
+    RaporVeriSeti urun{QStringList{u"ad"_s, u"fiyat"_s, u"adet"_s, u"kdv"_s, u"tarih"_s, u"grup"_s},
+                       {{u"Şeker"_s, 45.5, 2, 10, u"2024-03-05 14:30:00.000"_s, u"GIDA"_s},
+                        {u"Çay"_s, 1234.5, 1, 20, u"2024-03-06 09:05:00.000"_s, u"İÇECEK"_s},
+                        {u"Süt"_s, 32.75, 3, 10, u"2024-03-07 18:00:00.000"_s, u"SÜT ÜRÜNLERİ"_s}}};
 
     QString yazdir(TRapor& r, const QString& metin, const QString& bicim = {})
     {
@@ -247,14 +249,15 @@ private slots:
         // Title, header, groups, master-detail, footers and summary, on however many pages:
         // the same rows in the same order, nothing lost or doubled at a page break.
         QFETCH(int, sayfaYuksekligi);
-        RaporVeriSeti siparis(QStringList{"id", "musteri"},
-                              {{1, "Ahmet"}, {2, "Ahmet"}, {3, "Ayşe"}});
-        RaporVeriSeti kalem(QStringList{"siparisid", "urun", "tutar"}, {{1, "Çay", 10.0},
-                                                                        {1, "Şeker", 5.0},
-                                                                        {2, "Süt", 7.0},
-                                                                        {3, "Un", 20.0},
-                                                                        {3, "Tuz", 1.5},
-                                                                        {9, "Sahipsiz", 100.0}});
+        RaporVeriSeti siparis(QStringList{u"id"_s, u"musteri"_s},
+                              {{1, u"Ahmet"_s}, {2, u"Ahmet"_s}, {3, u"Ayşe"_s}});
+        RaporVeriSeti kalem(QStringList{u"siparisid"_s, u"urun"_s, u"tutar"_s},
+                            {{1, u"Çay"_s, 10.0},
+                             {1, u"Şeker"_s, 5.0},
+                             {2, u"Süt"_s, 7.0},
+                             {3, u"Un"_s, 20.0},
+                             {3, u"Tuz"_s, 1.5},
+                             {9, u"Sahipsiz"_s, 100.0}});
         TRapor r;
         r.veriSetiEkle(QStringLiteral("siparis"), &siparis);
         r.veriSetiEkle(QStringLiteral("kalem"), &kalem);
@@ -279,19 +282,22 @@ private slots:
                 if (&o != alt)
                     QVERIFY(o.alan.bottom() <= alt->alan.top() + 1e-6);
         }
-        QCOMPARE(govde, (QStringList{"3 sipariş", "Müşteri: Ahmet", "1. sipariş 1", "Çay 10,00",
-                                     "Şeker 5,00", "Ara toplam 15,00", "2. sipariş 2", "Süt 7,00",
-                                     "Ara toplam 7,00", "Ahmet: 2 sipariş", "Müşteri: Ayşe",
-                                     "3. sipariş 3", "Un 20,00", "Tuz 1,50", "Ara toplam 21,50",
-                                     "Ayşe: 1 sipariş", "Toplam 3 sipariş", "Genel 143,50"}));
+        QCOMPARE(
+            govde,
+            (QStringList{u"3 sipariş"_s, u"Müşteri: Ahmet"_s, u"1. sipariş 1"_s, u"Çay 10,00"_s,
+                         u"Şeker 5,00"_s, u"Ara toplam 15,00"_s, u"2. sipariş 2"_s, u"Süt 7,00"_s,
+                         u"Ara toplam 7,00"_s, u"Ahmet: 2 sipariş"_s, u"Müşteri: Ayşe"_s,
+                         u"3. sipariş 3"_s, u"Un 20,00"_s, u"Tuz 1,50"_s, u"Ara toplam 21,50"_s,
+                         u"Ayşe: 1 sipariş"_s, u"Toplam 3 sipariş"_s, u"Genel 143,50"_s}));
         QCOMPARE(sayfalar.size() > 1, sayfaYuksekligi < 300);
     }
 
     void siralamaVeGrupOzeti()
     {
         // A group band over a sorted copy of the lines sums each rate once, whatever the order.
-        RaporVeriSeti satir(QStringList{"urun", "kdv", "tutar"},
-                            {{"A", 20, 100.0}, {"B", 10, 50.0}, {"C", 20, 10.0}, {"D", 8, 5.0}});
+        RaporVeriSeti satir(
+            QStringList{u"urun"_s, u"kdv"_s, u"tutar"_s},
+            {{u"A"_s, 20, 100.0}, {u"B"_s, 10, 50.0}, {u"C"_s, 20, 10.0}, {u"D"_s, 8, 5.0}});
         TRapor r;
         r.veriSetiEkle(QStringLiteral("satir"), &satir);
         r.setSablon(sablonOku(R"({"tur": "TorvelRapor", "sayfa": {"genislik": 80, "yukseklik": 0},
@@ -299,13 +305,14 @@ private slots:
             "bantlar": [{"tur": "grupBasligi", "kosul": "satir.kdv", "yukseklik": 0,
               "bantlar": [{"tur": "grupAltligi", "yukseklik": 4, "nesneler": [{"genislik": 60,
                 "metin": "%[satir.kdv]: [SUM(satir.tutar * satir.kdv / 100)]"}]}]}]}]})"));
-        QCOMPARE(tumMetinler(r.hazirla()), (QStringList{"%8: 0,4", "%10: 5", "%20: 22"}));
+        QCOMPARE(tumMetinler(r.hazirla()), (QStringList{u"%8: 0,4"_s, u"%10: 5"_s, u"%20: 22"_s}));
     }
 
     void gorunurlukVeEkBantlar()
     {
         // A hidden band takes no room; a child band follows its band with a condition of its own.
-        RaporVeriSeti s(QStringList{"ad", "iskonto"}, {{"A", 0.0}, {"B", 2.5}, {"C", 0.0}});
+        RaporVeriSeti s(QStringList{u"ad"_s, u"iskonto"_s},
+                        {{u"A"_s, 0.0}, {u"B"_s, 2.5}, {u"C"_s, 0.0}});
         TRapor r;
         r.veriSetiEkle(QStringLiteral("s"), &s);
         r.setSablon(sablonOku(R"({"tur": "TorvelRapor", "sayfa": {"genislik": 60, "yukseklik": 0,
@@ -316,7 +323,7 @@ private slots:
              "bantlar": [{"tur": "ek", "yukseklik": 3, "gorunur": "s.iskonto > 0",
                 "nesneler": [{"genislik": 50, "metin": "İndirim [s.iskonto]"}]}]}]})"));
         const QList<RaporSayfasi> sayfalar = r.hazirla();
-        QCOMPARE(sayfalar.first().metinler(), (QStringList{"A", "B", "İndirim 2,5"}));
+        QCOMPARE(sayfalar.first().metinler(), (QStringList{u"A"_s, u"B"_s, u"İndirim 2,5"_s}));
         QCOMPARE(sayfalar.first().boyut.height(), 4.0 + 4.0 + 3.0);
     }
 
@@ -362,7 +369,7 @@ private slots:
         QList<QVariantList> satirlar;
         for (int i = 1; i <= 8; ++i)
             satirlar << QVariantList{QStringLiteral("Ürün %1").arg(i)};
-        RaporVeriSeti urunler(QStringList{"ad"}, satirlar);
+        RaporVeriSeti urunler(QStringList{u"ad"_s}, satirlar);
         TRapor r;
         r.veriSetiEkle(QStringLiteral("frxDBbarkod"), &urunler);
         r.setSablon(sablonOku(R"({"tur": "TorvelRapor",
@@ -373,7 +380,7 @@ private slots:
              "nesneler": [{"ad": "Ad", "x": 1, "y": 2, "genislik": 40, "metin": "[frxDBbarkod.ad]"}]}]})"));
         const QList<RaporSayfasi> sayfalar = r.hazirla();
         QCOMPARE(sayfalar.size(), 2);
-        QCOMPARE(sayfalar[1].metinler(), (QStringList{"Ürün 7", "Ürün 8"}));
+        QCOMPARE(sayfalar[1].metinler(), (QStringList{u"Ürün 7"_s, u"Ürün 8"_s}));
         QList<QPointF> yerler;
         for (const RaporOgesi& o : sayfalar[0].ogeler)
             yerler << o.alan.topLeft();
@@ -439,7 +446,7 @@ private slots:
         QFETCH(QString, okunan);
         QFETCH(QString, uyari);
         // The data comes from a field, as on a shelf label.
-        RaporVeriSeti etiket(QStringList{"barkod"}, {{veri}});
+        RaporVeriSeti etiket(QStringList{u"barkod"_s}, {{veri}});
         TRapor r;
         r.veriSetiEkle(QStringLiteral("frxDBbarkod"), &etiket);
         RaporSablonu s = tekMetin(QString());
@@ -456,7 +463,8 @@ private slots:
         s.bantlar[0].yukseklik = 22;
         r.setSablon(s);
         const RaporSayfasi sayfa = r.hazirla().first();
-        QCOMPARE(r.uyarilar(), uyari.isEmpty() ? QStringList() : QStringList{"Barkod: " + uyari});
+        QCOMPARE(r.uyarilar(),
+                 uyari.isEmpty() ? QStringList() : QStringList{u"Barkod: "_s + uyari});
         const RaporOgesi* o = oge(sayfa, QStringLiteral("Barkod"));
         QCOMPARE(o ? o->barkod.tur : QString(), basilan);
         if (!o)
@@ -493,7 +501,7 @@ private slots:
         QVERIFY(tampon.open(QIODevice::WriteOnly) && kirmizi.save(&tampon, "PNG"));
         QVERIFY(QDir(k.klasor()).mkpath(QStringLiteral("SLAYT")));
         QVERIFY(kirmizi.save(k.yol(QStringLiteral("SLAYT/logo.png"))));
-        RaporVeriSeti stok(QStringList{"resim"}, {{png}});
+        RaporVeriSeti stok(QStringList{u"resim"_s}, {{png}});
         TRapor r;
         r.veriSetiEkle(QStringLiteral("stok"), &stok);
         RaporSablonu s = tekMetin(QString());
@@ -519,7 +527,7 @@ private slots:
         }
         r.setSablon(s);
         const RaporSayfasi sayfa = r.hazirla().first();
-        QCOMPARE(r.uyarilar(), QStringList{"Yok: resim dosyası açılamadı: yok.png"});
+        QCOMPARE(r.uyarilar(), QStringList{u"Yok: resim dosyası açılamadı: yok.png"_s});
         QCOMPARE(oge(sayfa, QStringLiteral("Alan"))->alan, QRectF(10, 17.5, 30, 15));
         QCOMPARE(oge(sayfa, QStringLiteral("Dosya"))->alan, QRectF(50, 15, 20, 10));
         QVERIFY(!oge(sayfa, QStringLiteral("Yok")));
@@ -541,7 +549,7 @@ private slots:
         // Missing: the message names the path exactly as the screen wrote it; the built-in
         // layout stays.
         r.korumaliYukle(QStringLiteral("Raporlar\\stoklar.fr3"));
-        QCOMPARE(s.metinler(), QStringList{"Raporlar\\stoklar.fr3 Dosyası bulunamadı.."});
+        QCOMPARE(s.metinler(), QStringList{u"Raporlar\\stoklar.fr3 Dosyası bulunamadı.."_s});
         QCOMPARE(s.kayitlar.first().tip, mtBilgi);
         QVERIFY(!r.yuklendi());
         QCOMPARE(r.sablon().ad, QStringLiteral("yerleşik"));
@@ -562,7 +570,7 @@ private slots:
         QCOMPARE(s.kayitlar.size(), 1);
         QVERIFY(r.yuklendi());
         QCOMPARE(r.dosyaYolu(), k.yol(QStringLiteral("Raporlar/etiket.fr3")));
-        QCOMPARE(tumMetinler(r.hazirla()), QStringList{"dosyadan"});
+        QCOMPARE(tumMetinler(r.hazirla()), QStringList{u"dosyadan"_s});
 
         // Damaged: guarded loads keep what was there without a word; the unguarded one says why.
         QFile bozuk(k.yol(QStringLiteral("Raporlar/bozuk.fr3")));
@@ -658,10 +666,12 @@ private slots:
         f.kosullar << GridKosul{QStringLiteral("grup"), GridBicim::Metin, QStringLiteral("ü")};
         {
             FiltreKoruyucu k(urun, f);
-            QCOMPARE(tumMetinler(r.hazirla()), (QStringList{"Süt", "1 / 3 / [grup] içerir 'ü'"}));
+            QCOMPARE(tumMetinler(r.hazirla()),
+                     (QStringList{u"Süt"_s, u"1 / 3 / [grup] içerir 'ü'"_s}));
         }
         QVERIFY(urun.filtre().bos());
-        QCOMPARE(tumMetinler(r.hazirla()), (QStringList{"Şeker", "Çay", "Süt", "3 / 6 / "}));
+        QCOMPARE(tumMetinler(r.hazirla()),
+                 (QStringList{u"Şeker"_s, u"Çay"_s, u"Süt"_s, u"3 / 6 / "_s}));
     }
 
     void sorguVeModel()
@@ -697,8 +707,8 @@ private slots:
              "nesneler": [{"genislik": 80, "metin": "[frxDsHsFis.stokadi] [frxDsHsFis.Toplam]"}]},
             {"tur": "ozet", "yukseklik": 5, "nesneler": [{"genislik": 80,
               "metin": "[SUM(frxDsHsFis.Toplam)] [COUNT(stok)]"}]}]})"));
-        QCOMPARE(tumMetinler(r.hazirla()),
-                 (QStringList{"Torvel Market 0312 555 12 34", "Şeker 20", "Çay 4", "24 2"}));
+        QCOMPARE(tumMetinler(r.hazirla()), (QStringList{u"Torvel Market 0312 555 12 34"_s,
+                                                        u"Şeker 20"_s, u"Çay 4"_s, u"24 2"_s}));
         QCOMPARE(q.at(), 0);
         QCOMPARE(q.value(4).toString(), QStringLiteral("Şeker"));
 
@@ -714,9 +724,10 @@ private slots:
         QTest::addColumn<QStringList>("cariSatirlari");
         QTest::newRow("perakende") << "PERAKENDE" << QStringList();
         QTest::newRow("hesaplı müşteri")
-            << "Ayşe Yılmaz" << QStringList{"Müşteri: Ayşe Yılmaz", "Toplam Borç :", "1.234,50",
-                                            "Toplam Ödeme :",       "0,00",          "Bakiye :",
-                                            "1.234,50 (Borçlu)"};
+            << u"Ayşe Yılmaz"_s
+            << QStringList{u"Müşteri: Ayşe Yılmaz"_s, u"Toplam Borç :"_s, u"1.234,50"_s,
+                           u"Toplam Ödeme :"_s,       u"0,00"_s,          u"Bakiye :"_s,
+                           u"1.234,50 (Borçlu)"_s};
     }
     void perakendeFis()
     {
@@ -740,51 +751,51 @@ private slots:
         QCOMPARE(sayfalar.size(), 1);
         QCOMPARE(sayfalar[0].boyut.width(), 58.0);
 
-        QStringList beklenen{"Torvel Market",
-                             "Atatürk Cad. No: 12 Çankaya / ANKARA",
-                             "Tel: 0312 555 12 34",
-                             "MÜŞTERİ BİLGİ FİŞİ",
-                             "*** MALİ DEĞERİ YOKTUR ***",
-                             "Tarih: 14.03.2025",
-                             "Saat: 09:41",
-                             "Fiş No: HS57",
-                             "Ürün Adı",
-                             "KDV",
-                             "Toplam",
-                             "Şeker Küp 1 KG",
-                             "2 x 10,00",
-                             "%10",
-                             "20,00",
-                             "Çaykur Rize Çayı",
-                             "1 x 5,00",
-                             "%20",
-                             "5,00",
-                             "İndirim",
-                             "-1,00",
-                             "Ara Toplam :",
-                             "25,00",
-                             "Toplam İskonto :",
-                             "1,00",
-                             "GENEL TOPLAM",
-                             "24,00 ₺",
-                             "KDV Oranı",
-                             "Tutar",
-                             "KDV",
-                             "KDV %10",
-                             "20,00",
-                             "2,00",
-                             "KDV %20",
-                             "4,00",
-                             "0,80",
-                             "Toplam KDV :",
-                             "2,80",
-                             "KDV Hariç Toplam :",
-                             "21,20",
-                             "Ödeme :",
-                             "NAKİT"};
+        QStringList beklenen{u"Torvel Market"_s,
+                             u"Atatürk Cad. No: 12 Çankaya / ANKARA"_s,
+                             u"Tel: 0312 555 12 34"_s,
+                             u"MÜŞTERİ BİLGİ FİŞİ"_s,
+                             u"*** MALİ DEĞERİ YOKTUR ***"_s,
+                             u"Tarih: 14.03.2025"_s,
+                             u"Saat: 09:41"_s,
+                             u"Fiş No: HS57"_s,
+                             u"Ürün Adı"_s,
+                             u"KDV"_s,
+                             u"Toplam"_s,
+                             u"Şeker Küp 1 KG"_s,
+                             u"2 x 10,00"_s,
+                             u"%10"_s,
+                             u"20,00"_s,
+                             u"Çaykur Rize Çayı"_s,
+                             u"1 x 5,00"_s,
+                             u"%20"_s,
+                             u"5,00"_s,
+                             u"İndirim"_s,
+                             u"-1,00"_s,
+                             u"Ara Toplam :"_s,
+                             u"25,00"_s,
+                             u"Toplam İskonto :"_s,
+                             u"1,00"_s,
+                             u"GENEL TOPLAM"_s,
+                             u"24,00 ₺"_s,
+                             u"KDV Oranı"_s,
+                             u"Tutar"_s,
+                             u"KDV"_s,
+                             u"KDV %10"_s,
+                             u"20,00"_s,
+                             u"2,00"_s,
+                             u"KDV %20"_s,
+                             u"4,00"_s,
+                             u"0,80"_s,
+                             u"Toplam KDV :"_s,
+                             u"2,80"_s,
+                             u"KDV Hariç Toplam :"_s,
+                             u"21,20"_s,
+                             u"Ödeme :"_s,
+                             u"NAKİT"_s};
         beklenen << cariSatirlari
-                 << QStringList{"*** MALİ DEĞERİ YOKTUR ***", "BİZİ TERCİH ETTİĞİNİZ İÇİN",
-                                "TEŞEKKÜR EDERİZ"};
+                 << QStringList{u"*** MALİ DEĞERİ YOKTUR ***"_s, u"BİZİ TERCİH ETTİĞİNİZ İÇİN"_s,
+                                u"TEŞEKKÜR EDERİZ"_s};
         QCOMPARE(sayfalar[0].metinler(), beklenen);
 
         // Nothing leaves the 48 mm the printer can reach.

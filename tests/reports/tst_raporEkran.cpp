@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 QStringList tumMetinler(const QList<RaporSayfasi>& sayfalar)
@@ -50,9 +52,6 @@ class TstRaporEkran : public QObject
 {
     Q_OBJECT
 
-    QString cupsKlasoru, cupsCiktisi;
-    QString cupsYok;    // a program is missing: print tests are skipped
-    QString cupsHatasi; // it is there but did not start: print tests fail
     TestYazicisi yazici;
 
 private slots:
@@ -60,20 +59,13 @@ private slots:
     {
         // Our own cupsd with a raw queue "POS58" whose output lands in a file.
         yazici = TestYazicisi::baslat(QStringLiteral("POS58"));
-        cupsYok = yazici.yok;
-        cupsHatasi = yazici.hata;
-        cupsKlasoru = yazici.klasor;
-        cupsCiktisi = yazici.cikti;
     }
 
     void cleanupTestCase() { yazici.durdur(); }
 
     void dogrudanYazdirma()
     {
-        if (!cupsYok.isEmpty())
-            QSKIP(qPrintable(cupsYok));
-        if (!cupsHatasi.isEmpty())
-            QFAIL(qPrintable(cupsHatasi));
+        TEST_YAZICISI_GEREKLI(yazici);
         SenaryoEtkilesim s;
         FisVerisi v;
         TRapor r;
@@ -83,16 +75,16 @@ private slots:
         QCOMPARE(s.metinler(), QStringList());
 
         // The raw queue passes on what Qt sends for a CUPS printer: a PDF.
-        QTRY_VERIFY_WITH_TIMEOUT(pdfTamam(cupsCiktisi), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(pdfTamam(yazici.cikti), 60000);
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         if (pdftotext.isEmpty())
             QSKIP("pdftotext yok: basılan fişin metni okunamıyor");
-        const QString metin = programCiktisi(pdftotext, {cupsCiktisi, QStringLiteral("-")});
+        const QString metin = programCiktisi(pdftotext, {yazici.cikti, QStringLiteral("-")});
         for (const char* beklenen : {"Torvel Market", "Şeker Küp 1 KG", "GENEL TOPLAM", "24,00"})
             QVERIFY2(metin.contains(QString::fromUtf8(beklenen)), beklenen);
 
         // The paper is 58 mm wide and as long as the receipt.
-        const QString bilgi = programCiktisi(QStringLiteral("pdfinfo"), {cupsCiktisi});
+        const QString bilgi = programCiktisi(QStringLiteral("pdfinfo"), {yazici.cikti});
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"))
                 .match(bilgi);
@@ -111,11 +103,11 @@ private slots:
         TRapor r;
         r.setVarsayilanSablon(TRapor::perakendeFisSablonu());
         v.bagla(r);
-        const qint64 once = cupsCiktisi.isEmpty() ? 0 : QFileInfo(cupsCiktisi).size();
+        const qint64 once = yazici.cikti.isEmpty() ? 0 : QFileInfo(yazici.cikti).size();
         QVERIFY(!dogrudanYazdir(r, QStringLiteral("YOKBOYLE")));
-        QCOMPARE(s.metinler(), QStringList{"Yazıcı bulunamadı: YOKBOYLE"});
-        if (!cupsKlasoru.isEmpty())
-            QCOMPARE(QFileInfo(cupsCiktisi).size(), once);
+        QCOMPARE(s.metinler(), QStringList{u"Yazıcı bulunamadı: YOKBOYLE"_s});
+        if (!yazici.klasor.isEmpty())
+            QCOMPARE(QFileInfo(yazici.cikti).size(), once);
     }
 
     void onizleme()
@@ -123,7 +115,7 @@ private slots:
         QList<QVariantList> satirlar;
         for (int i = 1; i <= 25; ++i)
             satirlar << QVariantList{QStringLiteral("Ürün %1").arg(i)};
-        RaporVeriSeti stoklar(QStringList{"ad"}, satirlar);
+        RaporVeriSeti stoklar(QStringList{u"ad"_s}, satirlar);
         TRapor r;
         r.veriSetiEkle(QStringLiteral("frxDBstoklar"), &stoklar);
         r.setSablon(listeSablonu(60)); // 8 rows a page
@@ -149,8 +141,9 @@ private slots:
 
     void izgaraFiltresiyleOnizleme()
     {
-        RaporVeriSeti stoklar(QStringList{"ad", "grup"},
-                              {{"Süt", "SÜT"}, {"Ayran", "SÜT"}, {"Çay", "İÇECEK"}});
+        RaporVeriSeti stoklar(
+            QStringList{u"ad"_s, u"grup"_s},
+            {{u"Süt"_s, u"SÜT"_s}, {u"Ayran"_s, u"SÜT"_s}, {u"Çay"_s, u"İÇECEK"_s}});
         TRapor r;
         r.veriSetiEkle(QStringLiteral("frxDBstoklar"), &stoklar);
         r.setSablon(listeSablonu(0));
@@ -169,7 +162,7 @@ private slots:
                 w->close();
         });
         izgaraFiltresiyleOnizle(r, stoklar, f);
-        QCOMPARE(gorulen, (QStringList{"Süt", "Ayran"}));
+        QCOMPARE(gorulen, (QStringList{u"Süt"_s, u"Ayran"_s}));
         QVERIFY(filtreliydi);
         // Closed: the grid's data is whole again.
         QVERIFY(stoklar.filtre().bos());
@@ -187,7 +180,7 @@ private slots:
         v.bagla(r);
         const QString yol = QStringLiteral("Raporlar\\perakende_fis.fr3");
         r.korumaliYukle(yol);
-        QCOMPARE(s.metinler(), QStringList{"Raporlar\\perakende_fis.fr3 Dosyası bulunamadı.."});
+        QCOMPARE(s.metinler(), QStringList{u"Raporlar\\perakende_fis.fr3 Dosyası bulunamadı.."_s});
 
         // The designer starts from the built-in receipt and shows it with the screen's data.
         TraporTasarim t(r, yol);
@@ -220,7 +213,7 @@ private slots:
         t.nesneEkle(RaporNesnesi::Barkod);
         QCOMPARE(t.seciliNesneAdi(), QStringLiteral("Barkod1"));
         metin->setPlainText(QStringLiteral("HS[frxDsHsFis.id]"));
-        t.findChild<QComboBox*>(QStringLiteral("cmbBarkodTuru"))->setCurrentText("CODE128");
+        t.findChild<QComboBox*>(QStringLiteral("cmbBarkodTuru"))->setCurrentText(u"CODE128"_s);
         bool barkodVar = false;
         for (const RaporOgesi& o : t.onizleme().sayfalar.first().ogeler)
             if (o.nesne == QLatin1String("Barkod1"))
@@ -242,7 +235,7 @@ private slots:
         // Closing with unsaved changes asks; "HAYIR" leaves the file as it was.
         TraporTasarim t2(r, yol);
         QVERIFY(t2.nesneSec(QStringLiteral("GenelToplamYazisi")));
-        t2.findChild<QPlainTextEdit*>(QStringLiteral("txtMetin"))->setPlainText("X");
+        t2.findChild<QPlainTextEdit*>(QStringLiteral("txtMetin"))->setPlainText(u"X"_s);
         t2.reject();
         QCOMPARE(s.metinler().last(), QStringLiteral("Rapor tasarımı değişti. Kaydedilsin mi?"));
         QCOMPARE(okunan.yukle(yol), QString());

@@ -1,4 +1,4 @@
-#include "core/widgetEtkilesim.h"
+#include "app/widgetEtkilesim.h"
 
 #include "core/mesajFormF.h"
 #include "core/tonCalar.h"

@@ -1,8 +1,9 @@
+#include "app/ekranlar.h"
+#include "app/mainFormF.h"
+#include "app/uygulama.h"
+#include "app/widgetEtkilesim.h"
 #include "core/etkilesim.h"
-#include "core/mainFormF.h"
 #include "core/platform.h"
-#include "core/uygulama.h"
-#include "core/widgetEtkilesim.h"
 
 #include <QDir>
 #include <QScreen>
@@ -21,8 +22,8 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    ekranlariKaydet();
     TmainForm form;
-    mainForm = &form;
     form.kilitAyarla(&kilit);
     if (!form.FormCreate())
         return 0;
@@ -30,7 +31,5 @@ int main(int argc, char* argv[])
     if (QScreen* ekran = form.screen())
         form.setGeometry(ekran->availableGeometry());
     form.showMaximized();
-    const int sonuc = app.exec();
-    mainForm = nullptr;
-    return sonuc;
+    return app.exec();
 }

@@ -1,8 +1,9 @@
-#include "core/mainFormF.h"
+#include "app/mainFormF.h"
 
 #include "core/ayarKullaniciF.h"
 #include "core/ayarlar.h"
 #include "core/beklemeFormF.h"
+#include "core/ekranKaydi.h"
 #include "core/etkilesim.h"
 #include "core/loginFormF.h"
 #include "core/oturum.h"
@@ -11,8 +12,6 @@
 #include "core/skin.h"
 #include "core/veritabani.h"
 #include "core/yedek.h"
-#include "pos/hizliSatisFormF.h"
-#include "stock/stokTanimFormF.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -25,16 +24,24 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProcess>
-#include <QScreen>
 #include <QStatusBar>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QToolButton>
 
-TmainForm* mainForm = nullptr;
-
 namespace
 {
+const QString hazirDegil = QStringLiteral("Bu ekran henüz hazır değil");
+
+// An entry whose screen no subsystem registered is shown, but cannot be used.
+template <typename T> void ekranaBagla(T* giris, QLatin1String ekran)
+{
+    if (ekran.isEmpty() || EkranKaydi::var(ekran))
+        return;
+    giris->setEnabled(false);
+    giris->setToolTip(hazirDegil);
+}
+
 // Tool buttons do not wrap their text; long captions are broken at blanks to fit.
 QString satirlaraBol(const QString& metin, const QFontMetrics& fm, int genislik)
 {
@@ -89,46 +96,66 @@ TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent)
     sb->setObjectName(QStringLiteral("sbPanel0"));
     statusBar()->addWidget(sb, 1);
     statusBar()->setSizeGripEnabled(false);
+
+    // The till offers the user switch on its clock without knowing this window.
+    EkranKaydi::kaydet(Ekran::kullaniciDegistir, [this](QWidget*) { kullaniciDegistirClick(); });
+}
+
+TmainForm::~TmainForm()
+{
+    EkranKaydi::sil(Ekran::kullaniciDegistir);
 }
 
 void TmainForm::menuKur()
 {
-    auto ekle = [this](QMenu* menu, const QString& baslik, void (TmainForm::*isle)()) {
+    auto ekle = [this](QMenu* menu, const QString& baslik, void (TmainForm::*isle)(),
+                       QLatin1String ekran = {}) {
         QAction* a = menu->addAction(baslik);
         connect(a, &QAction::triggered, this, isle);
+        ekranaBagla(a, ekran);
         return a;
     };
     QMenuBar* mb = menuBar();
     QMenu* satis = mb->addMenu(QStringLiteral("Satış"));
-    ekle(satis, QStringLiteral("Hızlı Satış"), &TmainForm::hizliSatisClick);
-    ekle(satis, QStringLiteral("Hızlı Satış Raporları"), &TmainForm::hizliSatisRaporlariClick)
+    ekle(satis, QStringLiteral("Hızlı Satış"), &TmainForm::hizliSatisClick, Ekran::hizliSatis);
+    ekle(satis, QStringLiteral("Hızlı Satış Raporları"), &TmainForm::hizliSatisRaporlariClick,
+         Ekran::hizliSatisRaporlari)
         ->setShortcut(Qt::Key_F12);
     QMenu* stok = mb->addMenu(QStringLiteral("Stok"));
-    ekle(stok, QStringLiteral("Stok Kartları"), &TmainForm::stokKartlariClick);
-    ekle(stok, QStringLiteral("Tanımlar"), &TmainForm::tanimlarClick);
+    ekle(stok, QStringLiteral("Stok Kartları"), &TmainForm::stokKartlariClick, Ekran::stokKartlari);
+    ekle(stok, QStringLiteral("Tanımlar"), &TmainForm::tanimlarClick, Ekran::stokTanimlari);
     QMenu* cari = mb->addMenu(QStringLiteral("Cari"));
-    ekle(cari, QStringLiteral("Cari Kartları"), &TmainForm::cariKartlariClick);
+    ekle(cari, QStringLiteral("Cari Kartları"), &TmainForm::cariKartlariClick, Ekran::cariKartlari);
     QMenu* musteri = mb->addMenu(QStringLiteral("Müşteriler"));
-    ekle(musteri, QStringLiteral("Müşteri Listesi"), &TmainForm::musteriListesiClick);
+    ekle(musteri, QStringLiteral("Müşteri Listesi"), &TmainForm::musteriListesiClick,
+         Ekran::musteriListesi);
     QMenu* fatura = mb->addMenu(QStringLiteral("Fatura"));
-    ekle(fatura, QStringLiteral("Alış Faturaları"), &TmainForm::alisFaturalariClick);
-    ekle(fatura, QStringLiteral("Satış Faturaları"), &TmainForm::satisFaturalariClick);
+    ekle(fatura, QStringLiteral("Alış Faturaları"), &TmainForm::alisFaturalariClick,
+         Ekran::alisFaturalari);
+    ekle(fatura, QStringLiteral("Satış Faturaları"), &TmainForm::satisFaturalariClick,
+         Ekran::satisFaturalari);
     QMenu* kasa = mb->addMenu(QStringLiteral("Kasa İşlemleri"));
-    ekle(kasa, QStringLiteral("Kasa İşlemleri"), &TmainForm::kasaIslemleriClick);
+    ekle(kasa, QStringLiteral("Kasa İşlemleri"), &TmainForm::kasaIslemleriClick,
+         Ekran::kasaIslemleri);
     QMenu* ayar = mb->addMenu(QStringLiteral("Ayarlar"));
-    ekle(ayar, QStringLiteral("Hızlı Satış Butonları"), &TmainForm::hizliSatisButonlariClick);
+    ekle(ayar, QStringLiteral("Hızlı Satış Butonları"), &TmainForm::hizliSatisButonlariClick,
+         Ekran::hizliSatisButonlari);
     ekle(ayar, QStringLiteral("Kullanıcı Ayarları"), &TmainForm::kullaniciAyarlariClick);
-    ekle(ayar, QStringLiteral("Şirket Bilgileri"), &TmainForm::sirketBilgileriClick);
-    ekle(ayar, QStringLiteral("Program Ayarları"), &TmainForm::programAyarlariClick);
+    ekle(ayar, QStringLiteral("Şirket Bilgileri"), &TmainForm::sirketBilgileriClick,
+         Ekran::sirketBilgileri);
+    ekle(ayar, QStringLiteral("Program Ayarları"), &TmainForm::programAyarlariClick,
+         Ekran::programAyarlari);
     QMenu* program = mb->addMenu(QStringLiteral("Program"));
     ekle(program, QStringLiteral("Kullanıcı Değiştir"), &TmainForm::kullaniciDegistirClick);
-    ekle(program, QStringLiteral("Hakkında"), &TmainForm::hakkindaClick);
+    ekle(program, QStringLiteral("Hakkında"), &TmainForm::hakkindaClick, Ekran::hakkinda);
     ekle(program, QStringLiteral("Yardım"), &TmainForm::yardimClick);
     program->addSeparator();
     ekle(program, QStringLiteral("Yedekle"), &TmainForm::yedekleClick);
     ekle(program, QStringLiteral("Yedekten Geri Yükle"), &TmainForm::geriYukleClick);
     program->addSeparator();
     ekle(program, QStringLiteral("Uzak Bağlantı"), &TmainForm::uzakBaglantiClick);
+    for (QMenu* m : {satis, stok, cari, musteri, fatura, kasa, ayar, program})
+        m->setToolTipsVisible(true);
 
     // The action list's keys are defined but never enabled, so F2 to F7 do nothing here.
     const struct {
@@ -155,17 +182,19 @@ QWidget* TmainForm::butonlariKur()
         const char* baslik;
         const char* resim;
         void (TmainForm::*isle)();
+        QLatin1String ekran;
     } butonlar[3][3] = {
-        {{"Müşteriler (F4)", "musteriler", &TmainForm::musteriListesiClick},
-         {"Programı kapat", "kapat", &TmainForm::programiKapatClick},
-         {"Raporlar (F12)", "raporlar", &TmainForm::hizliSatisRaporlariClick}},
-        {{"Kullanıcı Değiştir", "kullanici", &TmainForm::kullaniciDegistirClick},
-         {"Stok Kartları (F3)", "stok", &TmainForm::stokKartlariClick},
-         {"Hızlı Satış (F2)", "hizlisatis", &TmainForm::hizliSatisClick}},
-        {{"Tanımlar", "tanimlar", &TmainForm::tanimlarClick},
+        {{"Müşteriler (F4)", "musteriler", &TmainForm::musteriListesiClick, Ekran::musteriListesi},
+         {"Programı kapat", "kapat", &TmainForm::programiKapatClick, {}},
+         {"Raporlar (F12)", "raporlar", &TmainForm::hizliSatisRaporlariClick,
+          Ekran::hizliSatisRaporlari}},
+        {{"Kullanıcı Değiştir", "kullanici", &TmainForm::kullaniciDegistirClick, {}},
+         {"Stok Kartları (F3)", "stok", &TmainForm::stokKartlariClick, Ekran::stokKartlari},
+         {"Hızlı Satış (F2)", "hizlisatis", &TmainForm::hizliSatisClick, Ekran::hizliSatis}},
+        {{"Tanımlar", "tanimlar", &TmainForm::tanimlarClick, Ekran::stokTanimlari},
          // The "Satış Faturası" button opens the stock list, guarded like it.
-         {"Satış Faturası", "satisfaturasi", &TmainForm::stokKartlariClick},
-         {"Alış Faturası", "alisfaturasi", &TmainForm::alisFaturalariClick}},
+         {"Satış Faturası", "satisfaturasi", &TmainForm::stokKartlariClick, Ekran::stokKartlari},
+         {"Alış Faturası", "alisfaturasi", &TmainForm::alisFaturalariClick, Ekran::alisFaturalari}},
     };
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {
@@ -185,6 +214,7 @@ QWidget* TmainForm::butonlariKur()
             t->setFont(f);
             t->setText(satirlaraBol(QString::fromUtf8(b.baslik), QFontMetrics(f), 197 - 24));
             connect(t, &QToolButton::clicked, this, b.isle);
+            ekranaBagla(t, b.ekran);
             izgara->addWidget(t, r, c);
         }
     auto* dikey = new QVBoxLayout(alan);
@@ -199,7 +229,9 @@ QWidget* TmainForm::butonlariKur()
         "QToolButton#buyukButon { background: rgba(255,255,255,225); color: #1F3A64;"
         " border: 1px solid #B7C7DD; border-radius: 10px; padding: 8px; }"
         "QToolButton#buyukButon:hover { background: #FFFFFF; border-color: #1976D2; }"
-        "QToolButton#buyukButon:pressed { background: #DCE8F7; }"));
+        "QToolButton#buyukButon:pressed { background: #DCE8F7; }"
+        "QToolButton#buyukButon:disabled { background: rgba(255,255,255,110); color: #8A99AD;"
+        " border-color: #D3DCE8; }"));
     return alan;
 }
 
@@ -257,7 +289,7 @@ void TmainForm::showEvent(QShowEvent* e)
     if (!ilkGosterim)
         return;
     ilkGosterim = false;
-    if (!acilistaHizliSatis)
+    if (!acilistaHizliSatis || !EkranKaydi::var(Ekran::hizliSatis))
         return;
     // The till opens right after start; the main window is what is left behind it.
     QTimer::singleShot(0, this, [this] { hizliSatisAc(true); });
@@ -269,13 +301,17 @@ void TmainForm::hizliSatisAc(bool beklemeGoster)
     if (beklemeGoster) {
         bekleme = std::make_unique<TbeklemeForm>();
         bekleme->goster();
+        // Preparing the till takes a while; the wait window goes once the till shows.
+        bekleme->baskaPencereyeKadar();
     }
-    ThizliSatisForm f;
-    bekleme.reset();
-    if (QScreen* e = screen())
-        f.setGeometry(e->availableGeometry());
-    f.showMaximized();
-    f.exec();
+    EkranKaydi::ac(Ekran::hizliSatis, this);
+}
+
+void TmainForm::ekranAc(QLatin1String ad, const QString& yetki)
+{
+    if (!yetki.isEmpty() && !yetkiKontrol(yetki))
+        return;
+    EkranKaydi::ac(ad, this);
 }
 
 void TmainForm::closeEvent(QCloseEvent* e)
@@ -304,8 +340,8 @@ void TmainForm::programiKapatClick()
     QCoreApplication::exit(0);
 }
 
-// Screens that are not built yet open from these handlers once they exist; the permission
-// checks already guard them.
+// The screens of the subsystems, each behind its permission; their entries are disabled
+// until a subsystem registers the screen.
 void TmainForm::hizliSatisClick()
 {
     hizliSatisAc(false);
@@ -313,43 +349,48 @@ void TmainForm::hizliSatisClick()
 
 void TmainForm::hizliSatisRaporlariClick()
 {
-    if (!yetkiKontrol(QStringLiteral("HSRAPOR")))
-        return;
+    ekranAc(Ekran::hizliSatisRaporlari, QStringLiteral("HSRAPOR"));
 }
 
 void TmainForm::stokKartlariClick()
 {
-    if (!yetkiKontrol(QStringLiteral("STOKLISTE")))
-        return;
+    ekranAc(Ekran::stokKartlari, QStringLiteral("STOKLISTE"));
 }
 
 void TmainForm::tanimlarClick()
 {
-    stokTanimlariAc(this);
+    ekranAc(Ekran::stokTanimlari);
 }
 
 void TmainForm::cariKartlariClick()
 {
-    if (!yetkiKontrol(QStringLiteral("CARILISTE")))
-        return;
+    ekranAc(Ekran::cariKartlari, QStringLiteral("CARILISTE"));
 }
 
 void TmainForm::musteriListesiClick()
 {
-    if (!yetkiKontrol(QStringLiteral("CARILISTE")))
-        return;
+    ekranAc(Ekran::musteriListesi, QStringLiteral("CARILISTE"));
 }
 
-void TmainForm::alisFaturalariClick() {}
-void TmainForm::satisFaturalariClick() {}
+void TmainForm::alisFaturalariClick()
+{
+    ekranAc(Ekran::alisFaturalari);
+}
+
+void TmainForm::satisFaturalariClick()
+{
+    ekranAc(Ekran::satisFaturalari);
+}
 
 void TmainForm::kasaIslemleriClick()
 {
-    if (!yetkiKontrol(QStringLiteral("KASALİSTE")))
-        return;
+    ekranAc(Ekran::kasaIslemleri, QStringLiteral("KASALİSTE"));
 }
 
-void TmainForm::hizliSatisButonlariClick() {}
+void TmainForm::hizliSatisButonlariClick()
+{
+    ekranAc(Ekran::hizliSatisButonlari);
+}
 
 void TmainForm::kullaniciAyarlariClick()
 {
@@ -361,9 +402,20 @@ void TmainForm::kullaniciAyarlariClick()
     f.exec();
 }
 
-void TmainForm::sirketBilgileriClick() {}
-void TmainForm::programAyarlariClick() {}
-void TmainForm::hakkindaClick() {}
+void TmainForm::sirketBilgileriClick()
+{
+    ekranAc(Ekran::sirketBilgileri);
+}
+
+void TmainForm::programAyarlariClick()
+{
+    ekranAc(Ekran::programAyarlari);
+}
+
+void TmainForm::hakkindaClick()
+{
+    ekranAc(Ekran::hakkinda);
+}
 
 void TmainForm::kullaniciDegistirClick()
 {

@@ -1,4 +1,4 @@
-#include "core/uygulama.h"
+#include "app/uygulama.h"
 
 #include "core/etkilesim.h"
 #include "core/veritabani.h"

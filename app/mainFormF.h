@@ -1,17 +1,20 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QMainWindow>
 
 class QLabel;
 class QAction;
 class TekKopyaKilidi;
 
-// The main window: owns the connection, runs the start-up and offers every other screen.
+// The main window: owns the connection, runs the start-up and offers the screens the
+// subsystems registered (core/ekranKaydi.h). Entries of screens nobody registered are disabled.
 class TmainForm : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit TmainForm(QWidget* parent = nullptr);
+    ~TmainForm() override;
 
     // The start-up sequence; false when the program must end (no database, nobody logged in).
     bool FormCreate();
@@ -56,11 +59,10 @@ protected:
 private:
     void menuKur();
     QWidget* butonlariKur();
+    // Opens a registered screen after the permission check (none when `yetki` is empty).
+    void ekranAc(QLatin1String ad, const QString& yetki = QString());
 
     bool ilkGosterim = true; // the form's tag: the till opens by itself only once
     bool cikisOnaylandi = false;
     TekKopyaKilidi* kilit = nullptr;
 };
-
-// The one main window of the running program (none in tests that build screens alone).
-extern TmainForm* mainForm;

@@ -1,0 +1,20 @@
+#include "pos/posEkranlari.h"
+
+#include "core/ekranKaydi.h"
+#include "pos/hizliSatisFormF.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+void posEkranlariniKaydet()
+{
+    EkranKaydi::kaydet(Ekran::hizliSatis, [](QWidget* sahip) {
+        ThizliSatisForm f;
+        // Without a window manager "maximised" means nothing; cover the screen ourselves.
+        if (QScreen* e = sahip ? sahip->screen() : QGuiApplication::primaryScreen())
+            f.setGeometry(e->availableGeometry());
+        // Maximised before exec() shows it: a window already on screen would not become modal.
+        f.setWindowState(f.windowState() | Qt::WindowMaximized);
+        f.exec();
+    });
+}

@@ -1,0 +1,294 @@
+#include "../ortak/fikstur.h"
+#include "app/ekranlar.h"
+#include "app/mainFormF.h"
+#include "core/beklemeFormF.h"
+#include "core/ekranKaydi.h"
+#include "core/loginFormF.h"
+#include "core/oturum.h"
+#include "pos/hizliSatisFormF.h"
+#include "stock/stokTanimFormF.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+const QString hazirDegil = u"Bu ekran henüz hazır değil"_s;
+
+const QLatin1String tumEkranlar[] = {Ekran::hizliSatis,          Ekran::hizliSatisRaporlari,
+                                     Ekran::hizliSatisButonlari, Ekran::stokKartlari,
+                                     Ekran::stokTanimlari,       Ekran::stokKartiMasterdan,
+                                     Ekran::cariKartlari,        Ekran::musteriListesi,
+                                     Ekran::alisFaturalari,      Ekran::satisFaturalari,
+                                     Ekran::kasaIslemleri,       Ekran::sirketBilgileri,
+                                     Ekran::programAyarlari,     Ekran::hakkinda,
+                                     Ekran::kullaniciDegistir};
+
+// The menu entries as "Menü/Giriş", separators as "Menü/-".
+QStringList menuGirisleri(TmainForm& m)
+{
+    QStringList l;
+    for (QAction* menu : m.menuBar()->actions())
+        for (QAction* a : menu->menu()->actions())
+            l << menu->text() + u'/' + (a->isSeparator() ? u"-"_s : a->text());
+    return l;
+}
+
+QAction* girisBul(TmainForm& m, const QString& baslik)
+{
+    for (QAction* menu : m.menuBar()->actions())
+        for (QAction* a : menu->menu()->actions())
+            if (a->text() == baslik)
+                return a;
+    return nullptr;
+}
+
+QList<QToolButton*> butonlar(TmainForm& m)
+{
+    return m.centralWidget()->findChildren<QToolButton*>(u"buyukButon"_s);
+}
+
+void kasiyerOl(const QStringList& yetkiler)
+{
+    aktifKullaniciId = 2;
+    yoneticiMi = false;
+    kullaniciYetkileri = yetkiler;
+}
+} // namespace
+
+class TstAnaPencere : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestKurulumu> k;
+
+private slots:
+    void init()
+    {
+        k = std::make_unique<TestKurulumu>();
+        QVERIFY2(k->hazir(), qPrintable(k->hata));
+        aktifKullaniciId = 1;
+        yoneticiMi = true;
+        kullaniciYetkileri.clear();
+    }
+    void cleanup()
+    {
+        for (QLatin1String ad : tumEkranlar)
+            EkranKaydi::sil(ad);
+        k.reset();
+    }
+
+    // With the screens the program has today: menu texts and order as they always were, and
+    // what no subsystem offers yet is there but disabled.
+    void menuler()
+    {
+        ekranlariKaydet();
+        TmainForm m;
+        m.acilistaHizliSatis = false;
+        QCOMPARE(menuGirisleri(m), QStringList({u"Satış/Hızlı Satış"_s,
+                                                u"Satış/Hızlı Satış Raporları"_s,
+                                                u"Stok/Stok Kartları"_s,
+                                                u"Stok/Tanımlar"_s,
+                                                u"Cari/Cari Kartları"_s,
+                                                u"Müşteriler/Müşteri Listesi"_s,
+                                                u"Fatura/Alış Faturaları"_s,
+                                                u"Fatura/Satış Faturaları"_s,
+                                                u"Kasa İşlemleri/Kasa İşlemleri"_s,
+                                                u"Ayarlar/Hızlı Satış Butonları"_s,
+                                                u"Ayarlar/Kullanıcı Ayarları"_s,
+                                                u"Ayarlar/Şirket Bilgileri"_s,
+                                                u"Ayarlar/Program Ayarları"_s,
+                                                u"Program/Kullanıcı Değiştir"_s,
+                                                u"Program/Hakkında"_s,
+                                                u"Program/Yardım"_s,
+                                                u"Program/-"_s,
+                                                u"Program/Yedekle"_s,
+                                                u"Program/Yedekten Geri Yükle"_s,
+                                                u"Program/-"_s,
+                                                u"Program/Uzak Bağlantı"_s}));
+        const QStringList kapali = {u"Hızlı Satış Raporları"_s,
+                                    u"Stok Kartları"_s,
+                                    u"Cari Kartları"_s,
+                                    u"Müşteri Listesi"_s,
+                                    u"Alış Faturaları"_s,
+                                    u"Satış Faturaları"_s,
+                                    u"Kasa İşlemleri"_s,
+                                    u"Hızlı Satış Butonları"_s,
+                                    u"Şirket Bilgileri"_s,
+                                    u"Program Ayarları"_s,
+                                    u"Hakkında"_s};
+        for (QAction* menu : m.menuBar()->actions()) {
+            QVERIFY(menu->menu()->toolTipsVisible());
+            for (QAction* a : menu->menu()->actions()) {
+                if (a->isSeparator())
+                    continue;
+                QCOMPARE(a->isEnabled(), !kapali.contains(a->text()));
+                QCOMPARE(a->toolTip(), a->isEnabled() ? a->text() : hazirDegil);
+            }
+        }
+        QCOMPARE(girisBul(m, u"Hızlı Satış Raporları"_s)->shortcut(), QKeySequence(Qt::Key_F12));
+    }
+
+    void dugmeler()
+    {
+        ekranlariKaydet();
+        TmainForm m;
+        const QList<QToolButton*> l = butonlar(m);
+        QCOMPARE(l.size(), 9);
+        // Row by row, as laid out on the screen.
+        const struct {
+            const char* baslik;
+            bool acik;
+        } beklenen[] = {
+            {"Müşteriler (F4)", false},   {"Programı kapat", true},      {"Raporlar (F12)", false},
+            {"Kullanıcı Değiştir", true}, {"Stok Kartları (F3)", false}, {"Hızlı Satış (F2)", true},
+            {"Tanımlar", true},           {"Satış Faturası", false},     {"Alış Faturası", false}};
+        auto* izgara = m.centralWidget()->findChild<QGridLayout*>();
+        QVERIFY(izgara);
+        for (int i = 0; i < 9; ++i) {
+            auto* b = qobject_cast<QToolButton*>(izgara->itemAtPosition(i / 3, i % 3)->widget());
+            QVERIFY(b);
+            QCOMPARE(b->text().replace(u'\n', u' '), QString::fromUtf8(beklenen[i].baslik));
+            QCOMPARE(b->size(), QSize(197, 157));
+            QCOMPARE(b->isEnabled(), beklenen[i].acik);
+            QCOMPARE(b->toolTip(), beklenen[i].acik ? QString() : hazirDegil);
+        }
+    }
+
+    // A screen a subsystem registers opens from its entry, over the main window, behind the
+    // entry's permission.
+    void kayitliEkran_data()
+    {
+        QTest::addColumn<QString>("ekran");
+        QTest::addColumn<QString>("giris");
+        QTest::addColumn<QString>("yetki");
+        QTest::newRow("raporlar") << u"hizliSatisRaporlari"_s << u"Hızlı Satış Raporları"_s
+                                  << u"HSRAPOR"_s;
+        QTest::newRow("stok listesi") << u"stokKartlari"_s << u"Stok Kartları"_s << u"STOKLISTE"_s;
+        QTest::newRow("cari") << u"cariKartlari"_s << u"Cari Kartları"_s << u"CARILISTE"_s;
+        QTest::newRow("müşteriler")
+            << u"musteriListesi"_s << u"Müşteri Listesi"_s << u"CARILISTE"_s;
+        QTest::newRow("kasa") << u"kasaIslemleri"_s << u"Kasa İşlemleri"_s << u"KASALİSTE"_s;
+        QTest::newRow("alış faturaları")
+            << u"alisFaturalari"_s << u"Alış Faturaları"_s << QString();
+        QTest::newRow("şirket") << u"sirketBilgileri"_s << u"Şirket Bilgileri"_s << QString();
+        QTest::newRow("hakkında") << u"hakkinda"_s << u"Hakkında"_s << QString();
+    }
+    void kayitliEkran()
+    {
+        QFETCH(QString, ekran);
+        QFETCH(QString, giris);
+        QFETCH(QString, yetki);
+        QList<QWidget*> sahipler;
+        EkranKaydi::kaydet(ekran, [&](QWidget* sahip) { sahipler << sahip; });
+        TmainForm m;
+        QAction* a = girisBul(m, giris);
+        QVERIFY(a);
+        QVERIFY(a->isEnabled());
+        QCOMPARE(a->toolTip(), giris);
+
+        SikiSenaryo s;
+        if (!yetki.isEmpty()) {
+            kasiyerOl({u"BASKA"_s});
+            a->trigger();
+            QCOMPARE(s.metinler(), QStringList{u"Bu işlem için yetkiniz yoktur.."_s});
+            QVERIFY(sahipler.isEmpty());
+            kasiyerOl({yetki});
+        }
+        a->trigger();
+        QCOMPARE(sahipler, QList<QWidget*>{&m});
+    }
+
+    // The real screens behind the entries that have one.
+    void tanimlarVeHizliSatis()
+    {
+        ekranlariKaydet();
+        TmainForm m;
+        m.acilistaHizliSatis = false;
+        // Closes the first modal dialog that comes up and keeps its class name.
+        QString acilan;
+        QTimer bekci;
+        bekci.setInterval(10);
+        connect(&bekci, &QTimer::timeout, this, [&] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                bekci.stop();
+                acilan = QString::fromLatin1(d->metaObject()->className());
+                d->done(QDialog::Rejected);
+            }
+        });
+        SenaryoEtkilesim s;
+        bekci.start();
+        girisBul(m, u"Tanımlar"_s)->trigger();
+        QCOMPARE(acilan, u"TstokTanimForm"_s);
+
+        bekci.start();
+        butonlar(m).at(5)->click(); // "Hızlı Satış (F2)"
+        QCOMPARE(acilan, u"ThizliSatisForm"_s);
+    }
+
+    // At the first show the till opens by itself, behind the wait window, which goes as soon
+    // as the till shows.
+    void acilistaHizliSatis()
+    {
+        int acilan = 0;
+        bool beklemeOnce = false, beklemeSonra = true;
+        auto beklemeGorunur = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<TbeklemeForm*>(w) && w->isVisible())
+                    return true;
+            return false;
+        };
+        EkranKaydi::kaydet(Ekran::hizliSatis, [&](QWidget*) {
+            ++acilan;
+            beklemeOnce = beklemeGorunur();
+            QDialog satis;
+            satis.show();
+            beklemeSonra = beklemeGorunur();
+        });
+        TmainForm m;
+        m.show();
+        QTRY_COMPARE(acilan, 1);
+        QVERIFY(beklemeOnce);
+        QVERIFY(!beklemeSonra);
+        m.hide();
+        m.show();
+        QTest::qWait(50);
+        QCOMPARE(acilan, 1);
+    }
+
+    // The till switches the user through the main window, which it does not know.
+    void kullaniciDegistirTilldan()
+    {
+        QVERIFY(!EkranKaydi::var(Ekran::kullaniciDegistir));
+        {
+            TmainForm m;
+            QVERIFY(m.yetkileriAyarla());
+            QTimer::singleShot(0, this, [] {
+                auto* login = qobject_cast<TloginForm*>(QApplication::activeModalWidget());
+                QVERIFY(login);
+                login->edtpass->setText(u"1234"_s);
+                login->btn21->click();
+            });
+            m.sb->clear();
+            QVERIFY(EkranKaydi::ac(Ekran::kullaniciDegistir, nullptr));
+            QCOMPARE(aktifKullaniciId, 1);
+            QVERIFY(m.sb->text().startsWith(u"Kullanıcı ID: 1 / "_s));
+        }
+        QVERIFY(!EkranKaydi::var(Ekran::kullaniciDegistir));
+    }
+};
+
+QTEST_MAIN(TstAnaPencere)
+#include "tst_anaPencere.moc"

@@ -1,5 +1,6 @@
 #include "core/bicim.h"
 #include "core/para.h"
+#include "reports/raporIfade.h"
 
 #include <QLocale>
 #include <QTest>
@@ -74,6 +75,14 @@ private slots:
         QFETCH(int, hane);
         QFETCH(double, sonuc);
         QCOMPARE(::yuvarla(x, hane), sonuc);
+    }
+
+    // The report engine's number formats round the same way.
+    void raporBicimi()
+    {
+        QCOMPARE(bicimle(1.265, QStringLiteral("#,##0.00")), QStringLiteral("1,27"));
+        QCOMPARE(bicimle(-0.004, QStringLiteral("#,##0.00")), QStringLiteral("0,00"));
+        QCOMPARE(bicimle(1234.5, QStringLiteral("#,##0.00 TL")), QStringLiteral("1.234,50 TL"));
     }
 
     void satirTutari_data()

@@ -60,6 +60,33 @@ QString satirlaraBol(const QString& metin, const QFontMetrics& fm, int genislik)
     return satirlar.join(QLatin1Char('\n'));
 }
 
+// A colour of the skin let through by the picture under it (alfa: 0 clear, 255 solid).
+QString saydam(SkinRengi rol, int alfa)
+{
+    QColor c = skinRengi(rol);
+    c.setAlpha(alfa);
+    return c.name(QColor::HexArgb);
+}
+
+// One of the big touch buttons over the background: picture above, caption below.
+QToolButton* buyukButon(QWidget* alan, const QString& baslik, QLatin1String resim)
+{
+    auto* t = new QToolButton(alan);
+    t->setObjectName(QStringLiteral("buyukButon"));
+    t->setText(baslik);
+    t->setIcon(QIcon(QStringLiteral(":/resim/") + resim + QStringLiteral(".svg")));
+    t->setIconSize(QSize(64, 64));
+    t->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    t->setFixedSize(197, 157);
+    t->setFocusPolicy(Qt::NoFocus);
+    QFont f = t->font();
+    f.setBold(true);
+    f.setPixelSize(21);
+    t->setFont(f);
+    t->setText(satirlaraBol(baslik, QFontMetrics(f), 197 - 24));
+    return t;
+}
+
 // The background picture, stretched over the whole client area.
 class ArkaPlan : public QWidget
 {
@@ -76,7 +103,7 @@ protected:
         if (resim.isValid())
             resim.render(&p, rect());
         else
-            p.fillRect(rect(), QColor(0xE8, 0xEE, 0xF6));
+            p.fillRect(rect(), skinRengi(SkinRengi::Pencere));
     }
 
 private:
@@ -108,55 +135,76 @@ TmainForm::~TmainForm()
 
 void TmainForm::menuKur()
 {
-    auto ekle = [this](QMenu* menu, const QString& baslik, void (TmainForm::*isle)(),
-                       QLatin1String ekran = {}) {
-        QAction* a = menu->addAction(baslik);
-        connect(a, &QAction::triggered, this, isle);
-        ekranaBagla(a, ekran);
-        return a;
-    };
+    isMenuleriKur();
+    programMenuleriKur();
+    for (QAction* a : menuBar()->actions())
+        if (QMenu* m = a->menu())
+            m->setToolTipsVisible(true);
+    kapaliKisayollariKur();
+}
+
+QAction* TmainForm::menuEylemi(QMenu* menu, const QString& baslik, void (TmainForm::*isle)(),
+                               QLatin1String ekran)
+{
+    QAction* a = menu->addAction(baslik);
+    connect(a, &QAction::triggered, this, isle);
+    ekranaBagla(a, ekran);
+    return a;
+}
+
+void TmainForm::isMenuleriKur()
+{
     QMenuBar* mb = menuBar();
     QMenu* satis = mb->addMenu(QStringLiteral("Satış"));
-    ekle(satis, QStringLiteral("Hızlı Satış"), &TmainForm::hizliSatisClick, Ekran::hizliSatis);
-    ekle(satis, QStringLiteral("Hızlı Satış Raporları"), &TmainForm::hizliSatisRaporlariClick,
-         Ekran::hizliSatisRaporlari)
+    menuEylemi(satis, QStringLiteral("Hızlı Satış"), &TmainForm::hizliSatisClick,
+               Ekran::hizliSatis);
+    menuEylemi(satis, QStringLiteral("Hızlı Satış Raporları"), &TmainForm::hizliSatisRaporlariClick,
+               Ekran::hizliSatisRaporlari)
         ->setShortcut(Qt::Key_F12);
     QMenu* stok = mb->addMenu(QStringLiteral("Stok"));
-    ekle(stok, QStringLiteral("Stok Kartları"), &TmainForm::stokKartlariClick, Ekran::stokKartlari);
-    ekle(stok, QStringLiteral("Tanımlar"), &TmainForm::tanimlarClick, Ekran::stokTanimlari);
+    menuEylemi(stok, QStringLiteral("Stok Kartları"), &TmainForm::stokKartlariClick,
+               Ekran::stokKartlari);
+    menuEylemi(stok, QStringLiteral("Tanımlar"), &TmainForm::tanimlarClick, Ekran::stokTanimlari);
     QMenu* cari = mb->addMenu(QStringLiteral("Cari"));
-    ekle(cari, QStringLiteral("Cari Kartları"), &TmainForm::cariKartlariClick, Ekran::cariKartlari);
+    menuEylemi(cari, QStringLiteral("Cari Kartları"), &TmainForm::cariKartlariClick,
+               Ekran::cariKartlari);
     QMenu* musteri = mb->addMenu(QStringLiteral("Müşteriler"));
-    ekle(musteri, QStringLiteral("Müşteri Listesi"), &TmainForm::musteriListesiClick,
-         Ekran::musteriListesi);
+    menuEylemi(musteri, QStringLiteral("Müşteri Listesi"), &TmainForm::musteriListesiClick,
+               Ekran::musteriListesi);
     QMenu* fatura = mb->addMenu(QStringLiteral("Fatura"));
-    ekle(fatura, QStringLiteral("Alış Faturaları"), &TmainForm::alisFaturalariClick,
-         Ekran::alisFaturalari);
-    ekle(fatura, QStringLiteral("Satış Faturaları"), &TmainForm::satisFaturalariClick,
-         Ekran::satisFaturalari);
+    menuEylemi(fatura, QStringLiteral("Alış Faturaları"), &TmainForm::alisFaturalariClick,
+               Ekran::alisFaturalari);
+    menuEylemi(fatura, QStringLiteral("Satış Faturaları"), &TmainForm::satisFaturalariClick,
+               Ekran::satisFaturalari);
     QMenu* kasa = mb->addMenu(QStringLiteral("Kasa İşlemleri"));
-    ekle(kasa, QStringLiteral("Kasa İşlemleri"), &TmainForm::kasaIslemleriClick,
-         Ekran::kasaIslemleri);
-    QMenu* ayar = mb->addMenu(QStringLiteral("Ayarlar"));
-    ekle(ayar, QStringLiteral("Hızlı Satış Butonları"), &TmainForm::hizliSatisButonlariClick,
-         Ekran::hizliSatisButonlari);
-    ekle(ayar, QStringLiteral("Kullanıcı Ayarları"), &TmainForm::kullaniciAyarlariClick);
-    ekle(ayar, QStringLiteral("Şirket Bilgileri"), &TmainForm::sirketBilgileriClick,
-         Ekran::sirketBilgileri);
-    ekle(ayar, QStringLiteral("Program Ayarları"), &TmainForm::programAyarlariClick,
-         Ekran::programAyarlari);
-    QMenu* program = mb->addMenu(QStringLiteral("Program"));
-    ekle(program, QStringLiteral("Kullanıcı Değiştir"), &TmainForm::kullaniciDegistirClick);
-    ekle(program, QStringLiteral("Hakkında"), &TmainForm::hakkindaClick, Ekran::hakkinda);
-    ekle(program, QStringLiteral("Yardım"), &TmainForm::yardimClick);
-    program->addSeparator();
-    ekle(program, QStringLiteral("Yedekle"), &TmainForm::yedekleClick);
-    ekle(program, QStringLiteral("Yedekten Geri Yükle"), &TmainForm::geriYukleClick);
-    program->addSeparator();
-    ekle(program, QStringLiteral("Uzak Bağlantı"), &TmainForm::uzakBaglantiClick);
-    for (QMenu* m : {satis, stok, cari, musteri, fatura, kasa, ayar, program})
-        m->setToolTipsVisible(true);
+    menuEylemi(kasa, QStringLiteral("Kasa İşlemleri"), &TmainForm::kasaIslemleriClick,
+               Ekran::kasaIslemleri);
+}
 
+void TmainForm::programMenuleriKur()
+{
+    QMenuBar* mb = menuBar();
+    QMenu* ayar = mb->addMenu(QStringLiteral("Ayarlar"));
+    menuEylemi(ayar, QStringLiteral("Hızlı Satış Butonları"), &TmainForm::hizliSatisButonlariClick,
+               Ekran::hizliSatisButonlari);
+    menuEylemi(ayar, QStringLiteral("Kullanıcı Ayarları"), &TmainForm::kullaniciAyarlariClick);
+    menuEylemi(ayar, QStringLiteral("Şirket Bilgileri"), &TmainForm::sirketBilgileriClick,
+               Ekran::sirketBilgileri);
+    menuEylemi(ayar, QStringLiteral("Program Ayarları"), &TmainForm::programAyarlariClick,
+               Ekran::programAyarlari);
+    QMenu* program = mb->addMenu(QStringLiteral("Program"));
+    menuEylemi(program, QStringLiteral("Kullanıcı Değiştir"), &TmainForm::kullaniciDegistirClick);
+    menuEylemi(program, QStringLiteral("Hakkında"), &TmainForm::hakkindaClick, Ekran::hakkinda);
+    menuEylemi(program, QStringLiteral("Yardım"), &TmainForm::yardimClick);
+    program->addSeparator();
+    menuEylemi(program, QStringLiteral("Yedekle"), &TmainForm::yedekleClick);
+    menuEylemi(program, QStringLiteral("Yedekten Geri Yükle"), &TmainForm::geriYukleClick);
+    program->addSeparator();
+    menuEylemi(program, QStringLiteral("Uzak Bağlantı"), &TmainForm::uzakBaglantiClick);
+}
+
+void TmainForm::kapaliKisayollariKur()
+{
     // The action list's keys are defined but never enabled, so F2 to F7 do nothing here.
     const struct {
         const char* ad;
@@ -199,20 +247,7 @@ QWidget* TmainForm::butonlariKur()
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {
             const auto& b = butonlar[r][c];
-            auto* t = new QToolButton(alan);
-            t->setObjectName(QStringLiteral("buyukButon"));
-            t->setText(QString::fromUtf8(b.baslik));
-            t->setIcon(QIcon(QStringLiteral(":/resim/") + QString::fromLatin1(b.resim) +
-                             QStringLiteral(".svg")));
-            t->setIconSize(QSize(64, 64));
-            t->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-            t->setFixedSize(197, 157);
-            t->setFocusPolicy(Qt::NoFocus);
-            QFont f = t->font();
-            f.setBold(true);
-            f.setPixelSize(21);
-            t->setFont(f);
-            t->setText(satirlaraBol(QString::fromUtf8(b.baslik), QFontMetrics(f), 197 - 24));
+            QToolButton* t = buyukButon(alan, QString::fromUtf8(b.baslik), QLatin1String(b.resim));
             connect(t, &QToolButton::clicked, this, b.isle);
             ekranaBagla(t, b.ekran);
             izgara->addWidget(t, r, c);
@@ -225,13 +260,16 @@ QWidget* TmainForm::butonlariKur()
     yatay->addStretch();
     dikey->addLayout(yatay);
     dikey->addStretch();
-    alan->setStyleSheet(QStringLiteral(
-        "QToolButton#buyukButon { background: rgba(255,255,255,225); color: #1F3A64;"
-        " border: 1px solid #B7C7DD; border-radius: 10px; padding: 8px; }"
-        "QToolButton#buyukButon:hover { background: #FFFFFF; border-color: #1976D2; }"
-        "QToolButton#buyukButon:pressed { background: #DCE8F7; }"
-        "QToolButton#buyukButon:disabled { background: rgba(255,255,255,110); color: #8A99AD;"
-        " border-color: #D3DCE8; }"));
+    // The buttons let the background picture show through a little.
+    alan->setStyleSheet(renkliStil(
+        QStringLiteral("QToolButton#buyukButon { background: ") + saydam(SkinRengi::Giris, 225) +
+        QStringLiteral("; color: @koyuVurgu; border: 1px solid @cerceve; border-radius: 10px;"
+                       " padding: 8px; }"
+                       "QToolButton#buyukButon:hover { background: @giris; border-color: @vurgu; }"
+                       "QToolButton#buyukButon:pressed { background: @vurguZemini; }"
+                       "QToolButton#buyukButon:disabled { background: ") +
+        saydam(SkinRengi::Giris, 110) +
+        QStringLiteral("; color: @soluk; border-color: @cerceveSoluk; }")));
     return alan;
 }
 

@@ -5,6 +5,7 @@
 
 class QLabel;
 class QAction;
+class QMenu;
 class TekKopyaKilidi;
 
 // The main window: owns the connection, runs the start-up and offers the screens the
@@ -58,6 +59,11 @@ protected:
 
 private:
     void menuKur();
+    QAction* menuEylemi(QMenu* menu, const QString& baslik, void (TmainForm::*isle)(),
+                        QLatin1String ekran = {});
+    void isMenuleriKur();
+    void programMenuleriKur();
+    void kapaliKisayollariKur();
     QWidget* butonlariKur();
     // Opens a registered screen after the permission check (none when `yetki` is empty).
     void ekranAc(QLatin1String ad, const QString& yetki = QString());

@@ -28,11 +28,12 @@ TbeklemeForm::TbeklemeForm(QWidget* parent)
     setWindowTitle(QStringLiteral("Torvel Shop"));
     setFixedSize(genislik, yukseklik);
     setCursor(Qt::WaitCursor);
-    // Own colours and fonts: the skin of the day must not change this window.
-    setStyleSheet(QStringLiteral("QLabel { background: transparent; border: none;"
-                                 " font-family: 'DejaVu Sans'; color: #1F3A52; }"
-                                 "QLabel#lblBekle { font-size: 14pt; font-weight: bold; }"
-                                 "QLabel#lblHazirlik { font-size: 11pt; color: #4A6278; }"));
+    // Own sheet and fonts, so the skin's rules for labels do not reach in; only its colours do.
+    setStyleSheet(
+        renkliStil(QStringLiteral("QLabel { background: transparent; border: none;"
+                                  " font-family: 'DejaVu Sans'; color: @baslik; }"
+                                  "QLabel#lblBekle { font-size: 14pt; font-weight: bold; }"
+                                  "QLabel#lblHazirlik { font-size: 11pt; color: @ikincil; }")));
 
     auto* simge = new QLabel(this);
     simge->setObjectName(QStringLiteral("imgSimge"));
@@ -96,8 +97,8 @@ bool TbeklemeForm::eventFilter(QObject* nesne, QEvent* olay)
 void TbeklemeForm::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0xEE, 0xEE, 0xEE));
-    p.setPen(QPen(QColor(0x00, 0x80, 0xC0), 2));
+    p.fillRect(rect(), skinRengi(SkinRengi::Panel));
+    p.setPen(QPen(skinRengi(SkinRengi::Vurgu), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }

@@ -367,6 +367,8 @@ QColor sabitRenk(SkinRengi rol)
         return QColor(0x19, 0x76, 0xD2);
     case SkinRengi::Soru:
         return QColor(0x22, 0x3C, 0x7D);
+    case SkinRengi::Notr:
+        return QColor(0x54, 0x6E, 0x7A);
     case SkinRengi::IadeZemini:
         // The till's return colour has always been this number, read as BGR.
         return QColor(12639424 & 0xFF, (12639424 >> 8) & 0xFF, (12639424 >> 16) & 0xFF);
@@ -405,6 +407,7 @@ const RolAdi rolAdlari[] = {
     {"uyari", SkinRengi::Uyari},
     {"bilgi", SkinRengi::Bilgi},
     {"soru", SkinRengi::Soru},
+    {"notr", SkinRengi::Notr},
     {"iadeZemini", SkinRengi::IadeZemini},
 };
 

@@ -44,6 +44,7 @@ enum class SkinRengi {
     Uyari,      // orange: warnings
     Bilgi,      // blue: information
     Soru,       // navy: questions
+    Notr,       // slate: a key beside coloured ones that neither accepts nor cancels (drawer)
     IadeZemini, // the till's basket in return mode: 12639424, RGB(192,220,192)
 };
 

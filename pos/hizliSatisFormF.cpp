@@ -5,6 +5,7 @@
 #include "core/ekranKaydi.h"
 #include "core/etkilesim.h"
 #include "core/gridF.h"
+#include "core/skin.h"
 #include "core/veritabani.h"
 #include "pos/hizliSatis.h"
 #include "pos/satisTamamla.h"
@@ -38,9 +39,40 @@
 
 namespace
 {
-// Return mode is light green, errors red: the till's colours since its first day.
-const QColor iadeRengi(0xC0, 0xDC, 0xC0);
-const QColor hataRengi(0xFF, 0x00, 0x00);
+const char* const stil = R"(
+#ThizliSatisForm { background: @pencere; }
+QGroupBox { font-weight: bold; border: 1px solid @cerceve; border-radius: 6px; margin-top: 14px;
+    background: @panel; }
+QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; color: @baslik; }
+#edtBarkod { font-size: 22pt; font-weight: bold; min-height: 52px; }
+#edtToplam { font-size: 34pt; font-weight: bold; color: @koyuVurgu; background: @giris;
+    border: 2px solid @vurgu; border-radius: 6px; min-height: 70px; }
+#KrediKart { color: @ikincil; font-weight: bold; }
+#Kar { color: @ikincil; }
+#lbl1 { font-size: 20pt; font-weight: bold; color: @baslik; }
+#lbl2 { font-size: 12pt; color: @baslik; }
+#edtParaUstu { font-size: 16pt; font-weight: bold; color: @basari; }
+#cbAlinanPara { font-size: 14pt; }
+#hsDurum { color: @ikincil; padding: 2px 4px; }
+QPushButton#btnNakit_satis, QPushButton#btnKk_satis, QPushButton#btnVeresiye_satis,
+QPushButton#BtnCekmece { font-size: 15pt; border-radius: 6px; padding: 0 6px; min-height: 56px; }
+)";
+
+// The payment keys are told apart by colour at a glance, also from the side: the same
+// colours in every skin.
+QString dugmeStilleri()
+{
+    return renkliDugmeStili(SkinRengi::Iptal, QStringLiteral("border-radius: 4px;"),
+                            QStringLiteral("QPushButton#btnKapat")) +
+           renkliDugmeStili(SkinRengi::Basari, QString(),
+                            QStringLiteral("QPushButton#btnNakit_satis")) +
+           renkliDugmeStili(SkinRengi::Bilgi, QString(),
+                            QStringLiteral("QPushButton#btnKk_satis")) +
+           renkliDugmeStili(SkinRengi::Uyari, QString(),
+                            QStringLiteral("QPushButton#btnVeresiye_satis")) +
+           renkliDugmeStili(SkinRengi::Notr, QStringLiteral("font-size: 12pt;"),
+                            QStringLiteral("QPushButton#BtnCekmece"));
+}
 
 QPushButton* buton(const QString& baslik, QWidget* parent, int yukseklik = 52)
 {
@@ -163,6 +195,31 @@ ThizliSatisForm::ThizliSatisForm(QWidget* parent) : QDialog(parent)
     tamamla = new SatisTamamlama(*satis, this);
     duzenlemeYetkisi = HizliSatis::satirDuzenlemeYetkisi();
 
+    yerlesimKur();
+    // The payment keys' own rules come after the shared one, so their colours win.
+    setStyleSheet(renkliStil(QString::fromUtf8(stil)) + dugmeStilleri());
+    saatiKur();
+    satisaBagla();
+    tamamlamayaBagla();
+
+    // Creation: the basket, the product list, the customers, the totals.
+    sepetiYenile();
+    urunListesiniYenile();
+    cariListesiniDoldur();
+    {
+        const QSignalBlocker b(cbFisYazdirma);
+        cbFisYazdirma->setCurrentIndex(qBound(0, HizliSatis::fisModuOku(), 2));
+        tamamla->fisModu = FisModu(cbFisYazdirma->currentIndex());
+    }
+    // The receipt as the basket stands now, so "Fis Yazdır" has something to print.
+    tamamla->fisVerisiniOku();
+    tamamla->fisSablonunuYukle();
+    edtToplam->setText(QStringLiteral("0,00 ₺"));
+    tutarEditGuncelle();
+}
+
+void ThizliSatisForm::yerlesimKur()
+{
     QWidget* panel = satisPaneliKur();
     cxPageControl1 = new QTabWidget(this);
     cxPageControl1->setObjectName(QStringLiteral("cxPageControl1"));
@@ -188,43 +245,10 @@ ThizliSatisForm::ThizliSatisForm(QWidget* parent) : QDialog(parent)
     ana->setContentsMargins(8, 8, 8, 4);
     ana->addLayout(govde, 1);
     ana->addWidget(sbMetin);
+}
 
-    setStyleSheet(QStringLiteral(
-        "#ThizliSatisForm { background: #E9EEF5; }"
-        "QGroupBox { font-weight: bold; border: 1px solid #B7C7DD; border-radius: 6px;"
-        " margin-top: 14px; background: #F7F9FC; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; color: #223C7D; "
-        "}"
-        "#edtBarkod { font-size: 22pt; font-weight: bold; min-height: 52px; }"
-        "#edtToplam { font-size: 34pt; font-weight: bold; color: #0D3C61; background: #FFFFFF;"
-        " border: 2px solid #1976D2; border-radius: 6px; min-height: 70px; }"
-        "#KrediKart { color: #5B6B80; font-weight: bold; }"
-        "#Kar { color: #5B6B80; }"
-        "#lbl1 { font-size: 20pt; font-weight: bold; color: #223C7D; }"
-        "#lbl2 { font-size: 12pt; color: #223C7D; }"
-        "#edtParaUstu { font-size: 16pt; font-weight: bold; color: #2E7D32; }"
-        "#cbAlinanPara { font-size: 14pt; }"
-        "#hsDurum { color: #5B6B80; padding: 2px 4px; }"
-        "QPushButton#btnKapat { background: #D32F2F; color: white; font-weight: bold;"
-        " border: none; border-radius: 4px; }"
-        "QPushButton#btnKapat:hover { background: #EE4040; }"
-        // The payment keys are told apart by colour at a glance, also from the side.
-        "QPushButton#btnNakit_satis, QPushButton#btnKk_satis, QPushButton#btnVeresiye_satis,"
-        " QPushButton#BtnCekmece { color: white; font-size: 15pt; font-weight: bold;"
-        " border: none; border-radius: 6px; padding: 0 6px; min-height: 56px; }"
-        "QPushButton#btnNakit_satis { background: #2E7D32; }"
-        "QPushButton#btnNakit_satis:hover { background: #388E3C; }"
-        "QPushButton#btnNakit_satis:pressed { background: #1B5E20; }"
-        "QPushButton#btnKk_satis { background: #1565C0; }"
-        "QPushButton#btnKk_satis:hover { background: #1E88E5; }"
-        "QPushButton#btnKk_satis:pressed { background: #0D47A1; }"
-        "QPushButton#btnVeresiye_satis { background: #E65100; }"
-        "QPushButton#btnVeresiye_satis:hover { background: #F57C00; }"
-        "QPushButton#btnVeresiye_satis:pressed { background: #BF360C; }"
-        "QPushButton#BtnCekmece { background: #546E7A; font-size: 12pt; }"
-        "QPushButton#BtnCekmece:hover { background: #607D8B; }"
-        "QPushButton#BtnCekmece:pressed { background: #37474F; }"));
-
+void ThizliSatisForm::saatiKur()
+{
     tmr1 = new QTimer(this);
     auto saatiGoster = [this] {
         const QDateTime simdi = QDateTime::currentDateTime();
@@ -234,7 +258,10 @@ ThizliSatisForm::ThizliSatisForm(QWidget* parent) : QDialog(parent)
     connect(tmr1, &QTimer::timeout, this, saatiGoster);
     tmr1->start(100);
     saatiGoster();
+}
 
+void ThizliSatisForm::satisaBagla()
+{
     connect(satis, &HizliSatis::sepetDegisti, this, &ThizliSatisForm::sepetiYenile);
     connect(satis, &HizliSatis::toplamDegisti, this, [this](double toplam, double kartli) {
         edtToplam->setText(paraTLBicim(toplam));
@@ -245,7 +272,7 @@ ThizliSatisForm::ThizliSatisForm(QWidget* parent) : QDialog(parent)
     });
     connect(satis, &HizliSatis::hataRenkleri, this, [this](bool acik) {
         hataRengiAcik = acik;
-        renkleriUygula(acik ? hataRengi : (iade->isChecked() ? iadeRengi : QColor()));
+        renkleriUygula(acik ? skinRengi(SkinRengi::HataZemini) : modRengi());
     });
     connect(satis, &HizliSatis::urunListesiDegisti, this, [this] { urunListesiniYenile(); });
     // An unknown barcode found in the master list is registered on the stock card, when the
@@ -254,7 +281,10 @@ ThizliSatisForm::ThizliSatisForm(QWidget* parent) : QDialog(parent)
         satis->stokKartiAc = [this](const QSqlRecord& master) {
             return EkranKaydi::kayitAc(Ekran::stokKartiMasterdan, master, this);
         };
+}
 
+void ThizliSatisForm::tamamlamayaBagla()
+{
     // Completion: the change of a typed amount, the screen reset once a sale is committed, and
     // the receipt: a preview, or straight to the receipt printer without a dialog.
     connect(tamamla, &SatisTamamlama::paraUstuHesaplandi, edtParaUstu, &QLineEdit::setText);
@@ -274,21 +304,6 @@ ThizliSatisForm::ThizliSatisForm(QWidget* parent) : QDialog(parent)
                       {Qt::Key_F4, &ThizliSatisForm::btnVeresiye_satisClick}};
     for (const auto& k : kisayollar)
         connect(new QShortcut(QKeySequence(k.tus), this), &QShortcut::activated, this, k.islev);
-
-    // Creation: the basket, the product list, the customers, the totals.
-    sepetiYenile();
-    urunListesiniYenile();
-    cariListesiniDoldur();
-    {
-        const QSignalBlocker b(cbFisYazdirma);
-        cbFisYazdirma->setCurrentIndex(qBound(0, HizliSatis::fisModuOku(), 2));
-        tamamla->fisModu = FisModu(cbFisYazdirma->currentIndex());
-    }
-    // The receipt as the basket stands now, so "Fis Yazdır" has something to print.
-    tamamla->fisVerisiniOku();
-    tamamla->fisSablonunuYukle();
-    edtToplam->setText(QStringLiteral("0,00 ₺"));
-    tutarEditGuncelle();
 }
 
 ThizliSatisForm::~ThizliSatisForm() = default;
@@ -301,7 +316,23 @@ QWidget* ThizliSatisForm::satisPaneliKur()
     auto* l = new QVBoxLayout(panel);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(6);
+    l->addWidget(barkodKutusuKur(panel));
+    l->addWidget(cariKutusuKur(panel));
+    l->addWidget(sepetKur(panel), 1);
+    l->addWidget(paraUstuKutusuKur(panel));
+    l->addLayout(toplamSatiriKur(panel));
+    l->addWidget(odemeSatiriKur(panel));
 
+    panelBagla();
+    fisMenusuKur();
+    // The selling price level starts at "Fiyat 1" whenever the till opens.
+    cbsatisFiyati->setCurrentIndex(0);
+    satis->fiyatAlani = QStringLiteral("satisfiyat1");
+    return panel;
+}
+
+QGroupBox* ThizliSatisForm::barkodKutusuKur(QWidget* panel)
+{
     auto* barkodKutusu = new QGroupBox(QStringLiteral("Ürün Barkodu Okutunuz"), panel);
     auto* bl = new QVBoxLayout(barkodKutusu);
     edtBarkod = new QLineEdit(barkodKutusu);
@@ -311,8 +342,11 @@ QWidget* ThizliSatisForm::satisPaneliKur()
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9*,]*")), edtBarkod));
     edtBarkod->installEventFilter(this);
     bl->addWidget(edtBarkod);
-    l->addWidget(barkodKutusu);
+    return barkodKutusu;
+}
 
+QGroupBox* ThizliSatisForm::cariKutusuKur(QWidget* panel)
+{
     auto* cariKutusu = new QGroupBox(QStringLiteral("Müşteri"), panel);
     auto* cl = new QGridLayout(cariKutusu);
     edtCariBul = new QLineEdit(cariKutusu);
@@ -339,8 +373,11 @@ QWidget* ThizliSatisForm::satisPaneliKur()
     // Tight boxes leave the basket a few more rows on a 768-line screen.
     cl->setContentsMargins(8, 4, 8, 6);
     cl->setVerticalSpacing(4);
-    l->addWidget(cariKutusu);
+    return cariKutusu;
+}
 
+Tgrid* ThizliSatisForm::sepetKur(QWidget* panel)
+{
     qTmpSatis = new QSqlQueryModel(this);
     grdHizliSatis = new Tgrid(panel);
     grdHizliSatis->setObjectName(QStringLiteral("grdHizliSatis"));
@@ -366,8 +403,11 @@ QWidget* ThizliSatisForm::satisPaneliKur()
             satis->satirDuzenle(aktifSatirId(), s->alan);
         barkodaOdaklan();
     });
-    l->addWidget(grdHizliSatis, 1);
+    return grdHizliSatis;
+}
 
+QGroupBox* ThizliSatisForm::paraUstuKutusuKur(QWidget* panel)
+{
     auto* paraKutusu = new QGroupBox(QStringLiteral("Para Üstü Hesaplama"), panel);
     auto* pl = new QGridLayout(paraKutusu);
     cbAlinanPara = new QComboBox(paraKutusu);
@@ -403,8 +443,11 @@ QWidget* ThizliSatisForm::satisPaneliKur()
     pl->setColumnStretch(1, 1);
     pl->setColumnStretch(3, 1);
     pl->setContentsMargins(8, 4, 8, 6);
-    l->addWidget(paraKutusu);
+    return paraKutusu;
+}
 
+QHBoxLayout* ThizliSatisForm::toplamSatiriKur(QWidget* panel)
+{
     auto* alt = new QHBoxLayout;
     btnSatirSil = buton(QStringLiteral("Satır Sil"), panel, 60);
     btnKapat = buton(QStringLiteral("Kapat (Esc)"), panel, 60);
@@ -441,9 +484,11 @@ QWidget* ThizliSatisForm::satisPaneliKur()
     alti->addWidget(KrediKart);
     toplamlar->addLayout(alti);
     alt->addLayout(toplamlar, 1);
-    l->addLayout(alt);
-    l->addWidget(odemeSatiriKur(panel));
+    return alt;
+}
 
+void ThizliSatisForm::panelBagla()
+{
     connect(edtCariBul, &QLineEdit::textChanged, this, &ThizliSatisForm::cariListesiniDoldur);
     connect(cbsatisFiyati, &QComboBox::currentIndexChanged, this, [this](int i) {
         satis->fiyatAlani = i == 0 ? QStringLiteral("satisfiyat1") : QStringLiteral("satisfiyat2");
@@ -468,6 +513,10 @@ QWidget* ThizliSatisForm::satisPaneliKur()
             [this] { btnSatirAdetArttirClick(false); });
     connect(btnSatirSil, &QPushButton::clicked, this, &ThizliSatisForm::btnSatirSilClick);
     connect(btnKapat, &QPushButton::clicked, this, &ThizliSatisForm::reject);
+}
+
+void ThizliSatisForm::fisMenusuKur()
+{
     // The receipt menu: on the receipt mode box and on the basket.
     FisYazdr2 = new QAction(QStringLiteral("Fis Yazdır"), this);
     RaporTasarla1 = new QAction(QStringLiteral("Rapor Tasarım"), this);
@@ -479,11 +528,6 @@ QWidget* ThizliSatisForm::satisPaneliKur()
         w->addAction(RaporTasarla1);
         w->setContextMenuPolicy(Qt::ActionsContextMenu);
     }
-
-    // The selling price level starts at "Fiyat 1" whenever the till opens.
-    cbsatisFiyati->setCurrentIndex(0);
-    satis->fiyatAlani = QStringLiteral("satisfiyat1");
-    return panel;
 }
 
 QWidget* ThizliSatisForm::odemeSatiriKur(QWidget* panel)
@@ -626,9 +670,15 @@ void ThizliSatisForm::btnSatirSilClick()
     barkodaOdaklan();
 }
 
+QColor ThizliSatisForm::modRengi() const
+{
+    // Return mode is light green, the till's colour for it since its first day.
+    return iade->isChecked() ? skinRengi(SkinRengi::IadeZemini) : QColor();
+}
+
 void ThizliSatisForm::renkleriUygula(const QColor& renk)
 {
-    const QString arka = renk.isValid() ? renk.name() : QStringLiteral("#FFFFFF");
+    const QString arka = (renk.isValid() ? renk : skinRengi(SkinRengi::Giris)).name();
     edtBarkod->setStyleSheet(QStringLiteral("background: ") + arka + QLatin1Char(';'));
     grdHizliSatis->gorunum()->setStyleSheet(
         renk.isValid()
@@ -642,7 +692,7 @@ void ThizliSatisForm::renkleriUygula(const QColor& renk)
 void ThizliSatisForm::iadeModuDegisti()
 {
     satis->iade = iade->isChecked();
-    renkleriUygula(iade->isChecked() ? iadeRengi : QColor());
+    renkleriUygula(modRengi());
     barkodaOdaklan();
 }
 

@@ -6,6 +6,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -123,8 +125,21 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void yerlesimKur();
+    void saatiKur();
+    void satisaBagla();
+    void tamamlamayaBagla();
     QWidget* satisPaneliKur();
+    QGroupBox* barkodKutusuKur(QWidget* panel);
+    QGroupBox* cariKutusuKur(QWidget* panel);
+    Tgrid* sepetKur(QWidget* panel);
+    QGroupBox* paraUstuKutusuKur(QWidget* panel);
+    QHBoxLayout* toplamSatiriKur(QWidget* panel);
+    void panelBagla();
+    void fisMenusuKur();
     QWidget* urunBulKur();
+    // The basket's colour of the mode: return mode, or none for a sale.
+    QColor modRengi() const;
     void renkleriUygula(const QColor& renk);
     void barkodEnter();
     QWidget* odemeSatiriKur(QWidget* panel);

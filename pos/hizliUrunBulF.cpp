@@ -1,6 +1,7 @@
 #include "pos/hizliUrunBulF.h"
 
 #include "core/gridF.h"
+#include "core/skin.h"
 #include "core/veritabani.h"
 #include "pos/hizliSatis.h"
 
@@ -40,9 +41,8 @@ ThizliUrunBulForm::ThizliUrunBulForm(QWidget* parent) : QDialog(parent)
         b->setMinimumSize(160, 50);
         b->setAutoDefault(false);
     }
-    btnEkle->setStyleSheet(QStringLiteral(
-        "QPushButton { background: #2E7D32; color: white; font-weight: bold; border: none;"
-        " border-radius: 4px; } QPushButton:hover { background: #469D4A; }"));
+    btnEkle->setStyleSheet(
+        renkliDugmeStili(SkinRengi::Basari, QStringLiteral("border-radius: 4px;")));
     auto* alt = new QHBoxLayout;
     alt->addStretch();
     alt->addWidget(btnEkle);

@@ -3,6 +3,7 @@
 #include "core/dokunmatikKlavye.h"
 #include "core/etkilesim.h"
 #include "core/gridF.h"
+#include "core/skin.h"
 #include "reports/raporOnizlemeF.h"
 #include "reports/raporTasarimF.h"
 #include "reports/raporYazdir.h"
@@ -71,23 +72,31 @@ void kombodaSec(QComboBox* c, const QVariant& id)
 }
 
 const char* const stil = R"(
-QGroupBox#grpUrun { font-weight: bold; font-size: 12pt; border: 1px solid #A3B9D6;
+QGroupBox#grpUrun { font-weight: bold; font-size: 12pt; border: 1px solid @cerceve;
     border-radius: 6px; margin-top: 18px; padding-top: 8px; }
-QGroupBox#grpUrun::title { subcontrol-origin: margin; left: 12px; padding: 0 6px; color: #1E4E8C; }
-QLabel#alanEtiketi { font-weight: bold; color: #1C2E45; }
+QGroupBox#grpUrun::title { subcontrol-origin: margin; left: 12px; padding: 0 6px; color: @baslik; }
+QLabel#alanEtiketi { font-weight: bold; color: @metin; }
 QLineEdit#edtBarkod, QLineEdit#edtStokKodu { font-size: 14pt; font-weight: bold; }
 QLineEdit#edtStokADi { font-size: 14pt; }
-QLineEdit[fiyat="true"] { font-size: 15pt; font-weight: bold; color: #0D3C61; }
+QLineEdit[fiyat="true"] { font-size: 15pt; font-weight: bold; color: @koyuVurgu; }
 QPushButton[kdv="true"] { min-width: 48px; max-width: 48px; padding: 6px 0; font-weight: bold; }
-QLabel#imgResim { border: 2px dashed #A3B9D6; border-radius: 8px; background: #FFFFFF;
-    color: #7A8CA5; }
+QLabel#imgResim { border: 2px dashed @cerceve; border-radius: 8px; background: @giris;
+    color: @soluk; }
 QLineEdit#edtKDV { font-size: 14pt; font-weight: bold; }
-QPushButton#btnKaydet { background: #2E7D32; color: white; font-weight: bold; border: none; }
-QPushButton#btnKaydet:disabled { background: #A5C8A7; }
-QPushButton#btnKapat { background: #D32F2F; color: white; font-weight: bold; border: none; }
-QLineEdit[toplam="true"] { font-size: 13pt; font-weight: bold; color: #0D3C61; }
-QLabel#toplamEtiketi { font-weight: bold; color: #1C2E45; }
+QLineEdit[toplam="true"] { font-size: 13pt; font-weight: bold; color: @koyuVurgu; }
+QLabel#toplamEtiketi { font-weight: bold; color: @metin; }
 )";
+
+// A box or a list with its button beside it, the box taking the width.
+QHBoxLayout* dugmeliSatir(QWidget* kutu, QWidget* dugme, int aralik = -1)
+{
+    auto* l = new QHBoxLayout;
+    if (aralik >= 0)
+        l->setSpacing(aralik);
+    l->addWidget(kutu, 1);
+    l->addWidget(dugme);
+    return l;
+}
 } // namespace
 
 TstokForm::TstokForm(QWidget* parent) : QDialog(parent)
@@ -95,7 +104,10 @@ TstokForm::TstokForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("TstokForm"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     resize(1200, 740);
-    setStyleSheet(QString::fromUtf8(stil));
+    setStyleSheet(
+        renkliStil(QString::fromUtf8(stil)) +
+        renkliDugmeStili(SkinRengi::Basari, QString(), QStringLiteral("QPushButton#btnKaydet")) +
+        renkliDugmeStili(SkinRengi::Iptal, QString(), QStringLiteral("QPushButton#btnKapat")));
 
     kart = new StokKarti(this);
     hareketler = new StokHareketleri(this);
@@ -108,19 +120,7 @@ TstokForm::TstokForm(QWidget* parent) : QDialog(parent)
     pcStok->addTab(shtBilgi, QStringLiteral("Stok Bilgileri"));
     pcStok->addTab(shtGiyim, QStringLiteral("Renk / Beden"));
     pcStok->addTab(shtHareket, QStringLiteral("Stok Hareketleri"));
-
-    btnUrunEtiketi = dugme(QStringLiteral("Ürün Etiketi Yazdır"), this);
-    btnRafEtiketi = dugme(QStringLiteral("Raf Etiketi Yazdır"), this);
-    btnEtiketTasarim = dugme(QStringLiteral("Etiket Tasarımı"), this);
-    btnEtiketTasarim->hide();
-    btnKapat = dugme(QStringLiteral("Kapat / İptal"), this, QStringLiteral("btnKapat"));
-    btnKapat->setMinimumWidth(170);
-    auto* alt = new QHBoxLayout;
-    alt->addWidget(btnUrunEtiketi);
-    alt->addWidget(btnRafEtiketi);
-    alt->addWidget(btnEtiketTasarim);
-    alt->addStretch();
-    alt->addWidget(btnKapat);
+    auto* alt = altDugmelerKur();
 
     auto* ana = new QVBoxLayout(this);
     ana->setContentsMargins(10, 10, 10, 10);
@@ -135,7 +135,34 @@ TstokForm::TstokForm(QWidget* parent) : QDialog(parent)
     frxEtiket.veriSetiEkle(QStringLiteral("frxDBDataset1"), &kart->etiketVerisi());
     dsHareket = RaporVeriSeti(hareketler->model());
     frxHareket.veriSetiEkle(QStringLiteral("frxDBStokHareketler"), &dsHareket);
+    pencereyiBagla();
 
+    // Creation: the first tab, no colour/size tab, the shelf label ready for the designer.
+    pcStok->setCurrentWidget(shtBilgi);
+    pcStok->setTabVisible(pcStok->indexOf(shtGiyim), false);
+    frxEtiket.korumaliYukle(QStringLiteral("Raporlar\\stok_Barkod.fr3"));
+    kayittanGoster();
+}
+
+QHBoxLayout* TstokForm::altDugmelerKur()
+{
+    btnUrunEtiketi = dugme(QStringLiteral("Ürün Etiketi Yazdır"), this);
+    btnRafEtiketi = dugme(QStringLiteral("Raf Etiketi Yazdır"), this);
+    btnEtiketTasarim = dugme(QStringLiteral("Etiket Tasarımı"), this);
+    btnEtiketTasarim->hide();
+    btnKapat = dugme(QStringLiteral("Kapat / İptal"), this, QStringLiteral("btnKapat"));
+    btnKapat->setMinimumWidth(170);
+    auto* alt = new QHBoxLayout;
+    alt->addWidget(btnUrunEtiketi);
+    alt->addWidget(btnRafEtiketi);
+    alt->addWidget(btnEtiketTasarim);
+    alt->addStretch();
+    alt->addWidget(btnKapat);
+    return alt;
+}
+
+void TstokForm::pencereyiBagla()
+{
     connect(kart, &StokKarti::degisti, this, &TstokForm::kayittanGoster);
     connect(btnUrunEtiketi, &QPushButton::clicked, this, &TstokForm::btnUrunEtiketiClick);
     connect(btnRafEtiketi, &QPushButton::clicked, this, &TstokForm::btnRafEtiketiClick);
@@ -151,12 +178,6 @@ TstokForm::TstokForm(QWidget* parent) : QDialog(parent)
         if (klavye->isVisible())
             klavyeyiYerlestir();
     });
-
-    // Creation: the first tab, no colour/size tab, the shelf label ready for the designer.
-    pcStok->setCurrentWidget(shtBilgi);
-    pcStok->setTabVisible(pcStok->indexOf(shtGiyim), false);
-    frxEtiket.korumaliYukle(QStringLiteral("Raporlar\\stok_Barkod.fr3"));
-    kayittanGoster();
 }
 
 TstokForm::~TstokForm()
@@ -221,7 +242,48 @@ QWidget* TstokForm::bilgiSekmesiKur()
     auto* sayfa = new QWidget(this);
     grpUrun = new QGroupBox(QStringLiteral("ürün Bilgileri"), sayfa);
     grpUrun->setObjectName(QStringLiteral("grpUrun"));
+    urunKutulariKur();
+    secimleriKur();
+    QGridLayout* g = alanIzgarasiKur();
+    QVBoxLayout* sag = resimSutunuKur();
+    auto* ust = new QHBoxLayout(grpUrun);
+    ust->setContentsMargins(12, 14, 12, 10);
+    ust->setSpacing(16);
+    ust->addLayout(g, 1);
+    ust->addLayout(sag);
 
+    // Under the fields: the note and the extra barcodes.
+    pcAlt = new QTabWidget(sayfa);
+    pcAlt->setObjectName(QStringLiteral("pcAlt"));
+    memAciklama = new QPlainTextEdit(this);
+    memAciklama->setObjectName(QStringLiteral("memAciklama"));
+    memAciklama->setTabChangesFocus(true);
+    pcAlt->addTab(memAciklama, QStringLiteral("Açıklama / Ek Bilgi"));
+    pcAlt->addTab(barkodlarKur(), QStringLiteral("BARKODLAR"));
+    pcAlt->setMinimumHeight(150);
+    QHBoxLayout* gezgin = kartGezginiKur();
+
+    auto* l = new QVBoxLayout(sayfa);
+    l->setContentsMargins(8, 4, 8, 8);
+    l->addWidget(grpUrun);
+    l->addWidget(pcAlt, 1);
+    l->addLayout(gezgin);
+
+    klavyeAkisiniBagla();
+    secimleriBagla();
+    connect(btnBirimTanim, &QPushButton::clicked, this, &TstokForm::tanimAc);
+    connect(btnGrupTanim, &QPushButton::clicked, this, &TstokForm::tanimAc);
+    connect(BrkdUrt, &QPushButton::clicked, this, &TstokForm::BrkdUrtClick);
+    connect(btnKlavye, &QPushButton::clicked, this, &TstokForm::btnKlavyeClick);
+    connect(btnYeni, &QPushButton::clicked, this, &TstokForm::btnYeniClick);
+    connect(btnSil, &QPushButton::clicked, this, &TstokForm::btnSilClick);
+    connect(btnDuzenle, &QPushButton::clicked, this, &TstokForm::btnDuzenleClick);
+    connect(btnKaydet, &QPushButton::clicked, this, &TstokForm::btnKaydetClick);
+    return sayfa;
+}
+
+void TstokForm::urunKutulariKur()
+{
     edtBarkod = kutu(QStringLiteral("barkod"), QStringLiteral("edtBarkod"));
     BrkdUrt = dugme(QStringLiteral("..."), this, QStringLiteral("BrkdUrt"));
     BrkdUrt->setToolTip(QStringLiteral("Barkod Üret"));
@@ -255,7 +317,10 @@ QWidget* TstokForm::bilgiSekmesiKur()
                 e->setText(t);
         });
     }
+}
 
+void TstokForm::secimleriKur()
+{
     cbBirim = new QComboBox(this);
     cbGrup = new QComboBox(this);
     cbBirim->setObjectName(QStringLiteral("cbBirim"));
@@ -277,16 +342,15 @@ QWidget* TstokForm::bilgiSekmesiKur()
     chkSerbestSatis = new QCheckBox(QStringLiteral("Serbest Satış"), this);
     chkGiyim = new QCheckBox(QStringLiteral("Giyim Ürünü"), this);
     chkGiyim->setObjectName(QStringLiteral("chkGiyim"));
+}
 
+QGridLayout* TstokForm::alanIzgarasiKur()
+{
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(8);
     g->setVerticalSpacing(10);
     g->addWidget(etiket(QStringLiteral("Barkod"), this), 0, 0);
-    auto* barkodSatiri = new QHBoxLayout;
-    barkodSatiri->setSpacing(6);
-    barkodSatiri->addWidget(edtBarkod, 1);
-    barkodSatiri->addWidget(BrkdUrt);
-    g->addLayout(barkodSatiri, 0, 1, 1, 3);
+    g->addLayout(dugmeliSatir(edtBarkod, BrkdUrt, 6), 0, 1, 1, 3);
     g->addWidget(etiket(QStringLiteral("StokKodu"), this), 0, 4);
     g->addWidget(edtStokKodu, 0, 5, 1, 3);
     g->addWidget(etiket(QStringLiteral("Stok Adı"), this), 1, 0);
@@ -300,15 +364,9 @@ QWidget* TstokForm::bilgiSekmesiKur()
     g->addWidget(etiket(QStringLiteral("Stok Uyarı"), this), 3, 4);
     g->addWidget(edtStokUyari, 3, 5, 1, 3);
     g->addWidget(etiket(QStringLiteral("Birim"), this), 4, 0);
-    auto* birimSatiri = new QHBoxLayout;
-    birimSatiri->addWidget(cbBirim, 1);
-    birimSatiri->addWidget(btnBirimTanim);
-    g->addLayout(birimSatiri, 4, 1, 1, 3);
+    g->addLayout(dugmeliSatir(cbBirim, btnBirimTanim), 4, 1, 1, 3);
     g->addWidget(etiket(QStringLiteral("Grup"), this), 4, 4);
-    auto* grupSatiri = new QHBoxLayout;
-    grupSatiri->addWidget(cbGrup, 1);
-    grupSatiri->addWidget(btnGrupTanim);
-    g->addLayout(grupSatiri, 4, 5, 1, 3);
+    g->addLayout(dugmeliSatir(cbGrup, btnGrupTanim), 4, 5, 1, 3);
     g->addWidget(etiket(QStringLiteral("Tartı Çarpan"), this), 5, 0);
     // The flags span the whole row, so they never squeeze the boxes above them.
     auto* bayraklar = new QHBoxLayout;
@@ -323,7 +381,11 @@ QWidget* TstokForm::bilgiSekmesiKur()
     g->setColumnStretch(1, 1);
     g->setColumnStretch(5, 1);
     g->setColumnMinimumWidth(4, 130);
+    return g;
+}
 
+QVBoxLayout* TstokForm::resimSutunuKur()
+{
     imgResim = new QLabel(QStringLiteral("Resim"), this);
     imgResim->setObjectName(QStringLiteral("imgResim"));
     imgResim->setAlignment(Qt::AlignCenter);
@@ -359,20 +421,11 @@ QWidget* TstokForm::bilgiSekmesiKur()
     kdvSatiri->addWidget(btnKlavye);
     sag->addLayout(kdvSatiri);
     sag->addStretch();
+    return sag;
+}
 
-    auto* ust = new QHBoxLayout(grpUrun);
-    ust->setContentsMargins(12, 14, 12, 10);
-    ust->setSpacing(16);
-    ust->addLayout(g, 1);
-    ust->addLayout(sag);
-
-    // Under the fields: the note and the extra barcodes.
-    pcAlt = new QTabWidget(sayfa);
-    pcAlt->setObjectName(QStringLiteral("pcAlt"));
-    memAciklama = new QPlainTextEdit(this);
-    memAciklama->setObjectName(QStringLiteral("memAciklama"));
-    memAciklama->setTabChangesFocus(true);
-    pcAlt->addTab(memAciklama, QStringLiteral("Açıklama / Ek Bilgi"));
+QWidget* TstokForm::barkodlarKur()
+{
     shtBarkodlar = new QWidget(this);
     auto* bl = new QGridLayout(shtBarkodlar);
     bl->setHorizontalSpacing(10);
@@ -388,9 +441,11 @@ QWidget* TstokForm::bilgiSekmesiKur()
     for (int c = 1; c < 8; c += 2)
         bl->setColumnStretch(c, 1);
     bl->setRowStretch(2, 1);
-    pcAlt->addTab(shtBarkodlar, QStringLiteral("BARKODLAR"));
-    pcAlt->setMinimumHeight(150);
+    return shtBarkodlar;
+}
 
+QHBoxLayout* TstokForm::kartGezginiKur()
+{
     btnYeni = dugme(QStringLiteral("Yeni Stok Kartı"), this, QStringLiteral("btnYeni"));
     btnSil = dugme(QStringLiteral("Sil"), this, QStringLiteral("btnSil"));
     btnDuzenle = dugme(QStringLiteral("Düzenle"), this, QStringLiteral("btnDuzenle"));
@@ -402,13 +457,11 @@ QWidget* TstokForm::bilgiSekmesiKur()
         gezgin->addWidget(b);
     }
     gezgin->addStretch();
+    return gezgin;
+}
 
-    auto* l = new QVBoxLayout(sayfa);
-    l->setContentsMargins(8, 4, 8, 8);
-    l->addWidget(grpUrun);
-    l->addWidget(pcAlt, 1);
-    l->addLayout(gezgin);
-
+void TstokForm::klavyeAkisiniBagla()
+{
     // Keyboard flow of a scanner and a hardware keyboard.
     connect(edtBarkod, &QLineEdit::returnPressed, this, [this] {
         kart->barkodGirildi(edtBarkod->text());
@@ -421,7 +474,10 @@ QWidget* TstokForm::bilgiSekmesiKur()
     for (int i = 0; i + 1 < DBEdit.size(); ++i)
         connect(DBEdit[i], &QLineEdit::returnPressed, this,
                 [this, i] { DBEdit[i + 1]->setFocus(); });
+}
 
+void TstokForm::secimleriBagla()
+{
     const QList<QPair<QCheckBox*, QString>> bayrakAlanlari = {
         {chkTartili, QStringLiteral("tartiliUrun")},
         {chkTeraziBarkodu, QStringLiteral("teraziBarkodu")},
@@ -452,15 +508,6 @@ QWidget* TstokForm::bilgiSekmesiKur()
         if (kart->durum() == StokKarti::Gozat)
             kayittanGoster();
     });
-    connect(btnBirimTanim, &QPushButton::clicked, this, &TstokForm::tanimAc);
-    connect(btnGrupTanim, &QPushButton::clicked, this, &TstokForm::tanimAc);
-    connect(BrkdUrt, &QPushButton::clicked, this, &TstokForm::BrkdUrtClick);
-    connect(btnKlavye, &QPushButton::clicked, this, &TstokForm::btnKlavyeClick);
-    connect(btnYeni, &QPushButton::clicked, this, &TstokForm::btnYeniClick);
-    connect(btnSil, &QPushButton::clicked, this, &TstokForm::btnSilClick);
-    connect(btnDuzenle, &QPushButton::clicked, this, &TstokForm::btnDuzenleClick);
-    connect(btnKaydet, &QPushButton::clicked, this, &TstokForm::btnKaydetClick);
-    return sayfa;
 }
 
 QWidget* TstokForm::giyimSekmesiKur()
@@ -516,6 +563,20 @@ QWidget* TstokForm::giyimSekmesiKur()
 QWidget* TstokForm::hareketSekmesiKur()
 {
     auto* sayfa = new QWidget(this);
+    QHBoxLayout* ust = hareketAraclariKur(sayfa);
+    hareketGridiKur(sayfa);
+    QGridLayout* t = hareketToplamlariKur(sayfa);
+    auto* l = new QVBoxLayout(sayfa);
+    l->setContentsMargins(8, 8, 8, 8);
+    l->addLayout(ust);
+    l->addWidget(grdHareket, 1);
+    l->addLayout(t);
+    connect(grdHareket->model(), &GridModeli::filtreDegisti, this, &TstokForm::toplamlariGoster);
+    return sayfa;
+}
+
+QHBoxLayout* TstokForm::hareketAraclariKur(QWidget* sayfa)
+{
     dtTarih1 = new QDateTimeEdit(QDateTime(QDate(2019, 1, 1), QTime(0, 0)), sayfa);
     dtTarih2 = new QDateTimeEdit(QDateTime::currentDateTime(), sayfa);
     for (QDateTimeEdit* d : {dtTarih1, dtTarih2}) {
@@ -539,6 +600,16 @@ QWidget* TstokForm::hareketSekmesiKur()
     ust->addStretch();
     ust->addWidget(btnHareketYazdir);
 
+    connect(btnListele, &QPushButton::clicked, this, &TstokForm::btnListeleClick);
+    connect(btnHareketYazdir, &QPushButton::clicked, this, &TstokForm::btnHareketYazdirClick);
+    connect(actTasarim, &QAction::triggered, this, [this] {
+        raporTasarla(frxHareket, QStringLiteral("Raporlar\\stok_Hareket.fr3"), this);
+    });
+    return ust;
+}
+
+void TstokForm::hareketGridiKur(QWidget* sayfa)
+{
     grdHareket = new Tgrid(sayfa);
     grdHareket->setObjectName(QStringLiteral("grdHareket"));
     grdHareket->setKaynak(hareketler->model());
@@ -556,7 +627,11 @@ QWidget* TstokForm::hareketSekmesiKur()
     grdHareket->gorunum()->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* actSil = new QAction(QStringLiteral("Sil"), grdHareket->gorunum());
     grdHareket->gorunum()->addAction(actSil);
+    connect(actSil, &QAction::triggered, this, &TstokForm::hareketSilClick);
+}
 
+QGridLayout* TstokForm::hareketToplamlariKur(QWidget* sayfa)
+{
     auto toplamKutusu = [&](const QString& ad) {
         auto* e = new QLineEdit(sayfa);
         e->setObjectName(ad);
@@ -585,21 +660,7 @@ QWidget* TstokForm::hareketSekmesiKur()
         t->addWidget(toplamlar[i].second, 1, i);
         t->setColumnStretch(i, 1);
     }
-
-    auto* l = new QVBoxLayout(sayfa);
-    l->setContentsMargins(8, 8, 8, 8);
-    l->addLayout(ust);
-    l->addWidget(grdHareket, 1);
-    l->addLayout(t);
-
-    connect(btnListele, &QPushButton::clicked, this, &TstokForm::btnListeleClick);
-    connect(btnHareketYazdir, &QPushButton::clicked, this, &TstokForm::btnHareketYazdirClick);
-    connect(actTasarim, &QAction::triggered, this, [this] {
-        raporTasarla(frxHareket, QStringLiteral("Raporlar\\stok_Hareket.fr3"), this);
-    });
-    connect(actSil, &QAction::triggered, this, &TstokForm::hareketSilClick);
-    connect(grdHareket->model(), &GridModeli::filtreDegisti, this, &TstokForm::toplamlariGoster);
-    return sayfa;
+    return t;
 }
 
 void TstokForm::yeniKayitModu()

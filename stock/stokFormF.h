@@ -12,11 +12,13 @@ class QComboBox;
 class QDateTimeEdit;
 class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QVBoxLayout;
 class StokHareketleri;
 class StokKarti;
 class TdokunmatikKlavye;
@@ -123,9 +125,22 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    QHBoxLayout* altDugmelerKur();
+    void pencereyiBagla();
     QWidget* bilgiSekmesiKur();
+    void urunKutulariKur();
+    void secimleriKur(); // units, groups and the flags
+    QGridLayout* alanIzgarasiKur();
+    QVBoxLayout* resimSutunuKur();
+    QWidget* barkodlarKur();
+    QHBoxLayout* kartGezginiKur();
+    void klavyeAkisiniBagla();
+    void secimleriBagla();
     QWidget* giyimSekmesiKur();
     QWidget* hareketSekmesiKur();
+    QHBoxLayout* hareketAraclariKur(QWidget* sayfa);
+    void hareketGridiKur(QWidget* sayfa);
+    QGridLayout* hareketToplamlariKur(QWidget* sayfa);
     QLineEdit* kutu(const QString& alan, const QString& ad);
     void fiyatSatiri(QGridLayout* l, int satir, int sutun, const QString& baslik, QLineEdit* e,
                      const QString& alan, bool ipucu);

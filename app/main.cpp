@@ -3,6 +3,7 @@
 #include "app/uygulama.h"
 #include "app/widgetEtkilesim.h"
 #include "core/etkilesim.h"
+#include "core/gunluk.h"
 #include "core/platform.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@ int main(int argc, char* argv[])
     Etkilesim::kur(&etkilesim);
     // Relative side files (ayarlar.txt, Raporlar/...) are those of the installation folder.
     QDir::setCurrent(kurulumKlasoru());
+    // What went wrong behind a message at the till is kept in hata.log beside the database.
+    gunlukKur(kurulumYolu(QStringLiteral("hata.log")));
 
     TekKopyaKilidi kilit;
     if (!kilit.al()) {

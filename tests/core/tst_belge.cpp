@@ -18,15 +18,7 @@ namespace
 {
 QList<QVariantList> satirlar(const QString& sql)
 {
-    QList<QVariantList> l;
-    QSqlQuery q = calistir(sql);
-    while (q.next()) {
-        QVariantList r;
-        for (int i = 0; i < q.record().count(); ++i)
-            r << q.value(i);
-        l << r;
-    }
-    return l;
+    return TestKurulumu::satirlar(sql);
 }
 
 // Every row a document may write.
@@ -116,31 +108,38 @@ private slots:
         QVERIFY(k);
         QCOMPARE(k->faturaNo, QStringLiteral("SF1"));
         QVERIFY(s.kayitlar.isEmpty());
-        QCOMPARE(satirlar("select faturano, cariid, tipi, odemeid, personelid, aciklama, tarih "
-                          "from fatura"),
-                 (QList<QVariantList>{
-                     {"SF1", -99, "SF", k->odemeId, 1, "deneme", "2026-05-04 09:15:00.000"}}));
-        QCOMPARE(satirlar("select odemetipid, tutar from odeme order by id"),
+        QCOMPARE(satirlar(QStringLiteral(
+                     "select faturano, cariid, tipi, odemeid, personelid, aciklama, tarih "
+                     "from fatura")),
+                 (QList<QVariantList>{{QStringLiteral("SF1"), -99, QStringLiteral("SF"), k->odemeId,
+                                       1, QStringLiteral("deneme"),
+                                       QStringLiteral("2026-05-04 09:15:00.000")}}));
+        QCOMPARE(satirlar(QStringLiteral("select odemetipid, tutar from odeme order by id")),
                  (QList<QVariantList>{{1, 41.15}, {1, 30.0}}));
-        QCOMPARE(satirlar("select odemetipid, tutar from fatura_odeme order by id"),
+        QCOMPARE(satirlar(QStringLiteral("select odemetipid, tutar from fatura_odeme order by id")),
                  (QList<QVariantList>{{1, 30.0}, {4, 11.15}}));
         // The line-total rule on the first line (3 × 1,15 − 0,50 = 2,95); the second keeps its
         // given amount; a missing purchase price comes from the card.
-        QCOMPARE(satirlar("select stokid, gckodu, tipi, miktar, fiyat, alisFiyat, iskonto, tutar "
-                          "from stokhar order by id"),
-                 (QList<QVariantList>{{1, "C", "SF", 3.0, 1.15, 0.9, 0.5, 2.95},
-                                      {2, "C", "SF", 1.0, 40.0, 30.0, 0.0, 38.2}}));
-        QCOMPARE(satirlar("select cariid, gckodu, tipi, tutar, kasaid from carihar order by id"),
-                 (QList<QVariantList>{{-99, "G", "SF", 41.15, 999}, {-97, "C", "KA", 5.0, 999}}));
+        QCOMPARE(satirlar(QStringLiteral(
+                     "select stokid, gckodu, tipi, miktar, fiyat, alisFiyat, iskonto, tutar "
+                     "from stokhar order by id")),
+                 (QList<QVariantList>{
+                     {1, QStringLiteral("C"), QStringLiteral("SF"), 3.0, 1.15, 0.9, 0.5, 2.95},
+                     {2, QStringLiteral("C"), QStringLiteral("SF"), 1.0, 40.0, 30.0, 0.0, 38.2}}));
+        QCOMPARE(satirlar(QStringLiteral(
+                     "select cariid, gckodu, tipi, tutar, kasaid from carihar order by id")),
+                 (QList<QVariantList>{{-99, QStringLiteral("G"), QStringLiteral("SF"), 41.15, 999},
+                                      {-97, QStringLiteral("C"), QStringLiteral("KA"), 5.0, 999}}));
 
         QVERIFY(belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& i) {
             i.sil(k->faturaId);
             return true;
         }));
         // The document's own payment row goes with it; the parts' payment rows have no link.
-        QCOMPARE(sayi("select count(*) from fatura") + sayi("select count(*) from stokhar") +
-                     sayi("select count(*) from carihar") +
-                     sayi("select count(*) from fatura_odeme"),
+        QCOMPARE(sayi(QStringLiteral("select count(*) from fatura")) +
+                     sayi(QStringLiteral("select count(*) from stokhar")) +
+                     sayi(QStringLiteral("select count(*) from carihar")) +
+                     sayi(QStringLiteral("select count(*) from fatura_odeme")),
                  0);
         QCOMPARE(sayi(QStringLiteral("select count(*) from odeme where id=") +
                       QString::number(k->odemeId)),
@@ -158,8 +157,8 @@ private slots:
             return ic.yaz(ornekBelge(seker, cay));
         }));
         QCOMPARE(belgeSatirlari(), once);
-        QCOMPARE(s.metinler(),
-                 QStringList{"Hata: Bir işlem sürerken ikinci bir işlem başlatılamaz."});
+        QCOMPARE(s.metinler(), QStringList{QStringLiteral(
+                                   "Hata: Bir işlem sürerken ikinci bir işlem başlatılamaz.")});
 
         s.kayitlar.clear();
         QVERIFY(!belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& i) {
@@ -184,16 +183,14 @@ private slots:
             for (const char* tablo : {"odeme", "fatura", "stokhar", "carihar"}) {
                 if (QByteArray(belge) == "stok girişi" && QByteArray(tablo) == "carihar")
                     continue; // a stock entry writes no account line
-                QTest::addRow("%s %s", belge, tablo) << belge << tablo << "1";
+                QTest::addRow("%s %s", belge, tablo) << belge << tablo << QStringLiteral("1");
             }
         }
         QTest::newRow("satış ikinci stok satırı")
-            << "satış"
-            << "stokhar"
-            << "(select count(*) from stokhar where faturaid=new.faturaid) = 1";
-        QTest::newRow("satış sepetin boşaltılması") << "satış"
-                                                    << "tmpsatis"
-                                                    << "1";
+            << QStringLiteral("satış") << QStringLiteral("stokhar")
+            << QStringLiteral("(select count(*) from stokhar where faturaid=new.faturaid) = 1");
+        QTest::newRow("satış sepetin boşaltılması")
+            << QStringLiteral("satış") << QStringLiteral("tmpsatis") << QStringLiteral("1");
     }
     void herSatirdaHata()
     {

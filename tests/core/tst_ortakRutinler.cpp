@@ -1,4 +1,5 @@
 #include "../ortak/fikstur.h"
+#include "core/belge.h"
 #include "core/bicim.h"
 #include "core/oturum.h"
 #include "core/senaryoEtkilesim.h"
@@ -179,11 +180,11 @@ private slots:
         QCOMPARE(tarihMetni(c), QStringLiteral("2026-01-01 09:05:00.000"));
         QCOMPARE(tarihOku(tarihMetni(a)), a);
 
-        QSqlQuery q(myConn());
-        QVERIFY(q.prepare(QStringLiteral("insert into fatura (tarih, tipi) values (:t, 'HS')")));
         for (const QDateTime& t : {c, a, b}) {
-            tarihBagla(q, QStringLiteral(":t"), t);
-            QVERIFY(q.exec());
+            Belge belge;
+            belge.tipi = QStringLiteral("HS");
+            belge.tarih = t;
+            QVERIFY(belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& i) { return i.yaz(belge); }));
         }
         QSqlQuery r(myConn());
         r.prepare(QStringLiteral("select count(*), max(tarih) from fatura where tarih >= :t1 and "

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -78,6 +79,21 @@ QVariant TestKurulumu::deger(const QString& sorgu)
     if (!q.exec(sorgu) || !q.next())
         return {};
     return q.value(0);
+}
+
+QList<QVariantList> TestKurulumu::satirlar(const QString& sorgu)
+{
+    QList<QVariantList> l;
+    QSqlQuery q(myConn());
+    if (!q.exec(sorgu))
+        qFatal("%s: %s", qPrintable(sorgu), qPrintable(q.lastError().text()));
+    while (q.next()) {
+        QVariantList r;
+        for (int i = 0; i < q.record().count(); ++i)
+            r << q.value(i);
+        l << r;
+    }
+    return l;
 }
 
 SikiSenaryo::SikiSenaryo()

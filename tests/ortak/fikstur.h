@@ -21,6 +21,8 @@ public:
     // Runs SQL on myConn; fails the test with the database's text on error.
     static void sql(const QString& komut);
     static QVariant deger(const QString& sorgu);
+    // Every row of a query, each as its values in column order.
+    static QList<QVariantList> satirlar(const QString& sorgu);
 
     QString hata;
 

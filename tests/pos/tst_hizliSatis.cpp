@@ -61,10 +61,10 @@ int urunEkle(const Urun& u)
         "tartiCarpan, teraziBarkodu, serbestsatis, sinirsayi, barkod2, birim, grup) values (?, ?, "
         "?, ?, ?, 20, ?, ?, ?, ?, ?, ?, 1, 1)"));
     for (const QVariant& v :
-         {QVariant(u.barkod), QVariant(u.kod), QVariant(QString::fromUtf8(u.ad)),
-          QVariant(u.fiyat1), QVariant(u.fiyat2), QVariant(u.tartili), QVariant(u.carpan),
-          QVariant(u.teraziBarkodu), QVariant(u.serbest), QVariant(u.sinir),
-          u.barkod2 ? QVariant(u.barkod2) : QVariant()})
+         {QVariant(QString::fromLatin1(u.barkod)), QVariant(QString::fromLatin1(u.kod)),
+          QVariant(QString::fromUtf8(u.ad)), QVariant(u.fiyat1), QVariant(u.fiyat2),
+          QVariant(u.tartili), QVariant(u.carpan), QVariant(u.teraziBarkodu), QVariant(u.serbest),
+          QVariant(u.sinir), u.barkod2 ? QVariant(QString::fromLatin1(u.barkod2)) : QVariant()})
         q.addBindValue(v);
     if (!q.exec())
         qFatal("%s", qPrintable(q.lastError().text()));
@@ -126,20 +126,17 @@ private slots:
     {
         QTest::addColumn<QString>("okutulan");
         QTest::addColumn<QString>("kod");
-        QTest::newRow("ana barkod") << "8690000000017"
-                                    << "SUT";
-        QTest::newRow("ikinci barkod") << "1111"
-                                       << "EKM";
-        QTest::newRow("önünde sıfırlar") << "0008690000000017"
-                                         << "SUT";
-        QTest::newRow("sıfırla saklanan, aynen") << "0012345678905"
-                                                 << "SIFIRLI";
-        QTest::newRow("UPC, EAN-13 olarak okundu") << "0012345678912"
-                                                   << "UPC";
-        QTest::newRow("UPC, aynen") << "012345678912"
-                                    << "UPC";
-        QTest::newRow("EAN-13 saklanan, UPC okundu") << "012345678905"
-                                                     << "SIFIRLI";
+        QTest::newRow("ana barkod") << QStringLiteral("8690000000017") << QStringLiteral("SUT");
+        QTest::newRow("ikinci barkod") << QStringLiteral("1111") << QStringLiteral("EKM");
+        QTest::newRow("önünde sıfırlar")
+            << QStringLiteral("0008690000000017") << QStringLiteral("SUT");
+        QTest::newRow("sıfırla saklanan, aynen")
+            << QStringLiteral("0012345678905") << QStringLiteral("SIFIRLI");
+        QTest::newRow("UPC, EAN-13 olarak okundu")
+            << QStringLiteral("0012345678912") << QStringLiteral("UPC");
+        QTest::newRow("UPC, aynen") << QStringLiteral("012345678912") << QStringLiteral("UPC");
+        QTest::newRow("EAN-13 saklanan, UPC okundu")
+            << QStringLiteral("012345678905") << QStringLiteral("SIFIRLI");
     }
     void barkodlaBulma()
     {
@@ -159,30 +156,30 @@ private slots:
     {
         SenaryoEtkilesim s;
         HizliSatis h;
-        h.barkodKutusuEnter("8690000000017");
-        h.barkodKutusuEnter("8690000000017");
+        h.barkodKutusuEnter(QStringLiteral("8690000000017"));
+        h.barkodKutusuEnter(QStringLiteral("8690000000017"));
         QCOMPARE(sepet().size(), 1);
         QCOMPARE(sepet()[0].adet, 2.0);
         QCOMPARE(sepet()[0].toplam, 65.0);
 
         s.sayilar << 17.5 << 17.5;
-        h.barkodKutusuEnter("8690000000055");
-        h.barkodKutusuEnter("8690000000055");
+        h.barkodKutusuEnter(QStringLiteral("8690000000055"));
+        h.barkodKutusuEnter(QStringLiteral("8690000000055"));
         QCOMPARE(s.sayiBasliklari, QStringList(2, QStringLiteral("Satış Fiyatını Giriniz")));
         QCOMPARE(sepet().size(), 3);
         QCOMPARE(sepet()[2].fiyat, 17.5);
 
         h.iade = true;
         s.iadeFiyatlari << 30.0 << 31.0;
-        h.barkodKutusuEnter("8690000000017");
-        h.barkodKutusuEnter("8690000000017");
+        h.barkodKutusuEnter(QStringLiteral("8690000000017"));
+        h.barkodKutusuEnter(QStringLiteral("8690000000017"));
         QCOMPARE(s.iadeSorulanlar, QList<int>({sut, sut}));
         QCOMPARE(sepet().size(), 5);
         QCOMPARE(sepet()[3].fiyat, 30.0);
         QCOMPARE(sepet()[4].fiyat, 31.0);
         // A free-price product in return mode takes the return price, not a typed sale price.
         s.iadeFiyatlari << 9.0;
-        h.barkodKutusuEnter("8690000000055");
+        h.barkodKutusuEnter(QStringLiteral("8690000000055"));
         QCOMPARE(s.sayiBasliklari.size(), 2);
         QCOMPARE(sepet().last().fiyat, 9.0);
     }
@@ -192,10 +189,11 @@ private slots:
         SenaryoEtkilesim s;
         HizliSatis h;
         // A cancelled free price adds nothing.
-        QCOMPARE(h.barkodKutusuEnter("8690000000055"), QStringLiteral("8690000000055"));
+        QCOMPARE(h.barkodKutusuEnter(QStringLiteral("8690000000055")),
+                 QStringLiteral("8690000000055"));
         // A cancelled return price adds nothing and clears the box.
         h.iade = true;
-        QCOMPARE(h.barkodKutusuEnter("8690000000017"), QString());
+        QCOMPARE(h.barkodKutusuEnter(QStringLiteral("8690000000017")), QString());
         QVERIFY(sepet().isEmpty());
     }
 
@@ -203,10 +201,13 @@ private slots:
     {
         QTest::addColumn<QStringList>("girdiler");
         QTest::addColumn<double>("adet"); // 0: refused, nothing added
-        QTest::newRow("3*") << QStringList{"3*8690000000017"} << 3.0;
-        QTest::newRow("2* var olana") << QStringList{"8690000000017", "2*8690000000017"} << 3.0;
-        QTest::newRow("yalnız 3* unutulur") << QStringList{"3*", "8690000000017"} << 1.0;
-        QTest::newRow("en çok 9999") << QStringList{"9999*8690000000017"} << 9999.0;
+        QTest::newRow("3*") << QStringList{QStringLiteral("3*8690000000017")} << 3.0;
+        QTest::newRow("2* var olana")
+            << QStringList{QStringLiteral("8690000000017"), QStringLiteral("2*8690000000017")}
+            << 3.0;
+        QTest::newRow("yalnız 3* unutulur")
+            << QStringList{QStringLiteral("3*"), QStringLiteral("8690000000017")} << 1.0;
+        QTest::newRow("en çok 9999") << QStringList{QStringLiteral("9999*8690000000017")} << 9999.0;
         // Anything but a whole number from 1 to 9999 is refused with a message.
         for (const char* onEk : {"x", "0", "-1", "2,5", "1e9", "10000", "2147483647", "+3", " "})
             QTest::addRow("reddedilir %s", onEk)
@@ -240,10 +241,10 @@ private slots:
     {
         QTest::addColumn<QString>("okunan");
         QTest::addColumn<bool>("bulunur");
-        QTest::newRow("tireli") << "869-0000000-017" << true;
-        QTest::newRow("boşluklu") << "869 0000000017" << true;
-        QTest::newRow("15 hane") << "869000000001700" << false;
-        QTest::newRow("iki okuma yapışık") << "86900000000178690000000017" << false;
+        QTest::newRow("tireli") << QStringLiteral("869-0000000-017") << true;
+        QTest::newRow("boşluklu") << QStringLiteral("869 0000000017") << true;
+        QTest::newRow("15 hane") << QStringLiteral("869000000001700") << false;
+        QTest::newRow("iki okuma yapışık") << QStringLiteral("86900000000178690000000017") << false;
     }
     void barkodBicimi()
     {
@@ -253,7 +254,8 @@ private slots:
         HizliSatis h;
         h.barkodKutusuEnter(okunan);
         QCOMPARE(sepet().size(), bulunur ? 1 : 0);
-        QCOMPARE(s.metinler(), bulunur ? QStringList() : QStringList{"Barkod Kayıtlı Değil"});
+        QCOMPARE(s.metinler(),
+                 bulunur ? QStringList() : QStringList{QStringLiteral("Barkod Kayıtlı Değil")});
     }
 
     // A label-scale barcode: the weight comes from the scale, else typed in grams.
@@ -262,22 +264,22 @@ private slots:
         SenaryoEtkilesim s;
         HizliSatis h;
         s.sayilar << 750 << 250;
-        h.barkodKutusuEnter("2700001001509");
+        h.barkodKutusuEnter(QStringLiteral("2700001001509"));
         QCOMPARE(s.sayiBasliklari, QStringList{QStringLiteral("Gramaj Giriniz (Terazi Okumadı)")});
         QCOMPARE(sepet().size(), 1);
         QCOMPARE(sepet()[0].kod, QStringLiteral("DANA"));
         QCOMPARE(sepet()[0].adet, 0.75);
         QCOMPARE(sepet()[0].toplam, 412.5);
-        h.barkodKutusuEnter("2700001002001");
+        h.barkodKutusuEnter(QStringLiteral("2700001002001"));
         QCOMPARE(sepet().size(), 1);
         QCOMPARE(sepet()[0].adet, 1.0);
 
         // 00000 after the prefix is no weighed barcode: it is unknown.
-        h.barkodKutusuEnter("2700001000009");
+        h.barkodKutusuEnter(QStringLiteral("2700001000009"));
         QCOMPARE(s.metinler(), QStringList{QStringLiteral("Barkod Kayıtlı Değil")});
         QCOMPARE(s.tonlar.last(), qMakePair(2500, 2000));
         // A cancelled weight adds nothing.
-        h.barkodKutusuEnter("2700001001509");
+        h.barkodKutusuEnter(QStringLiteral("2700001001509"));
         QCOMPARE(sepet()[0].adet, 1.0);
     }
 
@@ -286,14 +288,14 @@ private slots:
         SenaryoEtkilesim s;
         HizliSatis h;
         s.sayilar << 750;
-        h.barkodKutusuEnter("8690000000031");
+        h.barkodKutusuEnter(QStringLiteral("8690000000031"));
         QCOMPARE(sepet().size(), 1);
         QCOMPARE(sepet()[0].adet, 0.75);
         QCOMPARE(sepet()[0].toplam, 30.0);
 
         // A divisor of 0 is reported and nothing is added.
         s.sayilar << 750;
-        h.barkodKutusuEnter("8690000000048");
+        h.barkodKutusuEnter(QStringLiteral("8690000000048"));
         QCOMPARE(sepet().size(), 1);
         QCOMPARE(s.kayitlar.size(), 1);
         QVERIFY(s.kayitlar[0].metin.startsWith(QStringLiteral("Hata: Çarpansız")));
@@ -305,7 +307,7 @@ private slots:
         hareket(kritik, "HS", "C", 2);
         SenaryoEtkilesim s;
         HizliSatis h;
-        h.barkodKutusuEnter("8690000000062");
+        h.barkodKutusuEnter(QStringLiteral("8690000000062"));
         QCOMPARE(s.metinler(), QStringList{QStringLiteral(
                                    "KRİTİK STOK: Çay 1 kg\r\nKalan: 5 Adet   (Sınır: 5)")});
         QVERIFY(s.tonlar.contains(qMakePair(800, 300)));
@@ -313,7 +315,7 @@ private slots:
         // With more than the limit left after this sale, nothing is said.
         hareket(kritik, "SG", "G", 10);
         s.kayitlar.clear();
-        h.barkodKutusuEnter("8690000000062");
+        h.barkodKutusuEnter(QStringLiteral("8690000000062"));
         QVERIFY(s.kayitlar.isEmpty());
     }
 
@@ -324,19 +326,21 @@ private slots:
         bool kirmizi = false;
         QStringList renkSirasi;
         connect(&h, &HizliSatis::hataRenkleri, this, [&](bool a) {
-            renkSirasi << (a ? "kırmızı" : "beyaz");
+            renkSirasi << (a ? QStringLiteral("kırmızı") : QStringLiteral("beyaz"));
             kirmizi = a;
         });
         h.barkodOku(QStringLiteral("999"));
-        QCOMPARE(h.barkodKutusuEnter("5555"), QString());
+        QCOMPARE(h.barkodKutusuEnter(QStringLiteral("5555")), QString());
         QCOMPARE(s.metinler(), QStringList({QStringLiteral("HATA: Stok ID (999) bulunamadı."),
                                             QStringLiteral("Barkod Kayıtlı Değil")}));
-        QCOMPARE(renkSirasi, QStringList({"kırmızı", "beyaz", "kırmızı", "beyaz"}));
+        QCOMPARE(renkSirasi, QStringList({QStringLiteral("kırmızı"), QStringLiteral("beyaz"),
+                                          QStringLiteral("kırmızı"), QStringLiteral("beyaz")}));
         QVERIFY(!kirmizi);
         QVERIFY(sepet().isEmpty());
     }
 
-    // A master-list product is offered to the stock card; "HAYIR" falls through to the error.
+    // A master-list product is offered to the stock card; QStringLiteral("HAYIR") falls through to
+    // the error.
     void masterListe()
     {
         TestKurulumu::sql(QStringLiteral("insert into StokMaster (barkod, urunAdi, stokkodu, kdv, "
@@ -345,19 +349,20 @@ private slots:
         SenaryoEtkilesim s;
         HizliSatis h;
         // Without a stock card to open, the list is not offered.
-        h.barkodKutusuEnter("8691234567890");
+        h.barkodKutusuEnter(QStringLiteral("8691234567890"));
         QCOMPARE(s.metinler(), QStringList{QStringLiteral("Barkod Kayıtlı Değil")});
 
         QString acilan;
         h.stokKartiAc = [&](const QSqlRecord& m) {
-            acilan = m.value("urunAdi").toString();
+            acilan = m.value(QStringLiteral("urunAdi")).toString();
             return true;
         };
         s.kayitlar.clear();
         s.cevaplar << true << false;
-        QCOMPARE(h.barkodKutusuEnter("8691234567890"), QStringLiteral("8691234567890"));
+        QCOMPARE(h.barkodKutusuEnter(QStringLiteral("8691234567890")),
+                 QStringLiteral("8691234567890"));
         QCOMPARE(acilan, QStringLiteral("Zeytinyağı 1 L"));
-        QCOMPARE(h.barkodKutusuEnter("8691234567890"), QString());
+        QCOMPARE(h.barkodKutusuEnter(QStringLiteral("8691234567890")), QString());
         QCOMPARE(s.metinler(),
                  QStringList({QStringLiteral("Bu barkod ana stok listenizde bulunamadı.\r\nÜrün: "
                                              "Zeytinyağı 1 L\r\nMaster listede bulundu. Şimdi "
@@ -372,10 +377,10 @@ private slots:
     {
         SenaryoEtkilesim s;
         HizliSatis h;
-        h.barkodKutusuEnter("8690000000017");
+        h.barkodKutusuEnter(QStringLiteral("8690000000017"));
         h.fiyatAlani = QStringLiteral("satisfiyat2");
-        h.barkodKutusuEnter("8690000000017");
-        h.barkodKutusuEnter("1111");
+        h.barkodKutusuEnter(QStringLiteral("8690000000017"));
+        h.barkodKutusuEnter(QStringLiteral("1111"));
         // The line already in the basket keeps its price; a new one takes price 2.
         QCOMPARE(sepet()[0].fiyat, 32.5);
         QCOMPARE(sepet()[0].adet, 2.0);
@@ -386,20 +391,23 @@ private slots:
     {
         SenaryoEtkilesim s;
         HizliSatis h;
-        h.barkodKutusuEnter("2*8690000000017");
+        h.barkodKutusuEnter(QStringLiteral("2*8690000000017"));
         const int id = ilkSatirId();
         s.sayilar << 3 << 0 << 0 << 5;
-        QVERIFY(h.satirDuzenle(id, "ADET"));
-        QVERIFY(!h.satirDuzenle(id, "Fiyat"));  // cancelled: price stays
-        QVERIFY(h.satirDuzenle(id, "iskonto")); // cancelled discount: 0
-        QVERIFY(h.satirDuzenle(id, "iskonto"));
-        QCOMPARE(s.sayiBasliklari, QStringList({"Yeni MİKTAR Giriniz", "Yeni FİYAT Giriniz",
-                                                "Yeni İSKONTO Giriniz", "Yeni İSKONTO Giriniz"}));
-        QCOMPARE(s.sayiOnMetinleri, QStringList({"2", "32,5", "0", "0"}));
+        QVERIFY(h.satirDuzenle(id, QStringLiteral("ADET")));
+        QVERIFY(!h.satirDuzenle(id, QStringLiteral("Fiyat")));  // cancelled: price stays
+        QVERIFY(h.satirDuzenle(id, QStringLiteral("iskonto"))); // cancelled discount: 0
+        QVERIFY(h.satirDuzenle(id, QStringLiteral("iskonto")));
+        QCOMPARE(s.sayiBasliklari, QStringList({QStringLiteral("Yeni MİKTAR Giriniz"),
+                                                QStringLiteral("Yeni FİYAT Giriniz"),
+                                                QStringLiteral("Yeni İSKONTO Giriniz"),
+                                                QStringLiteral("Yeni İSKONTO Giriniz")}));
+        QCOMPARE(s.sayiOnMetinleri, QStringList({QStringLiteral("2"), QStringLiteral("32,5"),
+                                                 QStringLiteral("0"), QStringLiteral("0")}));
         QCOMPARE(sepet()[0].adet, 3.0);
         QCOMPARE(sepet()[0].fiyat, 32.5);
         QCOMPARE(sepet()[0].toplam, 3 * 32.5 - 5);
-        QVERIFY(!h.satirDuzenle(id, "adi"));
+        QVERIFY(!h.satirDuzenle(id, QStringLiteral("adi")));
 
         // Without the permission nothing is asked.
         oturumuKapat();
@@ -408,7 +416,7 @@ private slots:
         aktifKullaniciId = 9;
         yetkileriAyarla();
         HizliSatis yetkisiz;
-        QVERIFY(!yetkisiz.satirDuzenle(id, "adet"));
+        QVERIFY(!yetkisiz.satirDuzenle(id, QStringLiteral("adet")));
         QCOMPARE(s.sayiBasliklari.size(), 4);
         TestKurulumu::sql(
             QStringLiteral("insert into useryetki (userid, yetkiid) select 9, id from "
@@ -416,7 +424,7 @@ private slots:
         yetkileriAyarla();
         HizliSatis yetkili;
         s.sayilar << 4;
-        QVERIFY(yetkili.satirDuzenle(id, "adet"));
+        QVERIFY(yetkili.satirDuzenle(id, QStringLiteral("adet")));
     }
 
     void adetButonlari()
@@ -424,8 +432,8 @@ private slots:
         SenaryoEtkilesim s;
         HizliSatis h;
         s.sayilar << 350;
-        h.barkodKutusuEnter("8690000000017");
-        h.barkodKutusuEnter("8690000000031");
+        h.barkodKutusuEnter(QStringLiteral("8690000000017"));
+        h.barkodKutusuEnter(QStringLiteral("8690000000031"));
         const int birli = ilkSatirId();
         const int tartili = birli + 1;
         QVERIFY(!h.satirAdetDegistir(birli, false));
@@ -450,11 +458,11 @@ private slots:
             kartli = k;
         });
         // No settings file: no surcharge.
-        h.barkodKutusuEnter("10*8690000000024");
+        h.barkodKutusuEnter(QStringLiteral("10*8690000000024"));
         QCOMPARE(gosterilen, 100.0);
         QCOMPARE(kartli, 100.0);
         // Line 1 is the barcode kind (what a barcode generation writes), never a surcharge.
-        QFile f(k->yol("ayarlar.txt"));
+        QFile f(k->yol(QStringLiteral("ayarlar.txt")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("1000000\r\n3\r\n");
         f.close();
@@ -470,13 +478,16 @@ private slots:
         QCOMPARE(AyarDosyasi::oku().teraziPortu(), QStringLiteral("COM2"));
         QCOMPARE(h.tutarEditGuncelle().kartli, 102.5);
 
-        QCOMPARE(HizliSatis::paraUstu("2000", 1234.5), std::optional<QString>("765,5"));
-        QCOMPARE(HizliSatis::paraUstu("50", 12.25), std::optional<QString>("37,75"));
-        QCOMPARE(HizliSatis::paraUstu("10", 12.5), std::optional<QString>("-2,5"));
-        QVERIFY(!HizliSatis::paraUstu("0", 10));
-        QVERIFY(!HizliSatis::paraUstu("", 10));
-        QVERIFY(!HizliSatis::paraUstu("100", 0));
-        QVERIFY(!HizliSatis::paraUstu("1,2,3", 10));
+        QCOMPARE(HizliSatis::paraUstu(QStringLiteral("2000"), 1234.5),
+                 std::optional<QString>(QStringLiteral("765,5")));
+        QCOMPARE(HizliSatis::paraUstu(QStringLiteral("50"), 12.25),
+                 std::optional<QString>(QStringLiteral("37,75")));
+        QCOMPARE(HizliSatis::paraUstu(QStringLiteral("10"), 12.5),
+                 std::optional<QString>(QStringLiteral("-2,5")));
+        QVERIFY(!HizliSatis::paraUstu(QStringLiteral("0"), 10));
+        QVERIFY(!HizliSatis::paraUstu(QStringLiteral(""), 10));
+        QVERIFY(!HizliSatis::paraUstu(QStringLiteral("100"), 0));
+        QVERIFY(!HizliSatis::paraUstu(QStringLiteral("1,2,3"), 10));
 
         h.satisIptal();
         QVERIFY(sepet().isEmpty());
@@ -489,84 +500,94 @@ private slots:
             "insert into cari (id, carikodu, cariadi, tip) values (1, 'C1', 'ŞAHİN MARKET', 1), "
             "(2, 'C2', 'Ali Veli', 1), (3, 'C3', 'Toptancı Işık', 2), (4, 'C4', 'O''Neil', 1)"));
         QCOMPARE(HizliSatis::cariListesi(QString()),
-                 QStringList({"PERAKENDE", "ŞAHİN MARKET", "Ali Veli", "O'Neil"}));
-        QCOMPARE(HizliSatis::cariListesi("şahin"), QStringList{"ŞAHİN MARKET"});
-        QCOMPARE(HizliSatis::cariListesi("ı"), QStringList());
-        QCOMPARE(HizliSatis::cariListesi("'Nei"), QStringList{"O'Neil"});
-        QCOMPARE(HizliSatis::cariListesi("li"), QStringList{"Ali Veli"});
+                 QStringList({QStringLiteral("PERAKENDE"), QStringLiteral("ŞAHİN MARKET"),
+                              QStringLiteral("Ali Veli"), QStringLiteral("O'Neil")}));
+        QCOMPARE(HizliSatis::cariListesi(QStringLiteral("şahin")),
+                 QStringList{QStringLiteral("ŞAHİN MARKET")});
+        QCOMPARE(HizliSatis::cariListesi(QStringLiteral("ı")), QStringList());
+        QCOMPARE(HizliSatis::cariListesi(QStringLiteral("'Nei")),
+                 QStringList{QStringLiteral("O'Neil")});
+        QCOMPARE(HizliSatis::cariListesi(QStringLiteral("li")),
+                 QStringList{QStringLiteral("Ali Veli")});
     }
 
     void urunArama()
     {
         QSqlQueryModel m;
-        HizliSatis::urunAra(m, "süt", false);
+        HizliSatis::urunAra(m, QStringLiteral("süt"), false);
         QCOMPARE(m.rowCount(), 1);
-        HizliSatis::urunAra(m, "İTHAL", false);
+        HizliSatis::urunAra(m, QStringLiteral("İTHAL"), false);
         QCOMPARE(m.rowCount(), 1);
-        HizliSatis::urunAra(m, "00000000", true);
+        HizliSatis::urunAra(m, QStringLiteral("00000000"), true);
         QCOMPARE(m.rowCount(), 6);
-        HizliSatis::urunAra(m, "", false);
+        HizliSatis::urunAra(m, QStringLiteral(""), false);
         QCOMPARE(m.rowCount(), 9);
     }
 
-    // "%" and "_" are letters in a search box, in every search of the till.
+    // QStringLiteral("%") and QStringLiteral("_") are letters in a search box, in every search of
+    // the till.
     void aramaJokerleri()
     {
         urunEkle({"555", "YZD", "%50 İndirimli_Set", 1.0});
         TestKurulumu::sql(QStringLiteral("insert into cari (cariadi, tip) values ('A_B Ltd', "
                                          "(select id from caritip where adi='ALICI'))"));
         QSqlQueryModel m;
-        HizliSatis::urunAra(m, "%50", false);
+        HizliSatis::urunAra(m, QStringLiteral("%50"), false);
         QCOMPARE(m.rowCount(), 1);
-        HizliSatis::urunAra(m, "%", false);
+        HizliSatis::urunAra(m, QStringLiteral("%"), false);
         QCOMPARE(m.rowCount(), 1);
-        HizliSatis::urunAra(m, "_", false);
+        HizliSatis::urunAra(m, QStringLiteral("_"), false);
         QCOMPARE(m.rowCount(), 1);
-        HizliSatis::urunAra(m, "%", true);
+        HizliSatis::urunAra(m, QStringLiteral("%"), true);
         QCOMPARE(m.rowCount(), 0);
-        HizliSatis::urunSeciciAra(m, "_set");
+        HizliSatis::urunSeciciAra(m, QStringLiteral("_set"));
         QCOMPARE(m.rowCount(), 1);
-        QCOMPARE(HizliSatis::cariListesi("_"), QStringList{"A_B Ltd"});
-        QCOMPARE(HizliSatis::cariListesi("a%"), QStringList());
+        QCOMPARE(HizliSatis::cariListesi(QStringLiteral("_")),
+                 QStringList{QStringLiteral("A_B Ltd")});
+        QCOMPARE(HizliSatis::cariListesi(QStringLiteral("a%")), QStringList());
     }
 
     void urunSecici()
     {
         TestKurulumu::sql(QStringLiteral("update stok set grup=1 where stokkodu='SUT'"));
         QSqlQueryModel m;
-        HizliSatis::urunSeciciAra(m, "");
+        HizliSatis::urunSeciciAra(m, QStringLiteral(""));
         QCOMPARE(m.rowCount(), 9);
-        HizliSatis::urunSeciciAra(m, "sut");
+        HizliSatis::urunSeciciAra(m, QStringLiteral("sut"));
         QCOMPARE(m.rowCount(), 1);
-        QCOMPARE(m.record(0).value("grupadi").toString(),
-                 TestKurulumu::deger("select adi from grup where id=1").toString());
-        HizliSatis::urunSeciciAra(m, "KIYMA");
+        QCOMPARE(m.record(0).value(QStringLiteral("grupadi")).toString(),
+                 TestKurulumu::deger(QStringLiteral("select adi from grup where id=1")).toString());
+        HizliSatis::urunSeciciAra(m, QStringLiteral("KIYMA"));
         QCOMPARE(m.rowCount(), 1);
-        HizliSatis::urunSeciciAra(m, "8690000000062");
-        QCOMPARE(m.record(0).value("stokadi").toString(), QStringLiteral("Çay 1 kg"));
+        HizliSatis::urunSeciciAra(m, QStringLiteral("8690000000062"));
+        QCOMPARE(m.record(0).value(QStringLiteral("stokadi")).toString(),
+                 QStringLiteral("Çay 1 kg"));
 
-        secilenUrunId().clear();
         ThizliUrunBulForm f;
         f.edtAra->setText(QStringLiteral("ekmek"));
         QCOMPARE(f.grdUrunler->model()->rowCount(), 1);
         f.btnEkle->click();
-        QCOMPARE(secilenUrunId(),
-                 TestKurulumu::deger("select id from stok where stokkodu='EKM'").toString());
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(f.secilenId(),
+                 std::optional<qint64>(
+                     TestKurulumu::deger(QStringLiteral("select id from stok where stokkodu='EKM'"))
+                         .toLongLong()));
     }
 
     void iadeFiyatListesi()
     {
-        QCOMPARE(HizliSatis::iadeGecmisFiyatlari(sut, "Süt 1 L"),
-                 QStringList{"Bu ürüne ait geçmiş satış fiyatı bulunamadı."});
-        QVERIFY(!HizliSatis::iadeFiyatiSatirdan("Bu ürüne ait geçmiş satış fiyatı bulunamadı."));
+        QCOMPARE(HizliSatis::iadeGecmisFiyatlari(sut, QStringLiteral("Süt 1 L")),
+                 QStringList{QStringLiteral("Bu ürüne ait geçmiş satış fiyatı bulunamadı.")});
+        QVERIFY(!HizliSatis::iadeFiyatiSatirdan(
+            QStringLiteral("Bu ürüne ait geçmiş satış fiyatı bulunamadı.")));
         hareket(sut, "HS", "C", 1, 30, QDateTime(QDate(2026, 1, 5), QTime(10, 0)));
         hareket(sut, "HS", "C", 1, 32.5, QDateTime(QDate(2026, 3, 14), QTime(9, 5)));
         hareket(sut, "HS", "C", 1, 30, QDateTime(QDate(2026, 2, 1), QTime(12, 0)));
         hareket(sut, "SG", "G", 1, 20, QDateTime(QDate(2026, 4, 1), QTime(12, 0)));
-        const QStringList l = HizliSatis::iadeGecmisFiyatlari(sut, "Süt 1 L");
-        QCOMPARE(l, QStringList({"--- SEÇMEK İÇİN İLGİLİ SATIRA ÇİFT TIKLAYIN ---",
-                                 "14.03.2026   |   Süt 1 L   |   32,50 ₺",
-                                 "01.02.2026   |   Süt 1 L   |   30,00 ₺"}));
+        const QStringList l = HizliSatis::iadeGecmisFiyatlari(sut, QStringLiteral("Süt 1 L"));
+        QCOMPARE(l, QStringList({QStringLiteral("--- SEÇMEK İÇİN İLGİLİ SATIRA ÇİFT TIKLAYIN ---"),
+                                 QStringLiteral("14.03.2026   |   Süt 1 L   |   32,50 ₺"),
+                                 QStringLiteral("01.02.2026   |   Süt 1 L   |   30,00 ₺")}));
         QVERIFY(!HizliSatis::iadeFiyatiSatirdan(l[0]));
         QCOMPARE(HizliSatis::iadeFiyatiSatirdan(l[1]), std::optional<double>(32.5));
     }
@@ -613,7 +634,7 @@ private slots:
         // This installation has no receipt template; that notice is not what is tested here.
         s.kayitlar.clear();
         f.show();
-        f.edtBarkod->setText("8690000000017");
+        f.edtBarkod->setText(QStringLiteral("8690000000017"));
         QTest::keyClick(f.edtBarkod, Qt::Key_Return);
         QCOMPARE(sepet().size(), 1);
         QCOMPARE(f.edtBarkod->text(), QString());
@@ -625,10 +646,12 @@ private slots:
         f.reject();
         QVERIFY(f.isVisible());
         QCOMPARE(sepet().size(), 1);
-        QCOMPARE(s.metinler(),
-                 QStringList({"Hızlı Satış ekranından çıkıp Ana Menüye dönmek istiyor musunuz?",
-                              "Hızlı Satış ekranından çıkıp Ana Menüye dönmek istiyor musunuz?",
-                              "Aktif Satış İşlemi İPTAL EDİLECEK. Eminmisiniz?"}));
+        QCOMPARE(
+            s.metinler(),
+            QStringList(
+                {QStringLiteral("Hızlı Satış ekranından çıkıp Ana Menüye dönmek istiyor musunuz?"),
+                 QStringLiteral("Hızlı Satış ekranından çıkıp Ana Menüye dönmek istiyor musunuz?"),
+                 QStringLiteral("Aktif Satış İşlemi İPTAL EDİLECEK. Eminmisiniz?")}));
         s.cevaplar << true << true;
         QTest::keyClick(f.edtBarkod, Qt::Key_Escape);
         QVERIFY(!f.isVisible());

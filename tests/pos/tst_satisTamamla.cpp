@@ -23,9 +23,9 @@ int urunEkle(const char* kod, const char* ad, double fiyat, double alis, int kdv
     QSqlQuery q(myConn());
     q.prepare(QStringLiteral("insert into stok (barkod, stokkodu, stokadi, satisfiyat1, "
                              "alisfiyat, kdv, birim, grup) values (?, ?, ?, ?, ?, ?, 1, 1)"));
-    for (const QVariant& v :
-         {QVariant(QString::fromLatin1(kod) + QStringLiteral("-B")), QVariant(kod),
-          QVariant(QString::fromUtf8(ad)), QVariant(fiyat), QVariant(alis), QVariant(kdv)})
+    for (const QVariant& v : {QVariant(QString(QString::fromLatin1(kod) + QStringLiteral("-B"))),
+                              QVariant(QString::fromLatin1(kod)), QVariant(QString::fromUtf8(ad)),
+                              QVariant(fiyat), QVariant(alis), QVariant(kdv)})
         q.addBindValue(v);
     if (!q.exec())
         qFatal("%s", qPrintable(q.lastError().text()));
@@ -34,17 +34,7 @@ int urunEkle(const char* kod, const char* ad, double fiyat, double alis, int kdv
 
 QList<QVariantList> satirlar(const QString& sql)
 {
-    QList<QVariantList> l;
-    QSqlQuery q(myConn());
-    if (!q.exec(sql))
-        qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-    while (q.next()) {
-        QVariantList r;
-        for (int i = 0; i < q.record().count(); ++i)
-            r << q.value(i);
-        l << r;
-    }
-    return l;
+    return TestKurulumu::satirlar(sql);
 }
 
 // A document of another kind under a given id, as if the shop had written that many.
@@ -158,20 +148,23 @@ private slots:
 
         const QString aciklama =
             QString::fromUtf8(iade ? "PERAKENDE İADE - NAKİT" : "PERAKENDE SATIŞ - NAKİT");
-        const QString stokGc = iade ? "G" : "C", cariGc = iade ? "C" : "G";
-        const QList<QVariantList> odeme = satirlar("select id, odemetipid, tutar from odeme");
+        const QString stokGc = iade ? QStringLiteral("G") : QStringLiteral("C"),
+                      cariGc = iade ? QStringLiteral("C") : QStringLiteral("G");
+        const QList<QVariantList> odeme =
+            satirlar(QStringLiteral("select id, odemetipid, tutar from odeme"));
         QCOMPARE(odeme.size(), 1);
         QCOMPARE(odeme[0][1].toInt(), 1);
         QCOMPARE(odeme[0][2].toDouble(), iade ? -24.0 : 24.0);
 
-        const QList<QVariantList> fatura = satirlar(
+        const QList<QVariantList> fatura = satirlar(QStringLiteral(
             "select id, faturano, cariid, tarih, vadetarihi, tipi, odemeid, personelid, aciklama "
-            "from fatura");
+            "from fatura"));
         QCOMPARE(fatura.size(), 1);
         const QVariantList& f = fatura[0];
         QCOMPARE(f[1].toString(), QStringLiteral("HS") + f[0].toString());
         QCOMPARE(f[2].toInt(), -99);
-        const QDateTime tarih = QDateTime::fromString(f[3].toString(), tarihBicimi);
+        const QDateTime tarih =
+            QDateTime::fromString(f[3].toString(), QString::fromLatin1(tarihBicimi));
         QVERIFY2(tarih.isValid() && tarih >= once && tarih <= QDateTime::currentDateTime(),
                  qPrintable(f[3].toString()));
         QCOMPARE(f[4], f[3]);
@@ -180,12 +173,13 @@ private slots:
         QCOMPARE(f[7].toInt(), 1);
         QCOMPARE(f[8].toString(), aciklama);
 
-        const QList<QVariantList> har =
-            satirlar("select stokid, faturaid, tipi, gckodu, miktar, kdv, fiyat, alisFiyat, "
-                     "iskonto, tarih, aciklama, tutar from stokhar order by id");
-        const QList<QVariantList> beklenen = {
-            {seker, f[0], "HS", stokGc, 2.0, 10.0, 10.0, 7.5, 0.0, f[3], aciklama, 20.0},
-            {cay, f[0], "HS", stokGc, 1.0, 20.0, 5.0, 3.25, 1.0, f[3], aciklama, 4.0}};
+        const QList<QVariantList> har = satirlar(
+            QStringLiteral("select stokid, faturaid, tipi, gckodu, miktar, kdv, fiyat, alisFiyat, "
+                           "iskonto, tarih, aciklama, tutar from stokhar order by id"));
+        const QList<QVariantList> beklenen = {{seker, f[0], QStringLiteral("HS"), stokGc, 2.0, 10.0,
+                                               10.0, 7.5, 0.0, f[3], aciklama, 20.0},
+                                              {cay, f[0], QStringLiteral("HS"), stokGc, 1.0, 20.0,
+                                               5.0, 3.25, 1.0, f[3], aciklama, 4.0}};
         QCOMPARE(har.size(), 2);
         for (int i = 0; i < 2; ++i)
             for (int c = 0; c < beklenen[i].size(); ++c)
@@ -195,15 +189,16 @@ private slots:
                                         .arg(c)
                                         .arg(har[i][c].toString(), beklenen[i][c].toString())));
 
-        QCOMPARE(satirlar("select cariid, faturaid, gckodu, tipi, tutar, kasaid from carihar"),
-                 (QList<QVariantList>{{-99, f[0], cariGc, "HS", 24.0, 999}}));
+        QCOMPARE(satirlar(QStringLiteral(
+                     "select cariid, faturaid, gckodu, tipi, tutar, kasaid from carihar")),
+                 (QList<QVariantList>{{-99, f[0], cariGc, QStringLiteral("HS"), 24.0, 999}}));
 
         // The basket is gone with the sale, return mode is over, the drawer opened once.
         QCOMPARE(sayi("tmpsatis"), 0);
         QVERIFY(!sepet->iade);
         QCOMPARE(cekmece, 1);
         QCOMPARE(sonuc->faturaNo, f[1].toString());
-        QVERIFY(ciktilar.isEmpty()); // receipt mode "Kapalı"
+        QVERIFY(ciktilar.isEmpty()); // receipt mode QStringLiteral("Kapalı")
     }
 
     void veresiye_data()
@@ -215,10 +210,14 @@ private slots:
         const QString soru = QStringLiteral(
             "Ekrandaki İşlem Veresiye Olarak Tamamlanıp Yeniden Başlatılacak. Emin misiniz?");
         const QString ret = QStringLiteral("Veresiye satış için önce CARİ seçilmelidir..");
-        QTest::newRow("perakende") << "PERAKENDE" << QList<bool>{} << QStringList{ret} << false;
-        QTest::newRow("aramada bulunamadı") << "" << QList<bool>{} << QStringList{ret} << false;
-        QTest::newRow("hayır") << "Ayşe Yılmaz" << QList<bool>{false} << QStringList{soru} << false;
-        QTest::newRow("evet") << "Ayşe Yılmaz" << QList<bool>{true} << QStringList{soru} << true;
+        QTest::newRow("perakende")
+            << QStringLiteral("PERAKENDE") << QList<bool>{} << QStringList{ret} << false;
+        QTest::newRow("aramada bulunamadı")
+            << QStringLiteral("") << QList<bool>{} << QStringList{ret} << false;
+        QTest::newRow("hayır") << QStringLiteral("Ayşe Yılmaz") << QList<bool>{false}
+                               << QStringList{soru} << false;
+        QTest::newRow("evet") << QStringLiteral("Ayşe Yılmaz") << QList<bool>{true}
+                              << QStringList{soru} << true;
     }
     void veresiye()
     {
@@ -239,14 +238,16 @@ private slots:
             QCOMPARE(tumKayitlar(), once);
             return;
         }
-        QCOMPARE(satirlar("select odemetipid, tutar from odeme"), (QList<QVariantList>{{4, 24.0}}));
+        QCOMPARE(satirlar(QStringLiteral("select odemetipid, tutar from odeme")),
+                 (QList<QVariantList>{{4, 24.0}}));
+        QCOMPARE(satirlar(QStringLiteral("select cariid, tipi, aciklama from fatura")),
+                 (QList<QVariantList>{{musteri, QStringLiteral("HSV"),
+                                       QString::fromUtf8("PERAKENDE SATIŞ - CARİ")}}));
+        QCOMPARE(satirlar(QStringLiteral("select distinct tipi, gckodu from stokhar")),
+                 (QList<QVariantList>{{QStringLiteral("HSV"), QStringLiteral("C")}}));
         QCOMPARE(
-            satirlar("select cariid, tipi, aciklama from fatura"),
-            (QList<QVariantList>{{musteri, "HSV", QString::fromUtf8("PERAKENDE SATIŞ - CARİ")}}));
-        QCOMPARE(satirlar("select distinct tipi, gckodu from stokhar"),
-                 (QList<QVariantList>{{"HSV", "C"}}));
-        QCOMPARE(satirlar("select cariid, gckodu, tipi, tutar from carihar"),
-                 (QList<QVariantList>{{musteri, "G", "HSV", 24.0}}));
+            satirlar(QStringLiteral("select cariid, gckodu, tipi, tutar from carihar")),
+            (QList<QVariantList>{{musteri, QStringLiteral("G"), QStringLiteral("HSV"), 24.0}}));
     }
 
     void bosSepet_data()
@@ -276,15 +277,18 @@ private slots:
         QTest::addColumn<QString>("barkodKutusu");
         QTest::addColumn<QString>("paraUstu");
         QTest::addColumn<QString>("mesaj");
-        QTest::newRow("100 alındı") << "100"
-                                    << "24,5" << QString();
-        QTest::newRow("kuruşlu") << "80,25"
-                                 << "4,75" << QString();
-        QTest::newRow("sayı değil") << "3*" << QString() << "'3*' geçerli bir sayı değil.";
-        QTest::newRow("eksi") << "-100" << QString() << "'-100' geçerli bir sayı değil.";
-        QTest::newRow("sıfır") << "0" << QString() << "'0' geçerli bir sayı değil.";
-        QTest::newRow("nan") << "nan" << QString() << "'nan' geçerli bir sayı değil.";
-        QTest::newRow("sonsuz") << "inf" << QString() << "'inf' geçerli bir sayı değil.";
+        QTest::newRow("100 alındı") << QStringLiteral("100") << QStringLiteral("24,5") << QString();
+        QTest::newRow("kuruşlu") << QStringLiteral("80,25") << QStringLiteral("4,75") << QString();
+        QTest::newRow("sayı değil")
+            << QStringLiteral("3*") << QString() << QStringLiteral("'3*' geçerli bir sayı değil.");
+        QTest::newRow("eksi") << QStringLiteral("-100") << QString()
+                              << QStringLiteral("'-100' geçerli bir sayı değil.");
+        QTest::newRow("sıfır") << QStringLiteral("0") << QString()
+                               << QStringLiteral("'0' geçerli bir sayı değil.");
+        QTest::newRow("nan") << QStringLiteral("nan") << QString()
+                             << QStringLiteral("'nan' geçerli bir sayı değil.");
+        QTest::newRow("sonsuz") << QStringLiteral("inf") << QString()
+                                << QStringLiteral("'inf' geçerli bir sayı değil.");
     }
     void alinanParaVeParaUstu()
     {
@@ -311,7 +315,7 @@ private slots:
         QVERIFY(sonuc);
         QCOMPARE(ustu.size(), 1);
         QCOMPARE(ustu[0][0].toString(), paraUstu);
-        QCOMPARE(TestKurulumu::deger("select tutar from carihar").toDouble(), 75.5);
+        QCOMPARE(TestKurulumu::deger(QStringLiteral("select tutar from carihar")).toDouble(), 75.5);
     }
 
     void faturaNoEnBuyukIdIleBuyur()
@@ -320,12 +324,14 @@ private slots:
         // Other documents take numbers too: till sales need not be consecutive.
         belgeNumarasiyla(56, "SF");
         ornekSepet();
-        QCOMPARE(t->nakitSatis(QString(), QStringLiteral("PERAKENDE"))->faturaNo, "HS57");
+        QCOMPARE(t->nakitSatis(QString(), QStringLiteral("PERAKENDE"))->faturaNo,
+                 QStringLiteral("HS57"));
         belgeNumarasiyla(80, "AF");
         ornekSepet();
-        QCOMPARE(t->kartSatis(QStringLiteral("PERAKENDE"), 0)->faturaNo, "HS81");
-        QCOMPARE(satirlar("select faturano from fatura where tipi='HS' order by id"),
-                 (QList<QVariantList>{{"HS57"}, {"HS81"}}));
+        QCOMPARE(t->kartSatis(QStringLiteral("PERAKENDE"), 0)->faturaNo, QStringLiteral("HS81"));
+        QCOMPARE(
+            satirlar(QStringLiteral("select faturano from fatura where tipi='HS' order by id")),
+            (QList<QVariantList>{{QStringLiteral("HS57")}, {QStringLiteral("HS81")}}));
     }
 
     void kartSatisi()
@@ -336,17 +342,18 @@ private slots:
         // No customer chosen (a search that matched nobody): the card key does nothing.
         QVERIFY(!t->kartSatis(QString(), indirimli));
         QCOMPARE(sayi("fatura"), 0);
-        QCOMPARE(TestKurulumu::deger("select iskonto from tmpsatis where id=" +
+        QCOMPARE(TestKurulumu::deger(QStringLiteral("select iskonto from tmpsatis where id=") +
                                      QString::number(indirimli))
                      .toDouble(),
                  1.0);
 
         // Paid by card, the line under the cursor loses its discount.
         QVERIFY(t->kartSatis(QStringLiteral("PERAKENDE"), indirimli));
-        QCOMPARE(satirlar("select odemetipid, tutar from odeme"), (QList<QVariantList>{{2, 25.0}}));
-        QCOMPARE(satirlar("select iskonto, tutar from stokhar order by id"),
+        QCOMPARE(satirlar(QStringLiteral("select odemetipid, tutar from odeme")),
+                 (QList<QVariantList>{{2, 25.0}}));
+        QCOMPARE(satirlar(QStringLiteral("select iskonto, tutar from stokhar order by id")),
                  (QList<QVariantList>{{0.0, 20.0}, {0.0, 5.0}}));
-        QCOMPARE(TestKurulumu::deger("select aciklama from fatura").toString(),
+        QCOMPARE(TestKurulumu::deger(QStringLiteral("select aciklama from fatura")).toString(),
                  QString::fromUtf8("PERAKENDE SATIŞ - KREDİ KARTI"));
         QCOMPARE(cekmece, 1);
         QVERIFY(s.kayitlar.isEmpty());
@@ -359,7 +366,7 @@ private slots:
         ornekSepet();
         QVERIFY(t->kartSatis(QStringLiteral("PERAKENDE"), 0));
         QCOMPARE(sayi("odeme"), 0);
-        QCOMPARE(TestKurulumu::deger("select odemeid from fatura").toInt(), 0);
+        QCOMPARE(TestKurulumu::deger(QStringLiteral("select odemeid from fatura")).toInt(), 0);
         QCOMPARE(sayi("stokhar"), 2);
         QCOMPARE(sayi("carihar"), 1);
         QVERIFY(s.kayitlar.isEmpty());
@@ -373,8 +380,9 @@ private slots:
         TestKurulumu::sql(QStringLiteral("delete from stok where id=") + QString::number(cay));
         QVERIFY(t->nakitSatis(QString(), QStringLiteral("PERAKENDE")));
         // Sold as scanned, without a purchase price; the receipt lists products that exist.
-        QCOMPARE(satirlar("select stokid, alisFiyat, tutar from stokhar order by id"),
-                 (QList<QVariantList>{{seker, 7.5, 20.0}, {cay, 0.0, 4.0}}));
+        QCOMPARE(
+            satirlar(QStringLiteral("select stokid, alisFiyat, tutar from stokhar order by id")),
+            (QList<QVariantList>{{seker, 7.5, 20.0}, {cay, 0.0, 4.0}}));
         QVERIFY(ciktilar[0].metinler.contains(QStringLiteral("Şeker Küp 1 KG")));
         QVERIFY(!ciktilar[0].metinler.contains(QStringLiteral("Çaykur Rize Çayı")));
     }
@@ -385,18 +393,22 @@ private slots:
         QTest::addColumn<QString>("tetik");
         QTest::addColumn<QStringList>("mesajlar");
         QTest::newRow("üçüncü stok satırı")
-            << "create temp trigger bozuk before insert on stokhar when (select count(*) from "
-               "stokhar where faturaid=new.faturaid) = 2 begin select raise(abort, 'disk dolu'); "
-               "end"
-            << QStringList{"Hata: disk dolu"};
+            << QStringLiteral(
+                   "create temp trigger bozuk before insert on stokhar when (select count(*) from "
+                   "stokhar where faturaid=new.faturaid) = 2 begin select raise(abort, 'disk "
+                   "dolu'); "
+                   "end")
+            << QStringList{QStringLiteral("Hata: disk dolu")};
         QTest::newRow("cari satırı")
-            << "create temp trigger bozuk before insert on carihar begin select raise(abort, "
-               "'disk dolu'); end"
-            << QStringList{"Hata: disk dolu"};
+            << QStringLiteral(
+                   "create temp trigger bozuk before insert on carihar begin select raise(abort, "
+                   "'disk dolu'); end")
+            << QStringList{QStringLiteral("Hata: disk dolu")};
         QTest::newRow("ödeme satırı")
-            << "create temp trigger bozuk before insert on odeme begin select raise(abort, "
-               "'disk dolu'); end"
-            << QStringList{"Hata: disk dolu"};
+            << QStringLiteral(
+                   "create temp trigger bozuk before insert on odeme begin select raise(abort, "
+                   "'disk dolu'); end")
+            << QStringList{QStringLiteral("Hata: disk dolu")};
     }
     void hataSatisiGeriAlir()
     {
@@ -421,7 +433,7 @@ private slots:
         QVERIFY(sepet->iade);
         QCOMPARE(cekmece, 0);
         QVERIFY(ciktilar.isEmpty());
-        // Nothing of it reaches "Fis Yazdır" either.
+        // Nothing of it reaches QStringLiteral("Fis Yazdır") either.
         QVERIFY(t->fisYazdir());
         QVERIFY(!ciktilar.last().metinler.contains(QStringLiteral("Şeker Küp 1 KG")));
 
@@ -467,20 +479,24 @@ private slots:
         RaporVeriSeti* fis = t->frxHsFis.veriSeti(QStringLiteral("frxDsHsFis"));
         QCOMPARE(t->frxHsFis.veriSeti(QStringLiteral("frxDsHsFisTitle")), fis);
         QCOMPARE(fis->satirSayisi(), 2);
-        QCOMPARE(fis->deger(0, "stokadi").toString(), QStringLiteral("Şeker Küp 1 KG"));
-        QCOMPARE(fis->deger(1, "stokadi").toString(), QStringLiteral("Çaykur Rize Çayı"));
-        QCOMPARE(fis->deger(1, "Toplam").toDouble(), 4.0);
-        QCOMPARE(fis->deger(1, "telNo").toString(), QStringLiteral("0312 555 12 34"));
+        QCOMPARE(fis->deger(0, QStringLiteral("stokadi")).toString(),
+                 QStringLiteral("Şeker Küp 1 KG"));
+        QCOMPARE(fis->deger(1, QStringLiteral("stokadi")).toString(),
+                 QStringLiteral("Çaykur Rize Çayı"));
+        QCOMPARE(fis->deger(1, QStringLiteral("Toplam")).toDouble(), 4.0);
+        QCOMPARE(fis->deger(1, QStringLiteral("telNo")).toString(),
+                 QStringLiteral("0312 555 12 34"));
         // The totals of the whole basket on every line; the VAT inside VAT-inclusive line
         // totals: 20 × 10/110 + 4 × 20/120 = 2,48.
         for (int r = 0; r < 2; ++r) {
-            QCOMPARE(fis->deger(r, "toplamKdv").toDouble(), 2.48);
-            QCOMPARE(fis->deger(r, "kdvHaricToplam").toDouble(), 21.52);
-            QCOMPARE(fis->deger(r, "araToplam").toDouble(), 25.0);
-            QCOMPARE(fis->deger(r, "toplamIskonto").toDouble(), 1.0);
-            QCOMPARE(fis->deger(r, "genelToplam").toDouble(), 24.0);
+            QCOMPARE(fis->deger(r, QStringLiteral("toplamKdv")).toDouble(), 2.48);
+            QCOMPARE(fis->deger(r, QStringLiteral("kdvHaricToplam")).toDouble(), 21.52);
+            QCOMPARE(fis->deger(r, QStringLiteral("araToplam")).toDouble(), 25.0);
+            QCOMPARE(fis->deger(r, QStringLiteral("toplamIskonto")).toDouble(), 1.0);
+            QCOMPARE(fis->deger(r, QStringLiteral("genelToplam")).toDouble(), 24.0);
         }
-        QCOMPARE(t->frxHsFis.degisken("odemeSekli").toString(), QStringLiteral("Nakit"));
+        QCOMPARE(t->frxHsFis.degisken(QStringLiteral("odemeSekli")).toString(),
+                 QStringLiteral("Nakit"));
     }
 
     void cariBakiyesi()
@@ -504,12 +520,12 @@ private slots:
         RaporVeriSeti* b = t->frxHsFis.veriSeti(QStringLiteral("frxDsCariBakiye"));
         QCOMPARE(t->frxHsFis.veriSeti(QStringLiteral("frxDsHsCari")), b);
         QCOMPARE(b->satirSayisi(), 1);
-        QCOMPARE(b->deger(0, "cari_adi").toString(), QStringLiteral("Ayşe Yılmaz"));
-        QCOMPARE(b->deger(0, "toplam_satis").toDouble(), 100 + 50 + 11 + 24.0);
-        QCOMPARE(b->deger(0, "toplam_alis").toDouble(), 50.0);
-        QCOMPARE(b->deger(0, "xMusteriBorclandi").toDouble(), 50 + 8 + 2 + 24.0);
-        QCOMPARE(b->deger(0, "xMusteriOdemeYapti").toDouble(), 20 + 40 + 5.0);
-        QCOMPARE(b->deger(0, "xBakiye").toDouble(), 65 - 84.0);
+        QCOMPARE(b->deger(0, QStringLiteral("cari_adi")).toString(), QStringLiteral("Ayşe Yılmaz"));
+        QCOMPARE(b->deger(0, QStringLiteral("toplam_satis")).toDouble(), 100 + 50 + 11 + 24.0);
+        QCOMPARE(b->deger(0, QStringLiteral("toplam_alis")).toDouble(), 50.0);
+        QCOMPARE(b->deger(0, QStringLiteral("xMusteriBorclandi")).toDouble(), 50 + 8 + 2 + 24.0);
+        QCOMPARE(b->deger(0, QStringLiteral("xMusteriOdemeYapti")).toDouble(), 20 + 40 + 5.0);
+        QCOMPARE(b->deger(0, QStringLiteral("xBakiye")).toDouble(), 65 - 84.0);
         // The customer's receipt shows the balance after this sale.
         QVERIFY(ciktilar[0].metinler.contains(QStringLiteral("Müşteri: Ayşe Yılmaz")));
         QVERIFY(ciktilar[0].metinler.contains(QString::fromUtf8("19,00 (Borçlu)")));
@@ -551,7 +567,7 @@ private slots:
         QVERIFY(sonuc);
         QVERIFY(!sonuc->fisCikti);
         QCOMPARE(deneme, 1);
-        QCOMPARE(s.metinler(), QStringList{"Hata: yazıcı kağıt bitti"});
+        QCOMPARE(s.metinler(), QStringList{QStringLiteral("Hata: yazıcı kağıt bitti")});
         QCOMPARE(sayi("fatura"), 1);
         QCOMPARE(sayi("stokhar"), 2);
         QCOMPARE(sayi("tmpsatis"), 0);

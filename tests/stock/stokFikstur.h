@@ -44,9 +44,15 @@ inline void kasiyerOl(const QStringList& yetkiler)
 // Inserts a product; the columns not given get plain values. Returns its id.
 inline qint64 urunEkle(const QVariantMap& alanlar)
 {
-    QVariantMap a{{"stokkodu", "K1"}, {"stokadi", "Ürün"}, {"satisfiyat1", 10.0},
-                  {"alisfiyat", 8.0}, {"kdv", 20},         {"birim", 1},
-                  {"grup", 1},        {"tartiCarpan", 1},  {"pasif", 0}};
+    QVariantMap a{{QStringLiteral("stokkodu"), QStringLiteral("K1")},
+                  {QStringLiteral("stokadi"), QStringLiteral("Ürün")},
+                  {QStringLiteral("satisfiyat1"), 10.0},
+                  {QStringLiteral("alisfiyat"), 8.0},
+                  {QStringLiteral("kdv"), 20},
+                  {QStringLiteral("birim"), 1},
+                  {QStringLiteral("grup"), 1},
+                  {QStringLiteral("tartiCarpan"), 1},
+                  {QStringLiteral("pasif"), 0}};
     for (auto it = alanlar.cbegin(); it != alanlar.cend(); ++it)
         a.insert(it.key(), it.value());
     QStringList yerler;

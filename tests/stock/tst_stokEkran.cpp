@@ -1,6 +1,7 @@
 // The stock screens' wiring: modes and captions, keys, focus after a refused save, the clothing
 // tab, the movements tab and its totals, the definitions, the movement screen, and the labels:
-// a shelf label printed on a CUPS queue "POS58" must scan back to the product's barcode.
+// a shelf label printed on a CUPS queue QStringLiteral("POS58") must scan back to the product's
+// barcode.
 #include "../ortak/testYazicisi.h"
 #include "core/gridF.h"
 #include "core/senaryoEtkilesim.h"
@@ -29,7 +30,7 @@ using namespace stokFikstur;
 namespace
 {
 
-// What zbarimg reads from a PNG, one "TYPE:data" a line.
+// What zbarimg reads from a PNG, one QStringLiteral("TYPE:data") a line.
 QStringList barkodOku(const QString& png)
 {
     return programCiktisi(QStringLiteral("zbarimg"), {QStringLiteral("-q"), png})
@@ -69,7 +70,9 @@ private slots:
 
     void kipler()
     {
-        urunEkle({{"stokkodu", "A1"}, {"stokadi", "Ayran"}, {"satisfiyat1", 12.5}});
+        urunEkle({{QStringLiteral("stokkodu"), QStringLiteral("A1")},
+                  {QStringLiteral("stokadi"), QStringLiteral("Ayran")},
+                  {QStringLiteral("satisfiyat1"), 12.5}});
         SenaryoEtkilesim s;
         TstokForm yeni;
         yeni.yeniKayitModu();
@@ -90,7 +93,7 @@ private slots:
         QSqlRecord m;
         for (const char* ad : {"barkod", "urunAdi", "stokkodu", "kdv", "birim"})
             m.append(QSqlField(QString::fromLatin1(ad)));
-        m.setValue("urunAdi", "Kefir");
+        m.setValue(QStringLiteral("urunAdi"), QStringLiteral("Kefir"));
         TstokForm master;
         master.LoadFromMasterRecord(m);
         QCOMPARE(master.windowTitle(), QStringLiteral("Yeni Stok Kaydı (Master Listeden)"));
@@ -104,7 +107,8 @@ private slots:
         QFile::remove(kurulum->yol(QStringLiteral("Raporlar/stok_Barkod.fr3")));
         SenaryoEtkilesim s;
         TstokForm f;
-        QCOMPARE(s.metinler(), QStringList{"Raporlar\\stok_Barkod.fr3 Dosyası bulunamadı.."});
+        QCOMPARE(s.metinler(),
+                 QStringList{QStringLiteral("Raporlar\\stok_Barkod.fr3 Dosyası bulunamadı..")});
         f.yeniKayitModu();
         f.btnRafEtiketiClick(); // the absolute path names the same missing file
         QCOMPARE(s.kayitlar.last().duz, true);
@@ -122,7 +126,7 @@ private slots:
         QTest::keyClicks(f.edtBarkod, QStringLiteral("8690001"));
         QTest::keyClick(f.edtBarkod, Qt::Key_Return);
         QCOMPARE(f.edtStokKodu->text(), QStringLiteral("8690001"));
-        QCOMPARE(f.kart->metin("stokkodu"), QStringLiteral("8690001"));
+        QCOMPARE(f.kart->metin(QStringLiteral("stokkodu")), QStringLiteral("8690001"));
         QCOMPARE(QApplication::focusWidget(), f.edtStokADi);
         QTest::keyClicks(f.edtStokADi, QStringLiteral("Seker"));
         QTest::keyClick(f.edtStokADi, Qt::Key_Return);
@@ -131,7 +135,7 @@ private slots:
         QTest::keyClick(f.edtSatisFiyat1KdvDahil, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), f.edtAlisFiyatKDVdahil);
         QCOMPARE(f.edtSatisFiyat1KdvDahil->text(), QStringLiteral("12,5")); // formatted on leaving
-        QCOMPARE(f.kart->deger("satisfiyat1").toDouble(), 12.5);
+        QCOMPARE(f.kart->deger(QStringLiteral("satisfiyat1")).toDouble(), 12.5);
         f.pcAlt->setCurrentWidget(f.shtBarkodlar);
         f.DBEdit[0]->setFocus();
         QTest::keyClick(f.DBEdit[0], Qt::Key_Return);
@@ -144,8 +148,8 @@ private slots:
         f.DBEdit[1]->setText(QStringLiteral("8690001"));
         f.kart->kutuMetniAyarla(QStringLiteral("barkod3"), QStringLiteral("8690001"));
         f.btnKaydetClick();
-        QCOMPARE(s.metinler(),
-                 QStringList{"Barkod3 alanındaki barkod, Ana Barkod alanında da mevcut."});
+        QCOMPARE(s.metinler(), QStringList{QStringLiteral(
+                                   "Barkod3 alanındaki barkod, Ana Barkod alanında da mevcut.")});
         QCOMPARE(f.pcAlt->currentWidget(), f.shtBarkodlar);
         QCOMPARE(QApplication::focusWidget(), f.DBEdit[1]);
         QVERIFY(f.isVisible());
@@ -164,14 +168,17 @@ private slots:
         emit f.cbGrup->activated(0);
         f.show();
         f.btnKaydetClick();
-        QCOMPARE(s.metinler(), QStringList{"Kayıt başarılı.."});
+        QCOMPARE(s.metinler(), QStringList{QStringLiteral("Kayıt başarılı..")});
         QCOMPARE(f.result(), int(QDialog::Accepted));
-        QCOMPARE(sayi("select count(*) from stok where stokkodu='K9' and satisfiyat1=25"), 1);
+        QCOMPARE(sayi(QStringLiteral(
+                     "select count(*) from stok where stokkodu='K9' and satisfiyat1=25")),
+                 1);
     }
 
     void kapatirkenSorar()
     {
-        urunEkle({{"stokkodu", "A1"}, {"stokadi", "Ayran"}});
+        urunEkle({{QStringLiteral("stokkodu"), QStringLiteral("A1")},
+                  {QStringLiteral("stokadi"), QStringLiteral("Ayran")}});
         TstokForm f;
         f.duzenlemeModu(QStringLiteral("A1"));
         f.show();
@@ -185,19 +192,20 @@ private slots:
         QTest::keyClicks(f.edtStokADi, QStringLiteral("2"));
         SenaryoEtkilesim s;
         f.btnKapat->click();
-        QCOMPARE(s.metinler(),
-                 QStringList{"Kaydedilmemiş değişiklikler var. çıkmak istiyormusunuz?"});
+        QCOMPARE(s.metinler(), QStringList{QStringLiteral(
+                                   "Kaydedilmemiş değişiklikler var. çıkmak istiyormusunuz?")});
         QVERIFY(f.isVisible());
         s.cevaplar.enqueue(true);
         f.btnKapat->click();
         QVERIFY(!f.isVisible());
-        QCOMPARE(TestKurulumu::deger("select stokadi from stok").toString(),
+        QCOMPARE(TestKurulumu::deger(QStringLiteral("select stokadi from stok")).toString(),
                  QStringLiteral("Ayran"));
     }
 
     void giyimSekmesi()
     {
-        urunEkle({{"stokkodu", "T1"}, {"stokadi", "Tişört"}});
+        urunEkle({{QStringLiteral("stokkodu"), QStringLiteral("T1")},
+                  {QStringLiteral("stokadi"), QStringLiteral("Tişört")}});
         TstokForm f;
         f.duzenlemeModu(QStringLiteral("T1"));
         f.show();
@@ -213,7 +221,8 @@ private slots:
 
     void hareketSekmesi()
     {
-        const qint64 id = urunEkle({{"stokkodu", "S1"}, {"stokadi", "Süt"}});
+        const qint64 id = urunEkle({{QStringLiteral("stokkodu"), QStringLiteral("S1")},
+                                    {QStringLiteral("stokadi"), QStringLiteral("Süt")}});
         hareketEkle(id, QStringLiteral("SG"), QStringLiteral("G"), 10, 12);
         hareketEkle(id, QStringLiteral("HS"), QStringLiteral("C"), 3, 20);
         SenaryoEtkilesim s;
@@ -238,7 +247,9 @@ private slots:
 
     void stokIslemEkrani()
     {
-        const qint64 id = urunEkle({{"stokkodu", "S1"}, {"stokadi", "Süt"}, {"alisfiyat", 12.0}});
+        const qint64 id = urunEkle({{QStringLiteral("stokkodu"), QStringLiteral("S1")},
+                                    {QStringLiteral("stokadi"), QStringLiteral("Süt")},
+                                    {QStringLiteral("alisfiyat"), 12.0}});
         TstokislemForm f;
         f.setWindowTitle(QStringLiteral("Stok Giriş"));
         QVERIFY(f.urunAc(id));
@@ -252,9 +263,9 @@ private slots:
         QTest::keyClicks(f.edtMiktar, QStringLiteral("2,5"));
         SenaryoEtkilesim s;
         QTest::keyClick(f.edtMiktar, Qt::Key_Return);
-        QCOMPARE(s.metinler(), QStringList{"Kayıt Başarılı"});
+        QCOMPARE(s.metinler(), QStringList{QStringLiteral("Kayıt Başarılı")});
         QCOMPARE(f.result(), int(QDialog::Accepted));
-        QCOMPARE(TestKurulumu::deger("select miktar from stokhar").toDouble(), 2.5);
+        QCOMPARE(TestKurulumu::deger(QStringLiteral("select miktar from stokhar")).toDouble(), 2.5);
     }
 
     void tanimlar()
@@ -267,9 +278,10 @@ private slots:
         QCOMPARE(f.aktifListe(), f.qGrup);
         f.btnEkleClick();
         const int r = f.qGrup->rowCount() - 1;
-        f.qGrup->setData(f.qGrup->index(r, f.qGrup->fieldIndex("adi")), QStringLiteral("İÇECEK"));
+        f.qGrup->setData(f.qGrup->index(r, f.qGrup->fieldIndex(QStringLiteral("adi"))),
+                         QStringLiteral("İÇECEK"));
         f.reject(); // closing keeps the new group
-        QCOMPARE(sayi("select count(*) from grup where adi='İÇECEK'"), 1);
+        QCOMPARE(sayi(QStringLiteral("select count(*) from grup where adi='İÇECEK'")), 1);
 
         // Offered on the card as soon as the definitions are closed.
         StokKarti k;
@@ -277,12 +289,12 @@ private slots:
                  QStringLiteral("İÇECEK"));
 
         // A unit in use can go; its products then show no unit.
-        urunEkle({{"stokkodu", "P"}, {"birim", 4}});
+        urunEkle({{QStringLiteral("stokkodu"), QStringLiteral("P")}, {QStringLiteral("birim"), 4}});
         TstokTanimForm g;
         s.cevaplar.enqueue(true);
         g.grdBirim->setAktifSatir(3);
         g.btnSilClick();
-        QCOMPARE(sayi("select count(*) from birim where id=4"), 0);
+        QCOMPARE(sayi(QStringLiteral("select count(*) from birim where id=4")), 0);
         TstokForm kart;
         kart.duzenlemeModu(QStringLiteral("P"));
         QCOMPARE(kart.cbBirim->currentIndex(), -1);
@@ -292,12 +304,9 @@ private slots:
     {
         QTest::addColumn<QString>("barkod");
         QTest::addColumn<QString>("tur"); // as zbarimg names it
-        QTest::newRow("EAN-13") << "8690000000012"
-                                << "EAN-13";
-        QTest::newRow("EAN-8") << "00000420"
-                               << "EAN-8";
-        QTest::newRow("dükkanın kodu") << "1000001"
-                                       << "CODE-128";
+        QTest::newRow("EAN-13") << QStringLiteral("8690000000012") << QStringLiteral("EAN-13");
+        QTest::newRow("EAN-8") << QStringLiteral("00000420") << QStringLiteral("EAN-8");
+        QTest::newRow("dükkanın kodu") << QStringLiteral("1000001") << QStringLiteral("CODE-128");
     }
     void rafEtiketiOkunur()
     {
@@ -311,10 +320,10 @@ private slots:
         const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
         if (pdftoppm.isEmpty() || zbarimg.isEmpty())
             QSKIP("pdftoppm ya da zbarimg yok: basılan etiket okunamıyor");
-        urunEkle({{"stokkodu", "R1"},
-                  {"stokadi", "Domates Salçası 830 g"},
-                  {"barkod", barkod},
-                  {"satisfiyat1", 64.9}});
+        urunEkle({{QStringLiteral("stokkodu"), QStringLiteral("R1")},
+                  {QStringLiteral("stokadi"), QStringLiteral("Domates Salçası 830 g")},
+                  {QStringLiteral("barkod"), barkod},
+                  {QStringLiteral("satisfiyat1"), 64.9}});
         QFile(cupsCiktisi).resize(0);
 
         SenaryoEtkilesim s;
@@ -324,7 +333,8 @@ private slots:
         QCOMPARE(s.metinler(), QStringList());
         QTRY_VERIFY_WITH_TIMEOUT(pdfTamam(cupsCiktisi), 60000);
 
-        const QString metin = programCiktisi(QStringLiteral("pdftotext"), {cupsCiktisi, "-"});
+        const QString metin =
+            programCiktisi(QStringLiteral("pdftotext"), {cupsCiktisi, QStringLiteral("-")});
         QVERIFY2(metin.contains(QStringLiteral("Domates Salçası 830 g")), qPrintable(metin));
         QVERIFY2(metin.contains(QStringLiteral("64,90 ₺")), qPrintable(metin));
 
@@ -337,16 +347,17 @@ private slots:
 
     void urunEtiketi()
     {
-        // The product label goes to "ARGOX", which this machine lacks: said, nothing printed.
-        urunEkle({{"stokkodu", "U1"},
-                  {"stokadi", "Zeytinyağı 1 L"},
-                  {"barkod", "8690000000029"},
-                  {"satisfiyat1", 389.5}});
+        // The product label goes to QStringLiteral("ARGOX"), which this machine lacks: said,
+        // nothing printed.
+        urunEkle({{QStringLiteral("stokkodu"), QStringLiteral("U1")},
+                  {QStringLiteral("stokadi"), QStringLiteral("Zeytinyağı 1 L")},
+                  {QStringLiteral("barkod"), QStringLiteral("8690000000029")},
+                  {QStringLiteral("satisfiyat1"), 389.5}});
         SenaryoEtkilesim s;
         TstokForm f;
         f.duzenlemeModu(QStringLiteral("U1"));
         f.btnUrunEtiketiClick();
-        QCOMPARE(s.metinler(), QStringList{"Yazıcı bulunamadı: ARGOX"});
+        QCOMPARE(s.metinler(), QStringList{QStringLiteral("Yazıcı bulunamadı: ARGOX")});
         QVERIFY(f.frxEtiket.dosyaYolu().endsWith(QStringLiteral("Raporlar/etiket.fr3")));
 
         // What it would print scans as well.
@@ -355,7 +366,7 @@ private slots:
         const QString png = kurulum->yol(QStringLiteral("urun.png"));
         QCOMPARE(f.frxEtiket.pngKaydet(png, 300), QString());
         QCOMPARE(f.frxEtiket.sayfalar().size(), 1);
-        QCOMPARE(barkodOku(png), QStringList{"EAN-13:8690000000029"});
+        QCOMPARE(barkodOku(png), QStringList{QStringLiteral("EAN-13:8690000000029")});
         QVERIFY(f.frxEtiket.uyarilar().isEmpty());
     }
 };

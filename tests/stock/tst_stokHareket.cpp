@@ -24,11 +24,11 @@ private slots:
         kurulum = std::make_unique<TestKurulumu>();
         QVERIFY2(kurulum->hazir(), qPrintable(kurulum->hata));
         yoneticiOl();
-        urun = urunEkle({{"stokkodu", "S1"},
-                         {"stokadi", "Süt"},
-                         {"alisfiyat", 12.0},
-                         {"satisfiyat1", 20.0},
-                         {"kdv", 10}});
+        urun = urunEkle({{QStringLiteral("stokkodu"), QStringLiteral("S1")},
+                         {QStringLiteral("stokadi"), QStringLiteral("Süt")},
+                         {QStringLiteral("alisfiyat"), 12.0},
+                         {QStringLiteral("satisfiyat1"), 20.0},
+                         {QStringLiteral("kdv"), 10}});
     }
     void cleanup() { kurulum.reset(); }
 
@@ -40,22 +40,16 @@ private slots:
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("gc");
         QTest::addColumn<double>("tutar"); // the payment: one unit's price, not the line's
-        QTest::newRow("5 adet giriş") << "Stok Giriş"
-                                      << "5"
-                                      << "12"
-                                      << "SG"
-                                      << "G" << 12.0;
+        QTest::newRow("5 adet giriş")
+            << QStringLiteral("Stok Giriş") << QStringLiteral("5") << QStringLiteral("12")
+            << QStringLiteral("SG") << QStringLiteral("G") << 12.0;
         // The price typed here is this movement's, never the card's.
-        QTest::newRow("giriş başka alış fiyatıyla") << "Stok Giriş"
-                                                    << "5"
-                                                    << "15,5"
-                                                    << "SG"
-                                                    << "G" << 15.5;
-        QTest::newRow("çıkış ondalık miktar") << "Stok Çıkış"
-                                              << "2,5"
-                                              << "12"
-                                              << "SC"
-                                              << "C" << 20.0;
+        QTest::newRow("giriş başka alış fiyatıyla")
+            << QStringLiteral("Stok Giriş") << QStringLiteral("5") << QStringLiteral("15,5")
+            << QStringLiteral("SG") << QStringLiteral("G") << 15.5;
+        QTest::newRow("çıkış ondalık miktar")
+            << QStringLiteral("Stok Çıkış") << QStringLiteral("2,5") << QStringLiteral("12")
+            << QStringLiteral("SC") << QStringLiteral("C") << 20.0;
     }
     void girisVeCikis()
     {
@@ -72,22 +66,25 @@ private slots:
         const StokIslem::Tur tur =
             baslik == StokIslem::baslik(StokIslem::Giris) ? StokIslem::Giris : StokIslem::Cikis;
         QVERIFY(islem.kaydet(tur, tarih, miktar, alis, QStringLiteral("sayım farkı")));
-        QCOMPARE(s.metinler(), QStringList{"Kayıt Başarılı"});
+        QCOMPARE(s.metinler(), QStringList{QStringLiteral("Kayıt Başarılı")});
 
-        QSqlQuery f = calistir(QStringLiteral("select * from fatura where tipi='") + kod + "'");
+        QSqlQuery f = calistir(QStringLiteral("select * from fatura where tipi='") + kod +
+                               QStringLiteral("'"));
         QVERIFY(f.next());
-        const qint64 faturaId = f.value("id").toLongLong();
-        QCOMPARE(f.value("faturano").toString(), kod + QString::number(faturaId));
-        QCOMPARE(f.value("cariid").toInt(), -98);
-        QCOMPARE(tarihOku(f.value("tarih")), tarih);
-        QVERIFY(tarihOku(f.value("vadetarihi")).secsTo(QDateTime::currentDateTime()) < 60);
-        QCOMPARE(f.value("personelid").toInt(), 1);
-        QCOMPARE(f.value("aciklama").toString(), QStringLiteral("sayım farkı"));
+        const qint64 faturaId = f.value(QStringLiteral("id")).toLongLong();
+        QCOMPARE(f.value(QStringLiteral("faturano")).toString(), kod + QString::number(faturaId));
+        QCOMPARE(f.value(QStringLiteral("cariid")).toInt(), -98);
+        QCOMPARE(tarihOku(f.value(QStringLiteral("tarih"))), tarih);
+        QVERIFY(
+            tarihOku(f.value(QStringLiteral("vadetarihi"))).secsTo(QDateTime::currentDateTime()) <
+            60);
+        QCOMPARE(f.value(QStringLiteral("personelid")).toInt(), 1);
+        QCOMPARE(f.value(QStringLiteral("aciklama")).toString(), QStringLiteral("sayım farkı"));
 
         QSqlQuery o = calistir(QStringLiteral("select odeme.tutar, odemetipi.adi from odeme join "
                                               "odemetipi on odemetipi.id=odeme.odemetipid "
                                               "where odeme.id=") +
-                               f.value("odemeid").toString());
+                               f.value(QStringLiteral("odemeid")).toString());
         QVERIFY(o.next());
         QCOMPARE(o.value(0).toDouble(), tutar);
         QCOMPARE(o.value(1).toString(), QStringLiteral("CARİ"));
@@ -95,25 +92,27 @@ private slots:
         QSqlQuery h = calistir(QStringLiteral("select * from stokhar where faturaid=") +
                                QString::number(faturaId));
         QVERIFY(h.next());
-        QCOMPARE(h.value("stokid").toLongLong(), urun);
-        QCOMPARE(h.value("tipi").toString(), kod);
-        QCOMPARE(h.value("gckodu").toString(), gc);
-        QCOMPARE(h.value("miktar").toDouble(), StokIslem::miktarOku(miktar));
-        QCOMPARE(h.value("fiyat").toDouble(), 20.0);
-        QCOMPARE(h.value("alisfiyat").toDouble(), sayiOku(alis));
-        QCOMPARE(h.value("kdv").toInt(), 10);
-        QCOMPARE(tarihOku(h.value("tarih")), tarih);
+        QCOMPARE(h.value(QStringLiteral("stokid")).toLongLong(), urun);
+        QCOMPARE(h.value(QStringLiteral("tipi")).toString(), kod);
+        QCOMPARE(h.value(QStringLiteral("gckodu")).toString(), gc);
+        QCOMPARE(h.value(QStringLiteral("miktar")).toDouble(), StokIslem::miktarOku(miktar));
+        QCOMPARE(h.value(QStringLiteral("fiyat")).toDouble(), 20.0);
+        QCOMPARE(h.value(QStringLiteral("alisfiyat")).toDouble(), sayiOku(alis));
+        QCOMPARE(h.value(QStringLiteral("kdv")).toInt(), 10);
+        QCOMPARE(tarihOku(h.value(QStringLiteral("tarih"))), tarih);
         QVERIFY(!h.next());
-        QCOMPARE(sayi("select alisfiyat from stok where id=" + QString::number(urun)), 12);
+        QCOMPARE(
+            sayi(QStringLiteral("select alisfiyat from stok where id=") + QString::number(urun)),
+            12);
     }
 
     void kaydedilmeyenler_data()
     {
         QTest::addColumn<QString>("miktar");
-        QTest::newRow("sıfır") << "0";
-        QTest::newRow("boş") << "";
-        QTest::newRow("nokta sayı değil") << "2.5";
-        QTest::newRow("iki virgül") << "1,2,3";
+        QTest::newRow("sıfır") << QStringLiteral("0");
+        QTest::newRow("boş") << QStringLiteral("");
+        QTest::newRow("nokta sayı değil") << QStringLiteral("2.5");
+        QTest::newRow("iki virgül") << QStringLiteral("1,2,3");
     }
     void kaydedilmeyenler()
     {
@@ -124,8 +123,9 @@ private slots:
         SenaryoEtkilesim s;
         QVERIFY(!islem.kaydet(StokIslem::Giris, QDateTime::currentDateTime(), miktar, alis, {}));
         QCOMPARE(s.metinler(), QStringList());
-        QCOMPARE(sayi("select count(*) from odeme") + sayi("select count(*) from fatura") +
-                     sayi("select count(*) from stokhar"),
+        QCOMPARE(sayi(QStringLiteral("select count(*) from odeme")) +
+                     sayi(QStringLiteral("select count(*) from fatura")) +
+                     sayi(QStringLiteral("select count(*) from stokhar")),
                  0);
     }
 
@@ -138,19 +138,21 @@ private slots:
         QVERIFY(islem.kaydet(StokIslem::Giris, QDateTime::currentDateTime(), QStringLiteral("1"),
                              alis, {}));
         QCOMPARE(alis, QStringLiteral("0"));
-        QCOMPARE(sayi("select count(*) from odeme where tutar=0"), 1);
+        QCOMPARE(sayi(QStringLiteral("select count(*) from odeme where tutar=0")), 1);
     }
 
     void yarimKayitKalmaz_data()
     {
         QTest::addColumn<QString>("hazirlik");
         QTest::addColumn<QString>("mesaj");
-        QTest::newRow("CARİ ödeme tipi yok") << "delete from odemetipi where adi='CARİ'"
-                                             << "odemeid boş";
+        QTest::newRow("CARİ ödeme tipi yok")
+            << QStringLiteral("delete from odemetipi where adi='CARİ'")
+            << QStringLiteral("odemeid boş");
         QTest::newRow("hareket satırı yazılamaz")
-            << "create trigger bozuk before insert on stokhar begin select raise(abort, "
-               "'disk dolu'); end"
-            << "Hata: disk dolu";
+            << QStringLiteral(
+                   "create trigger bozuk before insert on stokhar begin select raise(abort, "
+                   "'disk dolu'); end")
+            << QStringLiteral("Hata: disk dolu");
     }
     void yarimKayitKalmaz()
     {
@@ -163,10 +165,11 @@ private slots:
         SenaryoEtkilesim s;
         QVERIFY(!islem.kaydet(StokIslem::Giris, QDateTime::currentDateTime(), QStringLiteral("5"),
                               alis, {}));
-        QVERIFY2(s.metinler().value(0).startsWith(mesaj), qPrintable(s.metinler().join('|')));
-        QCOMPARE(sayi("select count(*) from odeme"), 0);
-        QCOMPARE(sayi("select count(*) from fatura"), 0);
-        QCOMPARE(sayi("select count(*) from stokhar"), 0);
+        QVERIFY2(s.metinler().value(0).startsWith(mesaj),
+                 qPrintable(s.metinler().join(QLatin1Char('|'))));
+        QCOMPARE(sayi(QStringLiteral("select count(*) from odeme")), 0);
+        QCOMPARE(sayi(QStringLiteral("select count(*) from fatura")), 0);
+        QCOMPARE(sayi(QStringLiteral("select count(*) from stokhar")), 0);
     }
 
     void toplamlar()
@@ -236,8 +239,8 @@ private slots:
             SenaryoEtkilesim s;
             QVERIFY(!h.sil(grid, satiri(hs)));
             QCOMPARE(s.metinler(),
-                     QStringList{
-                         "Hızlı satış işlemleri; Hızlı Satış Raporları ekranından silinebilir.."});
+                     QStringList{QStringLiteral(
+                         "Hızlı satış işlemleri; Hızlı Satış Raporları ekranından silinebilir..")});
             QVERIFY(!h.sil(grid, -1)); // no current row: nothing at all
             QCOMPARE(s.metinler().size(), 1);
         }
@@ -245,29 +248,33 @@ private slots:
             kasiyerOl({QStringLiteral("STOKGUNCELLE")});
             SenaryoEtkilesim s;
             QVERIFY(!h.sil(grid, satiri(sg)));
-            QCOMPARE(s.metinler(), QStringList{"Bu işlem için yetkiniz yoktur.."});
+            QCOMPARE(s.metinler(), QStringList{QStringLiteral("Bu işlem için yetkiniz yoktur..")});
             yoneticiOl();
         }
         {
-            SenaryoEtkilesim s; // "HAYIR"
+            SenaryoEtkilesim s; // QStringLiteral("HAYIR")
             QVERIFY(!h.sil(grid, satiri(sg)));
-            QCOMPARE(s.metinler(),
-                     QStringList{"Seçili olan hareket tamamen silinecek. Eminmisiniz?"});
+            QCOMPARE(s.metinler(), QStringList{QStringLiteral(
+                                       "Seçili olan hareket tamamen silinecek. Eminmisiniz?")});
         }
         const QString odeme =
-            TestKurulumu::deger("select odemeid from fatura where id=" + QString::number(sg))
+            TestKurulumu::deger(QStringLiteral("select odemeid from fatura where id=") +
+                                QString::number(sg))
                 .toString();
         SenaryoEtkilesim s;
         s.cevaplar.enqueue(true);
         QVERIFY(h.sil(grid, satiri(sg)));
         const QString f = QString::number(sg);
-        QCOMPARE(sayi("select count(*) from stokhar where faturaid=" + f), 0);
-        QCOMPARE(sayi("select count(*) from carihar where faturaid=" + f), 0);
-        QCOMPARE(sayi("select count(*) from odeme where id=" + odeme), 0);
-        QCOMPARE(sayi("select count(*) from fatura where id=" + f), 1); // the header stays
-        QCOMPARE(satiri(sg), -1);                                       // listed again
+        QCOMPARE(sayi(QStringLiteral("select count(*) from stokhar where faturaid=") + f), 0);
+        QCOMPARE(sayi(QStringLiteral("select count(*) from carihar where faturaid=") + f), 0);
+        QCOMPARE(sayi(QStringLiteral("select count(*) from odeme where id=") + odeme), 0);
+        QCOMPARE(sayi(QStringLiteral("select count(*) from fatura where id=") + f),
+                 1);              // the header stays
+        QCOMPARE(satiri(sg), -1); // listed again
         QVERIFY(satiri(hs) >= 0);
-        QCOMPARE(sayi("select count(*) from stokhar where faturaid=" + QString::number(hs)), 1);
+        QCOMPARE(sayi(QStringLiteral("select count(*) from stokhar where faturaid=") +
+                      QString::number(hs)),
+                 1);
     }
 
     void silmeYarimKalmaz()
@@ -283,8 +290,12 @@ private slots:
         s.cevaplar.enqueue(true);
         QVERIFY(!h.sil(grid, 0));
         QVERIFY(s.metinler().last().startsWith(QStringLiteral("Hata: kilitli")));
-        QCOMPARE(sayi("select count(*) from stokhar where faturaid=" + QString::number(sg)), 1);
-        QCOMPARE(sayi("select count(*) from carihar where faturaid=" + QString::number(sg)), 1);
+        QCOMPARE(sayi(QStringLiteral("select count(*) from stokhar where faturaid=") +
+                      QString::number(sg)),
+                 1);
+        QCOMPARE(sayi(QStringLiteral("select count(*) from carihar where faturaid=") +
+                      QString::number(sg)),
+                 1);
     }
 };
 

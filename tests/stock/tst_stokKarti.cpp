@@ -46,10 +46,10 @@ private slots:
         QVERIFY2(kurulum->hazir(), qPrintable(kurulum->hata));
         yoneticiOl();
         // The product every clash is measured against.
-        urunEkle({{"stokkodu", "A1"},
-                  {"stokadi", "Elma"},
-                  {"barkod", "8690000000012"},
-                  {"barkod2", "2000000000015"}});
+        urunEkle({{QStringLiteral("stokkodu"), QStringLiteral("A1")},
+                  {QStringLiteral("stokadi"), QStringLiteral("Elma")},
+                  {QStringLiteral("barkod"), QStringLiteral("8690000000012")},
+                  {QStringLiteral("barkod2"), QStringLiteral("2000000000015")}});
     }
     void cleanup() { kurulum.reset(); }
 
@@ -61,37 +61,44 @@ private slots:
 
         // An empty stock code is refused before anything else, even a clashing barcode.
         QTest::newRow("önce boş stok kodu")
-            << QVariantMap{{"stokkodu", ""}, {"stokadi", ""}, {"barkod3", "8690000000012"}}
-            << "Stokkodu alanı boş olamaz.."
-            << "stokkodu";
+            << QVariantMap{{QStringLiteral("stokkodu"), QStringLiteral("")},
+                           {QStringLiteral("stokadi"), QStringLiteral("")},
+                           {QStringLiteral("barkod3"), QStringLiteral("8690000000012")}}
+            << QStringLiteral("Stokkodu alanı boş olamaz..") << QStringLiteral("stokkodu");
         QTest::newRow("stok kodu başka üründe")
-            << QVariantMap{{"stokkodu", "A1"}} << "A1 Stokkodu başka bir üründe kayıtlı.."
-            << "stokkodu";
+            << QVariantMap{{QStringLiteral("stokkodu"), QStringLiteral("A1")}}
+            << QStringLiteral("A1 Stokkodu başka bir üründe kayıtlı..")
+            << QStringLiteral("stokkodu");
         QTest::newRow("Barkod3 başka ürünün ana barkodu")
-            << QVariantMap{{"barkod3", " 8690000000012 "}}
-            << "\"8690000000012\" barkodu, A1 kodlu başka bir üründe zaten kayıtlı."
-            << "barkod3";
+            << QVariantMap{{QStringLiteral("barkod3"), QStringLiteral(" 8690000000012 ")}}
+            << QStringLiteral("\"8690000000012\" barkodu, A1 kodlu başka bir üründe zaten kayıtlı.")
+            << QStringLiteral("barkod3");
         QTest::newRow("ana barkod başka ürünün Barkod2'si")
-            << QVariantMap{{"barkod", "2000000000015"}}
-            << "\"2000000000015\" barkodu, A1 kodlu başka bir üründe zaten kayıtlı."
-            << "barkod";
+            << QVariantMap{{QStringLiteral("barkod"), QStringLiteral("2000000000015")}}
+            << QStringLiteral("\"2000000000015\" barkodu, A1 kodlu başka bir üründe zaten kayıtlı.")
+            << QStringLiteral("barkod");
         QTest::newRow("aynı barkod ana ve Barkod3")
-            << QVariantMap{{"barkod", "777"}, {"barkod3", "777"}}
-            << "Barkod3 alanındaki barkod, Ana Barkod alanında da mevcut."
-            << "barkod3";
-        QTest::newRow("ad boş") << QVariantMap{{"stokadi", ""}} << "Stok Adı alanı boş olamaz.."
-                                << "stokadi";
+            << QVariantMap{{QStringLiteral("barkod"), QStringLiteral("777")},
+                           {QStringLiteral("barkod3"), QStringLiteral("777")}}
+            << QStringLiteral("Barkod3 alanındaki barkod, Ana Barkod alanında da mevcut.")
+            << QStringLiteral("barkod3");
+        QTest::newRow("ad boş") << QVariantMap{{QStringLiteral("stokadi"), QStringLiteral("")}}
+                                << QStringLiteral("Stok Adı alanı boş olamaz..")
+                                << QStringLiteral("stokadi");
         QTest::newRow("satış fiyatı boş")
-            << QVariantMap{{"satisfiyat1", ""}} << "Satış Fiyat 1 KDV Dahil alanı boş olamaz.."
-            << "satisfiyat1";
+            << QVariantMap{{QStringLiteral("satisfiyat1"), QStringLiteral("")}}
+            << QStringLiteral("Satış Fiyat 1 KDV Dahil alanı boş olamaz..")
+            << QStringLiteral("satisfiyat1");
         // A unit that no longer exists shows no name, as if none was chosen.
-        QTest::newRow("silinmiş birim") << QVariantMap{{"birim", "99"}} << "Birim alanı boş olamaz"
-                                        << "birim";
-        QTest::newRow("grup seçilmemiş") << QVariantMap{{"grup", ""}} << "Grup alanı boş olamaz.."
-                                         << "grup";
+        QTest::newRow("silinmiş birim")
+            << QVariantMap{{QStringLiteral("birim"), QStringLiteral("99")}}
+            << QStringLiteral("Birim alanı boş olamaz") << QStringLiteral("birim");
+        QTest::newRow("grup seçilmemiş")
+            << QVariantMap{{QStringLiteral("grup"), QStringLiteral("")}}
+            << QStringLiteral("Grup alanı boş olamaz..") << QStringLiteral("grup");
         QTest::newRow("ad başka üründe (yeni kart)")
-            << QVariantMap{{"stokadi", "Elma"}} << "Elma Adlı ürün zaten kayıtlı.."
-            << "stokkodu";
+            << QVariantMap{{QStringLiteral("stokadi"), QStringLiteral("Elma")}}
+            << QStringLiteral("Elma Adlı ürün zaten kayıtlı..") << QStringLiteral("stokkodu");
     }
     void kayitKontrolleri()
     {
@@ -107,28 +114,30 @@ private slots:
         QCOMPARE(s.metinler(), QStringList{mesaj});
         QCOMPARE(k.odak(), odak);
         QCOMPARE(k.durum(), StokKarti::Ekle); // still being edited
-        QCOMPARE(sayi("select count(*) from stok"), 1);
+        QCOMPARE(sayi(QStringLiteral("select count(*) from stok")), 1);
     }
 
     void yeniKartYazilir()
     {
         // Another product without a barcode must not make an empty barcode a clash.
-        urunEkle({{"stokkodu", "B1"}, {"stokadi", "Armut"}, {"barkod", ""}});
+        urunEkle({{QStringLiteral("stokkodu"), QStringLiteral("B1")},
+                  {QStringLiteral("stokadi"), QStringLiteral("Armut")},
+                  {QStringLiteral("barkod"), QStringLiteral("")}});
         StokKarti k;
         gecerliKart(k);
         k.kutuMetniAyarla(QStringLiteral("barkod5"), QStringLiteral("555"));
         SenaryoEtkilesim s;
         QVERIFY(k.kaydet());
-        QCOMPARE(s.metinler(), QStringList{"Kayıt başarılı.."});
+        QCOMPARE(s.metinler(), QStringList{QStringLiteral("Kayıt başarılı..")});
         QCOMPARE(k.durum(), StokKarti::Gozat);
         QSqlQuery q = calistir(QStringLiteral("select * from stok where stokkodu='YENI1'"));
         QVERIFY(q.next());
-        QCOMPARE(q.value("id").toLongLong(), k.id());
-        QCOMPARE(q.value("stokadi").toString(), QStringLiteral("Yeni Ürün"));
-        QCOMPARE(q.value("satisfiyat1").toDouble(), 12.5);
-        QCOMPARE(q.value("barkod5").toString(), QStringLiteral("555"));
-        QCOMPARE(q.value("tartiCarpan").toInt(), 1); // empty becomes 1
-        QVERIFY(q.value("barkod").isNull());
+        QCOMPARE(q.value(QStringLiteral("id")).toLongLong(), k.id());
+        QCOMPARE(q.value(QStringLiteral("stokadi")).toString(), QStringLiteral("Yeni Ürün"));
+        QCOMPARE(q.value(QStringLiteral("satisfiyat1")).toDouble(), 12.5);
+        QCOMPARE(q.value(QStringLiteral("barkod5")).toString(), QStringLiteral("555"));
+        QCOMPARE(q.value(QStringLiteral("tartiCarpan")).toInt(), 1); // empty becomes 1
+        QVERIFY(q.value(QStringLiteral("barkod")).isNull());
     }
 
     void yazmaHatasi()
@@ -140,28 +149,28 @@ private slots:
         gecerliKart(k);
         SenaryoEtkilesim s;
         QVERIFY(!k.kaydet());
-        QCOMPARE(s.metinler(), QStringList{"Hata: disk dolu"});
+        QCOMPARE(s.metinler(), QStringList{QStringLiteral("Hata: disk dolu")});
         QCOMPARE(k.durum(), StokKarti::Ekle);
-        QCOMPARE(k.metin("stokadi"), QStringLiteral("Yeni Ürün"));
+        QCOMPARE(k.metin(QStringLiteral("stokadi")), QStringLiteral("Yeni Ürün"));
     }
 
     void degismedenKaydedilir()
     {
         // Its own barcodes, its unchanged code and a name another product shares all pass.
-        const qint64 id = urunEkle({{"stokkodu", "C1"},
-                                    {"stokadi", "Elma"},
-                                    {"barkod", "111"},
-                                    {"barkod2", "112"},
-                                    {"barkod3", "113"},
-                                    {"barkod4", "114"},
-                                    {"barkod5", "115"},
-                                    {"barkod6", "116"},
-                                    {"barkod7", "117"},
-                                    {"barkod8", "118"},
-                                    {"kdv", 8},
-                                    {"marka", 3},
-                                    {"tipi", 2},
-                                    {"sinirsayi", 4.0}});
+        const qint64 id = urunEkle({{QStringLiteral("stokkodu"), QStringLiteral("C1")},
+                                    {QStringLiteral("stokadi"), QStringLiteral("Elma")},
+                                    {QStringLiteral("barkod"), QStringLiteral("111")},
+                                    {QStringLiteral("barkod2"), QStringLiteral("112")},
+                                    {QStringLiteral("barkod3"), QStringLiteral("113")},
+                                    {QStringLiteral("barkod4"), QStringLiteral("114")},
+                                    {QStringLiteral("barkod5"), QStringLiteral("115")},
+                                    {QStringLiteral("barkod6"), QStringLiteral("116")},
+                                    {QStringLiteral("barkod7"), QStringLiteral("117")},
+                                    {QStringLiteral("barkod8"), QStringLiteral("118")},
+                                    {QStringLiteral("kdv"), 8},
+                                    {QStringLiteral("marka"), 3},
+                                    {QStringLiteral("tipi"), 2},
+                                    {QStringLiteral("sinirsayi"), 4.0}});
         StokKarti k;
         QVERIFY(k.duzenlemeIcinAc(QStringLiteral("C1")));
         QCOMPARE(k.baslik(), QStringLiteral("Stok Kartı Düzenle"));
@@ -170,7 +179,7 @@ private slots:
         SenaryoEtkilesim s;
         QVERIFY(k.duzenle());
         QVERIFY(k.kaydet());
-        QCOMPARE(s.metinler(), QStringList{"Kayıt başarılı.."});
+        QCOMPARE(s.metinler(), QStringList{QStringLiteral("Kayıt başarılı..")});
         // Columns without a box go back as they came.
         QSqlQuery q = calistir(QStringLiteral("select kdv, marka, tipi, sinirsayi, barkod8 from "
                                               "stok where id=") +
@@ -188,24 +197,25 @@ private slots:
         QSqlRecord m;
         for (const char* ad : {"barkod", "urunAdi", "stokkodu", "kdv", "birim"})
             m.append(QSqlField(QString::fromLatin1(ad)));
-        m.setValue("barkod", "8691234567890");
-        m.setValue("urunAdi", "Elma"); // the master list may repeat a name the shop has
-        m.setValue("stokkodu", "M1");
-        m.setValue("kdv", 10);
-        m.setValue("birim", 2);
+        m.setValue(QStringLiteral("barkod"), QStringLiteral("8691234567890"));
+        m.setValue(QStringLiteral("urunAdi"),
+                   QStringLiteral("Elma")); // the master list may repeat a name the shop has
+        m.setValue(QStringLiteral("stokkodu"), QStringLiteral("M1"));
+        m.setValue(QStringLiteral("kdv"), 10);
+        m.setValue(QStringLiteral("birim"), 2);
         StokKarti k;
         k.masterdanYukle(m);
         QCOMPARE(k.baslik(), QStringLiteral("Yeni Stok Kaydı (Master Listeden)"));
         QCOMPARE(k.durum(), StokKarti::Ekle);
-        QCOMPARE(k.metin("stokadi"), QStringLiteral("Elma"));
-        QCOMPARE(k.deger("kdv").toInt(), 10);
-        QCOMPARE(k.deger("birim").toInt(), 2);
+        QCOMPARE(k.metin(QStringLiteral("stokadi")), QStringLiteral("Elma"));
+        QCOMPARE(k.deger(QStringLiteral("kdv")).toInt(), 10);
+        QCOMPARE(k.deger(QStringLiteral("birim")).toInt(), 2);
         for (const char* f : {"satisfiyat1", "satisfiyat2", "alisfiyat"})
             QCOMPARE(k.deger(QString::fromLatin1(f)).toDouble(), 0.0);
         k.ayarla(QStringLiteral("grup"), 1);
         SenaryoEtkilesim s;
         QVERIFY(k.kaydet());
-        QCOMPARE(sayi("select kdv from stok where stokkodu='M1'"), 10);
+        QCOMPARE(sayi(QStringLiteral("select kdv from stok where stokkodu='M1'")), 10);
     }
 
     void barkodUretimi_data()
@@ -213,19 +223,22 @@ private slots:
         QTest::addColumn<QByteArray>("dosya"); // ayarlar.txt; empty: none
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QStringList>("satirlar");
-        QTest::newRow("dosya yok") << QByteArray() << "1000001" << QStringList{"1000001", "3"};
-        QTest::newRow("EAN-13") << QByteArray("1000000\r\n1\r\n") << "0000010000014"
-                                << QStringList{"1000001", "1"};
+        QTest::newRow("dosya yok") << QByteArray() << QStringLiteral("1000001")
+                                   << QStringList{QStringLiteral("1000001"), QStringLiteral("3")};
+        QTest::newRow("EAN-13") << QByteArray("1000000\r\n1\r\n") << QStringLiteral("0000010000014")
+                                << QStringList{QStringLiteral("1000001"), QStringLiteral("1")};
         QTest::newRow("EAN-8, diğer satırlar kalır")
-            << QByteArray("41\r\n2\r\ndeneme\r\nCOM3\r\n") << "00000420"
-            << QStringList{"42", "2", "deneme", "COM3"};
-        QTest::newRow("sayı değil")
-            << QByteArray("abc\r\n3\r\n") << "1000001" << QStringList{"1000001", "3"};
+            << QByteArray("41\r\n2\r\ndeneme\r\nCOM3\r\n") << QStringLiteral("00000420")
+            << QStringList{QStringLiteral("42"), QStringLiteral("2"), QStringLiteral("deneme"),
+                           QStringLiteral("COM3")};
+        QTest::newRow("sayı değil") << QByteArray("abc\r\n3\r\n") << QStringLiteral("1000001")
+                                    << QStringList{QStringLiteral("1000001"), QStringLiteral("3")};
         QTest::newRow("yalnız sayaç satırı")
-            << QByteArray("500\r\n") << "501" << QStringList{"501", "3"};
+            << QByteArray("500\r\n") << QStringLiteral("501")
+            << QStringList{QStringLiteral("501"), QStringLiteral("3")};
         QTest::newRow("EAN-13 uzun sayı son 12 hane")
-            << QByteArray("12345678901234\r\n1\r\n") << "3456789012357"
-            << QStringList{"12345678901235", "1"};
+            << QByteArray("12345678901234\r\n1\r\n") << QStringLiteral("3456789012357")
+            << QStringList{QStringLiteral("12345678901235"), QStringLiteral("1")};
     }
     void barkodUretimi()
     {
@@ -237,8 +250,8 @@ private slots:
         StokKarti k;
         k.yeniKayit();
         QVERIFY(k.barkodUret());
-        QCOMPARE(k.metin("barkod"), kod);
-        QCOMPARE(k.metin("stokkodu"), kod);
+        QCOMPARE(k.metin(QStringLiteral("barkod")), kod);
+        QCOMPARE(k.metin(QStringLiteral("stokkodu")), kod);
         QCOMPARE(k.odak(), QStringLiteral("stokadi"));
         QCOMPARE(AyarDosyasi::oku().satirlar, satirlar);
         // The check digits agree with the label printer's own EAN check.
@@ -253,22 +266,22 @@ private slots:
         QTest::addColumn<bool>("ekle");
         QTest::addColumn<QVariant>("sonuc"); // the column afterwards
         QTest::addColumn<QStringList>("mesajlar");
-        QTest::newRow("K+ 100 %18") << "100"
-                                    << "18" << true << QVariant(118.0) << QStringList();
-        QTest::newRow("K- 118 %18") << "118"
-                                    << "18" << false << QVariant(100.0) << QStringList();
-        QTest::newRow("K- yuvarlanmaz") << "100"
-                                        << "18" << false << QVariant(100.0 / 1.18) << QStringList();
-        QTest::newRow("binlik ayraç atılır") << "1.180"
-                                             << "18" << false << QVariant(1000.0) << QStringList();
-        QTest::newRow("boş fiyat") << ""
-                                   << "18" << true << QVariant(50.0) << QStringList();
-        QTest::newRow("boş kdv") << "100"
-                                 << "" << true << QVariant(50.0)
-                                 << QStringList{"'' geçerli bir sayı değil"};
+        QTest::newRow("K+ 100 %18") << QStringLiteral("100") << QStringLiteral("18") << true
+                                    << QVariant(118.0) << QStringList();
+        QTest::newRow("K- 118 %18") << QStringLiteral("118") << QStringLiteral("18") << false
+                                    << QVariant(100.0) << QStringList();
+        QTest::newRow("K- yuvarlanmaz") << QStringLiteral("100") << QStringLiteral("18") << false
+                                        << QVariant(100.0 / 1.18) << QStringList();
+        QTest::newRow("binlik ayraç atılır") << QStringLiteral("1.180") << QStringLiteral("18")
+                                             << false << QVariant(1000.0) << QStringList();
+        QTest::newRow("boş fiyat") << QStringLiteral("") << QStringLiteral("18") << true
+                                   << QVariant(50.0) << QStringList();
+        QTest::newRow("boş kdv") << QStringLiteral("100") << QStringLiteral("") << true
+                                 << QVariant(50.0)
+                                 << QStringList{QStringLiteral("'' geçerli bir sayı değil")};
         QTest::newRow("kdv sayı değil")
-            << "100"
-            << "on" << false << QVariant(50.0) << QStringList{"'on' geçerli bir sayı değil"};
+            << QStringLiteral("100") << QStringLiteral("on") << false << QVariant(50.0)
+            << QStringList{QStringLiteral("'on' geçerli bir sayı değil")};
     }
     void kdvDugmeleri()
     {
@@ -277,12 +290,13 @@ private slots:
         QFETCH(bool, ekle);
         QFETCH(QVariant, sonuc);
         QFETCH(QStringList, mesajlar);
-        urunEkle({{"stokkodu", "K"}, {"satisfiyat1", 50.0}});
+        urunEkle({{QStringLiteral("stokkodu"), QStringLiteral("K")},
+                  {QStringLiteral("satisfiyat1"), 50.0}});
         StokKarti k;
         QVERIFY(k.duzenlemeIcinAc(QStringLiteral("K")));
         SenaryoEtkilesim s;
         k.kdvUygula(QStringLiteral("satisfiyat1"), fiyat, kdv, ekle);
-        QCOMPARE(k.deger("satisfiyat1").toDouble(), sonuc.toDouble());
+        QCOMPARE(k.deger(QStringLiteral("satisfiyat1")).toDouble(), sonuc.toDouble());
         QCOMPARE(s.metinler(), mesajlar);
         QCOMPARE(k.durum(), StokKarti::Duzenle); // the button puts the card into edit state
     }
@@ -291,20 +305,14 @@ private slots:
     {
         QTest::addColumn<QString>("metin");
         QTest::addColumn<QString>("gosterilen");
-        QTest::newRow("sondaki sıfır") << "12,50"
-                                       << "12,5";
-        QTest::newRow("tam sayı") << "100,00"
-                                  << "100";
-        QTest::newRow("iki haneye yuvarlanır") << "84,745762"
-                                               << "84,75";
-        QTest::newRow("binlik ayraç yok") << "1234,5"
-                                          << "1234,5";
-        QTest::newRow("virgülde bırakılan") << "12,"
-                                            << "12";
-        QTest::newRow("sıfır boşalır") << "0"
-                                       << "";
-        QTest::newRow("sayı değil") << "abc"
-                                    << "";
+        QTest::newRow("sondaki sıfır") << QStringLiteral("12,50") << QStringLiteral("12,5");
+        QTest::newRow("tam sayı") << QStringLiteral("100,00") << QStringLiteral("100");
+        QTest::newRow("iki haneye yuvarlanır")
+            << QStringLiteral("84,745762") << QStringLiteral("84,75");
+        QTest::newRow("binlik ayraç yok") << QStringLiteral("1234,5") << QStringLiteral("1234,5");
+        QTest::newRow("virgülde bırakılan") << QStringLiteral("12,") << QStringLiteral("12");
+        QTest::newRow("sıfır boşalır") << QStringLiteral("0") << QStringLiteral("");
+        QTest::newRow("sayı değil") << QStringLiteral("abc") << QStringLiteral("");
     }
     void fiyatKutusuBicimi()
     {
@@ -319,10 +327,11 @@ private slots:
         gecerliKart(k);
         QCOMPARE(k.fiyatKutusuBirakildi(QStringLiteral("satisfiyat1"), QStringLiteral("0")),
                  QString());
-        QVERIFY(k.deger("satisfiyat1").isNull());
+        QVERIFY(k.deger(QStringLiteral("satisfiyat1")).isNull());
         SenaryoEtkilesim s;
         QVERIFY(!k.kaydet());
-        QCOMPARE(s.metinler(), QStringList{"Satış Fiyat 1 KDV Dahil alanı boş olamaz.."});
+        QCOMPARE(s.metinler(),
+                 QStringList{QStringLiteral("Satış Fiyat 1 KDV Dahil alanı boş olamaz..")});
     }
 
     void dokunmatikGiris_data()
@@ -331,12 +340,14 @@ private slots:
         QTest::addColumn<double>("cevap");
         QTest::addColumn<double>("sonuc");
         QTest::addColumn<QString>("baslik");
-        QTest::newRow("uyarı 0 yazılır")
-            << "sinirsayi" << 0.0 << 0.0 << "Kritik Stok Sınırı Giriniz";
-        QTest::newRow("fiyat 0 yazılmaz")
-            << "satisfiyat1" << 0.0 << 10.0 << "Satış Fiyatı 1 Giriniz";
-        QTest::newRow("fiyat girilir") << "satisfiyat2" << 7.25 << 7.25 << "Satış Fiyatı 2 Giriniz";
-        QTest::newRow("eksi yazılmaz") << "alisfiyat" << -3.0 << 8.0 << "Alış Fiyatı Giriniz";
+        QTest::newRow("uyarı 0 yazılır") << QStringLiteral("sinirsayi") << 0.0 << 0.0
+                                         << QStringLiteral("Kritik Stok Sınırı Giriniz");
+        QTest::newRow("fiyat 0 yazılmaz") << QStringLiteral("satisfiyat1") << 0.0 << 10.0
+                                          << QStringLiteral("Satış Fiyatı 1 Giriniz");
+        QTest::newRow("fiyat girilir") << QStringLiteral("satisfiyat2") << 7.25 << 7.25
+                                       << QStringLiteral("Satış Fiyatı 2 Giriniz");
+        QTest::newRow("eksi yazılmaz")
+            << QStringLiteral("alisfiyat") << -3.0 << 8.0 << QStringLiteral("Alış Fiyatı Giriniz");
     }
     void dokunmatikGiris()
     {
@@ -344,7 +355,9 @@ private slots:
         QFETCH(double, cevap);
         QFETCH(double, sonuc);
         QFETCH(QString, baslik);
-        urunEkle({{"stokkodu", "D"}, {"sinirsayi", 5.0}, {"satisfiyat2", 9.0}});
+        urunEkle({{QStringLiteral("stokkodu"), QStringLiteral("D")},
+                  {QStringLiteral("sinirsayi"), 5.0},
+                  {QStringLiteral("satisfiyat2"), 9.0}});
         StokKarti k;
         QVERIFY(k.duzenlemeIcinAc(QStringLiteral("D")));
         const QString onMetin = k.kutuMetni(alan);
@@ -358,7 +371,8 @@ private slots:
 
     void duzenlemeYetkisi()
     {
-        urunEkle({{"stokkodu", "Y"}, {"stokadi", "Eski"}});
+        urunEkle({{QStringLiteral("stokkodu"), QStringLiteral("Y")},
+                  {QStringLiteral("stokadi"), QStringLiteral("Eski")}});
         kasiyerOl({QStringLiteral("STOKLISTE")});
         StokKarti k;
         QVERIFY(k.duzenlemeIcinAc(QStringLiteral("Y")));
@@ -368,7 +382,7 @@ private slots:
         s.sayilar.enqueue(0); // a cancelled warning dialog would write 0
         QVERIFY(!k.sayiGirisi(QStringLiteral("sinirsayi"), QString()));
         QCOMPARE(s.metinler(), QStringList(3, QStringLiteral("Bu işlem için yetkiniz yoktur..")));
-        QCOMPARE(k.metin("stokadi"), QStringLiteral("Eski"));
+        QCOMPARE(k.metin(QStringLiteral("stokadi")), QStringLiteral("Eski"));
         QCOMPARE(k.durum(), StokKarti::Gozat);
         QVERIFY(k.kapatilabilir()); // nothing to ask about
 
@@ -379,9 +393,12 @@ private slots:
 
     void kartSilme()
     {
-        const qint64 hareketli = urunEkle({{"stokkodu", "H"}, {"stokadi", "Hareketli"}});
+        const qint64 hareketli =
+            urunEkle({{QStringLiteral("stokkodu"), QStringLiteral("H")},
+                      {QStringLiteral("stokadi"), QStringLiteral("Hareketli")}});
         hareketEkle(hareketli, QStringLiteral("SG"), QStringLiteral("G"), 1, 1);
-        const qint64 bos = urunEkle({{"stokkodu", "B"}, {"stokadi", "Boş"}});
+        const qint64 bos = urunEkle({{QStringLiteral("stokkodu"), QStringLiteral("B")},
+                                     {QStringLiteral("stokadi"), QStringLiteral("Boş")}});
         TestKurulumu::sql(
             QStringLiteral("insert into stok_renk (stokid, renk_adi, sira) values (") +
             QString::number(bos) + QStringLiteral(", 'Mavi', 1)"));
@@ -391,8 +408,8 @@ private slots:
             SenaryoEtkilesim s;
             QVERIFY(!k.sil());
             QCOMPARE(s.metinler(),
-                     QStringList{
-                         "Stok kartında başka hareketler var. önce onların silinmesi gerekli.."});
+                     QStringList{QStringLiteral(
+                         "Stok kartında başka hareketler var. önce onların silinmesi gerekli..")});
         }
         StokKarti k;
         QVERIFY(k.duzenlemeIcinAc(QStringLiteral("B")));
@@ -400,22 +417,25 @@ private slots:
             kasiyerOl({QStringLiteral("STOKGUNCELLE")});
             SenaryoEtkilesim s;
             QVERIFY(!k.sil());
-            QCOMPARE(s.metinler(), QStringList{"Bu işlem için yetkiniz yoktur.."});
+            QCOMPARE(s.metinler(), QStringList{QStringLiteral("Bu işlem için yetkiniz yoktur..")});
             yoneticiOl();
         }
         {
-            SenaryoEtkilesim s; // "HAYIR"
+            SenaryoEtkilesim s; // QStringLiteral("HAYIR")
             QVERIFY(!k.sil());
-            QCOMPARE(s.metinler(),
-                     QStringList{"Seçili olan stok kartı tamamen silinecek. Eminmisiniz?"});
+            QCOMPARE(s.metinler(), QStringList{QStringLiteral(
+                                       "Seçili olan stok kartı tamamen silinecek. Eminmisiniz?")});
         }
         SenaryoEtkilesim s;
         s.cevaplar.enqueue(true);
         QVERIFY(k.sil());
         QVERIFY(!k.kayitVar());
-        QCOMPARE(sayi("select count(*) from stok where id=" + QString::number(bos)), 0);
-        QCOMPARE(sayi("select count(*) from stok_renk"), 0);
-        QCOMPARE(sayi("select count(*) from stok where id=" + QString::number(hareketli)), 1);
+        QCOMPARE(sayi(QStringLiteral("select count(*) from stok where id=") + QString::number(bos)),
+                 0);
+        QCOMPARE(sayi(QStringLiteral("select count(*) from stok_renk")), 0);
+        QCOMPARE(sayi(QStringLiteral("select count(*) from stok where id=") +
+                      QString::number(hareketli)),
+                 1);
     }
 
     void kapatirkenSorar()
@@ -425,15 +445,15 @@ private slots:
         {
             SenaryoEtkilesim s;
             QVERIFY(!k.kapatilabilir());
-            QCOMPARE(s.metinler(),
-                     QStringList{"Kaydedilmemiş değişiklikler var. çıkmak istiyormusunuz?"});
+            QCOMPARE(s.metinler(), QStringList{QStringLiteral(
+                                       "Kaydedilmemiş değişiklikler var. çıkmak istiyormusunuz?")});
             QCOMPARE(k.durum(), StokKarti::Ekle);
         }
         SenaryoEtkilesim s;
         s.cevaplar.enqueue(true);
         QVERIFY(k.kapatilabilir());
         QVERIFY(!k.degisiklikVar());
-        QCOMPARE(sayi("select count(*) from stok"), 1);
+        QCOMPARE(sayi(QStringLiteral("select count(*) from stok")), 1);
     }
 
     void yeniKartaGecis()
@@ -445,14 +465,14 @@ private slots:
         QVERIFY(!k.yeniKartaGec());
         QCOMPARE(k.baslik(), QStringLiteral("Yeni Stok Kaydı"));
         QCOMPARE(s.metinler(), QStringList());
-        urunEkle({{"stokkodu", "E"}, {"giyim", 1}});
+        urunEkle({{QStringLiteral("stokkodu"), QStringLiteral("E")}, {QStringLiteral("giyim"), 1}});
         QVERIFY(k.duzenlemeIcinAc(QStringLiteral("E")));
         QVERIFY(!k.yeniKartaGec());
         QCOMPARE(k.baslik(), QStringLiteral("Yeni Stok Kaydı"));
         QVERIFY(!k.giyimSekmesiGorunur());
         gecerliKart(k);
         QVERIFY(k.yeniKartaGec());
-        QCOMPARE(s.metinler(), QStringList{"Kayıt başarılı.."});
+        QCOMPARE(s.metinler(), QStringList{QStringLiteral("Kayıt başarılı..")});
     }
 
     void barkodEnter()
@@ -461,17 +481,18 @@ private slots:
         k.yeniKayit();
         k.kutuMetniAyarla(QStringLiteral("barkod"), QStringLiteral("8690001"));
         k.barkodGirildi(QStringLiteral("8690001"));
-        QCOMPARE(k.metin("stokkodu"), QStringLiteral("8690001"));
+        QCOMPARE(k.metin(QStringLiteral("stokkodu")), QStringLiteral("8690001"));
         QCOMPARE(k.odak(), QStringLiteral("stokadi"));
         // The code of a stored product is its key: a scanned barcode does not replace it.
         QVERIFY(k.duzenlemeIcinAc(QStringLiteral("A1")));
         k.barkodGirildi(QStringLiteral("999"));
-        QCOMPARE(k.metin("stokkodu"), QStringLiteral("A1"));
+        QCOMPARE(k.metin(QStringLiteral("stokkodu")), QStringLiteral("A1"));
     }
 
     void renkVeBeden()
     {
-        const qint64 id = urunEkle({{"stokkodu", "G"}, {"giyim", 1}});
+        const qint64 id = urunEkle(
+            {{QStringLiteral("stokkodu"), QStringLiteral("G")}, {QStringLiteral("giyim"), 1}});
         StokKarti k;
         k.yeniKayit();
         k.ayarla(QStringLiteral("giyim"), 1);
@@ -488,22 +509,29 @@ private slots:
         for (const char* ad : {"Kırmızı", "Mavi"}) {
             const int satir = r->yeniSatir();
             QVERIFY(satir >= 0);
-            r->setData(r->index(satir, r->fieldIndex("renk_adi")), QString::fromUtf8(ad));
+            r->setData(r->index(satir, r->fieldIndex(QStringLiteral("renk_adi"))),
+                       QString::fromUtf8(ad));
         }
         // A row that lost its product is given the card's.
-        r->setData(r->index(1, r->fieldIndex("stokid")), 0);
+        r->setData(r->index(1, r->fieldIndex(QStringLiteral("stokid"))), 0);
         QVERIFY(r->kaydet());
-        QCOMPARE(sayi("select count(*) from stok_renk where stokid=" + QString::number(id)), 2);
-        QCOMPARE(TestKurulumu::deger("select group_concat(sira) from (select sira from stok_renk "
-                                     "order by sira)")
+        QCOMPARE(sayi(QStringLiteral("select count(*) from stok_renk where stokid=") +
+                      QString::number(id)),
+                 2);
+        QCOMPARE(TestKurulumu::deger(
+                     QStringLiteral("select group_concat(sira) from (select sira from stok_renk "
+                                    "order by sira)"))
                      .toString(),
                  QStringLiteral("1,2"));
         const int b = k.bedenler()->yeniSatir();
-        k.bedenler()->setData(k.bedenler()->index(b, k.bedenler()->fieldIndex("beden_adi")),
-                              QStringLiteral("XL"));
+        k.bedenler()->setData(
+            k.bedenler()->index(b, k.bedenler()->fieldIndex(QStringLiteral("beden_adi"))),
+            QStringLiteral("XL"));
         QVERIFY(k.bedenler()->kaydet());
-        QCOMPARE(TestKurulumu::deger("select sira from stok_beden where beden_adi='XL'").toInt(),
-                 1);
+        QCOMPARE(
+            TestKurulumu::deger(QStringLiteral("select sira from stok_beden where beden_adi='XL'"))
+                .toInt(),
+            1);
     }
 
     void resim()
@@ -520,15 +548,15 @@ private slots:
         QVERIFY(k.duzenle());
         SenaryoEtkilesim s;
         QVERIFY(!k.resimYukle(kurulum->yol(QStringLiteral("bozuk.jpg"))));
-        QCOMPARE(s.metinler(), QStringList{"Girilen Resim Dosyası Hatalı.."});
+        QCOMPARE(s.metinler(), QStringList{QStringLiteral("Girilen Resim Dosyası Hatalı..")});
         QVERIFY(k.resimYukle(png));
         QFile f(png);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(k.deger("resim").toByteArray(), f.readAll());
+        QCOMPARE(k.deger(QStringLiteral("resim")).toByteArray(), f.readAll());
         QVERIFY(k.resimYukle(bmp)); // kept as PNG, which the till reads
-        QVERIFY(k.deger("resim").toByteArray().startsWith("\x89PNG"));
+        QVERIFY(k.deger(QStringLiteral("resim")).toByteArray().startsWith("\x89PNG"));
         QVERIFY(k.resmiSil());
-        QVERIFY(k.deger("resim").toByteArray().isEmpty());
+        QVERIFY(k.deger(QStringLiteral("resim")).toByteArray().isEmpty());
     }
 };
 

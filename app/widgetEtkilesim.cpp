@@ -10,8 +10,33 @@
 #include <QMessageBox>
 #include <QPointer>
 
+namespace
+{
+// Gives the keyboard back to the window that had it when a dialog closes. A kiosk till runs
+// without a window manager, and then nobody else does: the scanner's next code would go nowhere.
+class OdakGeriVer
+{
+public:
+    OdakGeriVer() : pencere(QApplication::activeWindow()), odak(QApplication::focusWidget()) {}
+    ~OdakGeriVer()
+    {
+        if (pencere)
+            pencere->activateWindow();
+        if (odak)
+            odak->setFocus();
+    }
+    OdakGeriVer(const OdakGeriVer&) = delete;
+    OdakGeriVer& operator=(const OdakGeriVer&) = delete;
+
+private:
+    QPointer<QWidget> pencere;
+    QPointer<QWidget> odak;
+};
+} // namespace
+
 bool WidgetEtkilesim::mesaj(const QString& metin, TMesajTipi tip)
 {
+    const OdakGeriVer geriVer;
     // Guarded, because the window it sits on may be torn down while the question is open.
     QPointer<TmesajForm> form = new TmesajForm(QApplication::activeWindow());
     form->Ayarla(metin, tip);
@@ -22,11 +47,13 @@ bool WidgetEtkilesim::mesaj(const QString& metin, TMesajTipi tip)
 
 void WidgetEtkilesim::duzMesaj(const QString& metin)
 {
+    const OdakGeriVer geriVer;
     QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Torvel Shop"), metin);
 }
 
 double WidgetEtkilesim::sayiGir(const QString& baslik, const QString& onMetin)
 {
+    const OdakGeriVer geriVer;
     QPointer<TfrmTeraziManuelGiris> form = new TfrmTeraziManuelGiris(QApplication::activeWindow());
     form->setWindowTitle(baslik);
     form->edtTartiSonuc->setText(onMetin);
@@ -40,6 +67,7 @@ double WidgetEtkilesim::sayiGir(const QString& baslik, const QString& onMetin)
 
 double WidgetEtkilesim::iadeFiyatiSec(int stokId, const QString& stokAdi)
 {
+    const OdakGeriVer geriVer;
     TiadeFiyatSecim d(stokId, stokAdi, QApplication::activeWindow());
     return d.exec() == QDialog::Accepted ? d.FIadeSecilenFiyat : 0.0;
 }

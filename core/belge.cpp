@@ -190,11 +190,10 @@ void BelgeIslemi::stokHareketiSil(qint64 faturaId, qint64 stokId, qint64 odemeId
         idIleSil(QStringLiteral("delete from odeme where id=:id"), odemeId);
 }
 
-void hataBildir(const VeritabaniHatasi& h, const QString& onEk, const QString& sonEk)
+void belgeHatasiBildir(const VeritabaniHatasi& h, const BelgeMesaji& m)
 {
-    qCWarning(lcBelge).noquote() << "İşlem yapılamadı:" << h.teknik();
-    const bool red = dynamic_cast<const BelgeReddi*>(&h) != nullptr;
-    Etkilesim::aktif()->mesaj((red ? QString() : onEk) + h.metin() + sonEk, mtHata);
+    qCWarning(lcBelge).noquote() << "Belge yazılamadı:" << h.teknik();
+    hataGoster(h, m.onEk, m.sonEk);
 }
 
 QString odemeEkle(const QString& odemeTipiAdi, double tutar)

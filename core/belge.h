@@ -99,6 +99,9 @@ struct BelgeMesaji {
     QString sonEk;
 };
 
+// Tells the user once why a document was not written, and logs the technical text.
+void belgeHatasiBildir(const VeritabaniHatasi& h, const BelgeMesaji& m);
+
 // The one place where a document's failure is caught. Runs is(islem) inside a new BelgeIslemi
 // and commits it; on any error everything is rolled back, the user is told once and none is
 // returned. What is(...) returns comes back on success.
@@ -112,9 +115,9 @@ auto belgeIsle(const BelgeMesaji& m, F&& is)
         islem.onayla();
         return sonuc;
     } catch (const VeritabaniHatasi& h) {
-        hataBildir(h, m.onEk, m.sonEk);
+        belgeHatasiBildir(h, m);
     } catch (const std::exception& h) {
-        hataBildir(VeritabaniHatasi(QString::fromUtf8(h.what())), m.onEk, m.sonEk);
+        belgeHatasiBildir(VeritabaniHatasi(QString::fromUtf8(h.what())), m);
     }
     return std::nullopt;
 }

@@ -9,8 +9,10 @@
 // never thrown through a Qt signal or slot. The user reads one Turkish message through the
 // interaction port; the technical text (driver text, statement) goes to the program's log.
 
-// Tells the user onEk + the reason + sonEk as an error message and logs the technical text.
-// A BelgeReddi (see core/belge.h) is shown without onEk.
+// Shows onEk + the reason + sonEk as one error message; a BelgeReddi (see core/belge.h) is shown
+// without onEk. The caller logs.
+void hataGoster(const VeritabaniHatasi& h, const QString& onEk, const QString& sonEk);
+// The same, after writing the technical text to the log.
 void hataBildir(const VeritabaniHatasi& h, const QString& onEk = QStringLiteral("Hata: "),
                 const QString& sonEk = {});
 

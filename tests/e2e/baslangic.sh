@@ -5,57 +5,17 @@
 set -u
 build="$1"
 cikti="$2"
-for arac in Xvfb xdotool import xwininfo; do
-  command -v "$arac" >/dev/null || { echo "SKIP: $arac yok"; exit 77; }
-done
-mkdir -p "$cikti"
-kurulum="$(mktemp -d)"
-cp -r "$build"/kurulum/. "$kurulum/"
-# Its own temporary folder (the single-instance lock lives there) and a display no one else
-# uses: a copy of the program running elsewhere on the machine changes nothing here.
-mkdir -p "$kurulum/tmp"
-export TMPDIR="$kurulum/tmp"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$kurulum/ekran" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 1 50); do
-  [ -s "$kurulum/ekran" ] && break
-  sleep 0.1
-done
-[ -s "$kurulum/ekran" ] || { echo "HATA: Xvfb başlamadı"; exit 1; }
-export DISPLAY=":$(head -1 "$kurulum/ekran")"
-unset QT_QPA_PLATFORM
-ilk=""
-ikinci=""
-bitir() {
-  kill $ikinci $ilk 2>/dev/null
-  sleep 0.3
-  kill -9 $ikinci $ilk 2>/dev/null
-  kill $xvfb 2>/dev/null
-  rm -rf "$kurulum"
-}
-trap bitir EXIT
-hata() { echo "HATA: $*"; exit 1; }
-bekle_pencere() { # name, seconds
-  for _ in $(seq 1 $(($2 * 5))); do
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 | grep . && return 0
-    sleep 0.2
-  done
-  return 1
-}
-sleep 0.5
+. "$(dirname "$0")/ortak.sh"
+araclar_var Xvfb xdotool import xwininfo
+kurulumu_hazirla
 
 "$kurulum/torvel" >"$cikti/torvel1.log" 2>&1 &
 ilk=$!
+programlar="$ilk"
 giris=$(bekle_pencere "Torvel Giriş Ekranı" 20) || hata "giriş penceresi açılmadı"
 sleep 0.5
 import -window root "$cikti/giris.png"
-xdotool windowfocus --sync "$giris" 2>/dev/null
-xdotool type --delay 50 "1234"
-# The login window closes on the key press; release the key explicitly so that the server
-# does not keep repeating it into the next window.
-xdotool keydown Return
-sleep 0.2
-xdotool keyup Return
+giris_yap "$giris"
 # The till opens by itself after the login; leaving it shows the main window.
 satis=$(bekle_pencere "Hızlı Satış" 20) || hata "hızlı satış ekranı açılmadı"
 sleep 1
@@ -78,6 +38,7 @@ kill -0 $ilk 2>/dev/null || hata "program kapandı"
 # A second copy shows its message and ends when it is acknowledged.
 "$kurulum/torvel" >"$cikti/torvel2.log" 2>&1 &
 ikinci=$!
+programlar="$ilk $ikinci"
 mesaj=""
 for _ in $(seq 1 100); do
   mesaj=$(xdotool search --pid $ikinci 2>/dev/null | tail -1)

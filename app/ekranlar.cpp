@@ -1,10 +1,13 @@
 #include "app/ekranlar.h"
 
+#include "core/ekranKaydi.h"
+#include "core/hakkindaF.h"
 #include "pos/posEkranlari.h"
 #include "stock/stokEkranlari.h"
 
 void ekranlariKaydet()
 {
+    EkranKaydi::kaydet(Ekran::hakkinda, [](QWidget* sahip) { hakkindaAc(sahip); });
     posEkranlariniKaydet();
     stokEkranlariniKaydet();
 }

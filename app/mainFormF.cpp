@@ -466,12 +466,15 @@ void TmainForm::kullaniciDegistirClick()
 
 void TmainForm::yardimClick()
 {
-    belgeAc(kurulumYolu(QStringLiteral("Yardim.html")));
+    const QString yol = kurulumYolu(QStringLiteral("Yardim.html"));
+    if (!QFileInfo::exists(yol) || !belgeAc(yol))
+        bilgiMesaji(QStringLiteral("Yardım dosyası açılamadı: ") + yol);
 }
 
 void TmainForm::uzakBaglantiClick()
 {
-    programBaslat(QStringLiteral("uzak1"));
+    if (!programBaslat(QStringLiteral("uzak1")))
+        bilgiMesaji(QStringLiteral("Uzak bağlantı programı başlatılamadı (uzak1)."));
 }
 
 void TmainForm::yedekleClick()

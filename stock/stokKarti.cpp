@@ -483,6 +483,20 @@ void StokKarti::iptal()
     emit degisti();
 }
 
+void StokKarti::urunuSil(qint64 id)
+{
+    IslemKoruyucu islem;
+    for (const char* sql :
+         {"DELETE FROM stok WHERE id = :id", "DELETE FROM stok_renk WHERE stokid = :id",
+          "DELETE FROM stok_beden WHERE stokid = :id"}) {
+        QSqlQuery q(myConn());
+        q.prepare(QString::fromLatin1(sql));
+        q.bindValue(QStringLiteral(":id"), id);
+        calistir(q);
+    }
+    islem.onayla();
+}
+
 bool StokKarti::sil()
 {
     if (!kayitVar_)
@@ -503,15 +517,7 @@ bool StokKarti::sil()
     if (!onayAl(QStringLiteral("Seçili olan stok kartı tamamen silinecek. Eminmisiniz?")))
         return false;
     try {
-        // The product's colours and sizes go with it, so no list is left without its product.
-        IslemKoruyucu islem;
-        QSqlQuery q(myConn());
-        q.prepare(QStringLiteral("DELETE FROM stok WHERE id = :Old_id"));
-        q.bindValue(QStringLiteral(":Old_id"), sakli.value(QStringLiteral("id")));
-        calistir(q);
-        calistir(QStringLiteral("DELETE FROM stok_renk WHERE stokid = ") + id);
-        calistir(QStringLiteral("DELETE FROM stok_beden WHERE stokid = ") + id);
-        islem.onayla();
+        urunuSil(sakli.value(QStringLiteral("id")).toLongLong());
     } catch (const VeritabaniHatasi& h) {
         hataBildir(h);
         return false;

@@ -65,6 +65,10 @@ public:
     explicit StokKarti(QObject* parent = nullptr);
     ~StokKarti() override;
 
+    // Deletes a product with its colours and sizes in one transaction, so no list is left
+    // without its product. The callers check permissions and movements first.
+    static void urunuSil(qint64 id);
+
     // New-card mode: an empty row being inserted.
     void yeniKayit();
     // Edit mode on the product with this stock code; false when there is none (the card is

@@ -3,10 +3,10 @@
 #include "app/mainFormF.h"
 #include "core/beklemeFormF.h"
 #include "core/ekranKaydi.h"
+#include "core/hakkindaF.h"
 #include "core/loginFormF.h"
 #include "core/oturum.h"
-#include "pos/hizliSatisFormF.h"
-#include "stock/stokTanimFormF.h"
+#include "core/senaryoEtkilesim.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,17 +118,10 @@ private slots:
                                                 u"Program/Yedekten Geri Yükle"_s,
                                                 u"Program/-"_s,
                                                 u"Program/Uzak Bağlantı"_s}));
-        const QStringList kapali = {u"Hızlı Satış Raporları"_s,
-                                    u"Stok Kartları"_s,
-                                    u"Cari Kartları"_s,
-                                    u"Müşteri Listesi"_s,
-                                    u"Alış Faturaları"_s,
-                                    u"Satış Faturaları"_s,
-                                    u"Kasa İşlemleri"_s,
-                                    u"Hızlı Satış Butonları"_s,
-                                    u"Şirket Bilgileri"_s,
-                                    u"Program Ayarları"_s,
-                                    u"Hakkında"_s};
+        const QStringList kapali = {
+            u"Hızlı Satış Raporları"_s, u"Cari Kartları"_s,    u"Müşteri Listesi"_s,
+            u"Alış Faturaları"_s,       u"Satış Faturaları"_s, u"Kasa İşlemleri"_s,
+            u"Hızlı Satış Butonları"_s, u"Şirket Bilgileri"_s, u"Program Ayarları"_s};
         for (QAction* menu : m.menuBar()->actions()) {
             QVERIFY(menu->menu()->toolTipsVisible());
             for (QAction* a : menu->menu()->actions()) {
@@ -152,9 +145,9 @@ private slots:
             const char* baslik;
             bool acik;
         } beklenen[] = {
-            {"Müşteriler (F4)", false},   {"Programı kapat", true},      {"Raporlar (F12)", false},
-            {"Kullanıcı Değiştir", true}, {"Stok Kartları (F3)", false}, {"Hızlı Satış (F2)", true},
-            {"Tanımlar", true},           {"Satış Faturası", false},     {"Alış Faturası", false}};
+            {"Müşteriler (F4)", false},   {"Programı kapat", true},     {"Raporlar (F12)", false},
+            {"Kullanıcı Değiştir", true}, {"Stok Kartları (F3)", true}, {"Hızlı Satış (F2)", true},
+            {"Tanımlar", true},           {"Satış Faturası", true},     {"Alış Faturası", false}};
         auto* izgara = m.centralWidget()->findChild<QGridLayout*>();
         QVERIFY(izgara);
         for (int i = 0; i < 9; ++i) {
@@ -211,31 +204,79 @@ private slots:
         QCOMPARE(sahipler, QList<QWidget*>{&m});
     }
 
-    // The real screens behind the entries that have one.
-    void tanimlarVeHizliSatis()
+    // Walks every entry and button with the real screens: each one that is enabled opens a
+    // window, asks a question or says why it cannot; none does nothing.
+    void hicbirGirisSessizDegil()
     {
         ekranlariKaydet();
         TmainForm m;
         m.acilistaHizliSatis = false;
-        // Closes the first modal dialog that comes up and keeps its class name.
+        // Closes the first modal window that comes up and keeps its class name.
         QString acilan;
         QTimer bekci;
         bekci.setInterval(10);
         connect(&bekci, &QTimer::timeout, this, [&] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                bekci.stop();
-                acilan = QString::fromLatin1(d->metaObject()->className());
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            bekci.stop();
+            acilan = QString::fromLatin1(w->metaObject()->className());
+            // Leaving the login window without logging in ends the program: log in again.
+            if (auto* login = qobject_cast<TloginForm*>(w)) {
+                login->edtpass->setText(u"1234"_s);
+                login->btn21->click();
+            } else if (auto* d = qobject_cast<QDialog*>(w))
                 d->done(QDialog::Rejected);
-            }
+            else
+                w->close();
         });
-        SenaryoEtkilesim s;
-        bekci.start();
-        girisBul(m, u"Tanımlar"_s)->trigger();
-        QCOMPARE(acilan, u"TstokTanimForm"_s);
+        // What each entry shows; the rest must at least ask or tell something.
+        const QHash<QString, QString> pencereler = {{u"Hızlı Satış"_s, u"ThizliSatisForm"_s},
+                                                    {u"Hızlı Satış (F2)"_s, u"ThizliSatisForm"_s},
+                                                    {u"Stok Kartları"_s, u"TstoklarForm"_s},
+                                                    {u"Stok Kartları (F3)"_s, u"TstoklarForm"_s},
+                                                    {u"Satış Faturası"_s, u"TstoklarForm"_s},
+                                                    {u"Tanımlar"_s, u"TstokTanimForm"_s},
+                                                    {u"Kullanıcı Ayarları"_s, u"TayarKullanici"_s},
+                                                    {u"Kullanıcı Değiştir"_s, u"TloginForm"_s},
+                                                    {u"Hakkında"_s, u"TAboutBox"_s},
+                                                    {u"Yedekle"_s, u"QFileDialog"_s},
+                                                    {u"Yedekten Geri Yükle"_s, u"QFileDialog"_s}};
+        QList<QPair<QString, std::function<void()>>> girisler;
+        for (QAction* menu : m.menuBar()->actions())
+            for (QAction* a : menu->menu()->actions())
+                if (!a->isSeparator() && a->isEnabled())
+                    girisler.append({a->text(), [a] { a->trigger(); }});
+        for (QToolButton* b : butonlar(m))
+            if (b->isEnabled())
+                girisler.append({b->text().replace(u'\n', u' '), [b] { b->click(); }});
+        QVERIFY(girisler.size() >= 15);
+        for (const auto& [ad, tetikle] : girisler) {
+            SenaryoEtkilesim s; // every question answered "HAYIR": nothing closes or is deleted
+            acilan.clear();
+            bekci.start();
+            tetikle();
+            bekci.stop();
+            if (pencereler.contains(ad))
+                QVERIFY2(acilan == pencereler.value(ad), qPrintable(ad + u": "_s + acilan));
+            else
+                QVERIFY2(!acilan.isEmpty() || !s.kayitlar.isEmpty(), qPrintable(ad));
+        }
+    }
 
-        bekci.start();
-        butonlar(m).at(5)->click(); // "Hızlı Satış (F2)"
-        QCOMPARE(acilan, u"ThizliSatisForm"_s);
+    // The about box is the technician's door to the SQL console.
+    void hakkindanSqlKonsolu()
+    {
+        TAboutBox h;
+        QString acilan;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            acilan = w ? QString::fromLatin1(w->metaObject()->className()) : QString();
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->done(QDialog::Rejected);
+        });
+        QTest::mouseDClick(h.firmaSatirlari.constFirst(), Qt::LeftButton);
+        QCOMPARE(acilan, u"TsqlForm"_s);
     }
 
     // At the first show the till opens by itself, behind the wait window, which goes as soon

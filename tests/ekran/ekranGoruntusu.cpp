@@ -6,6 +6,7 @@
 #include "core/ayarKullaniciF.h"
 #include "core/etkilesim.h"
 #include "core/gridF.h"
+#include "core/hakkindaF.h"
 #include "core/loginFormF.h"
 #include "core/oturum.h"
 #include "core/platform.h"
@@ -95,6 +96,7 @@ int main(int argc, char* argv[])
              return m;
          }},
         {QStringLiteral("login"), [] { return new TloginForm; }},
+        {QStringLiteral("hakkinda"), [] { return new TAboutBox; }},
         {QStringLiteral("kullanici"), [] { return new TayarKullanici; }},
         {QStringLiteral("sql"),
          [] {
@@ -110,7 +112,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     QWidget* w = it->second();
-    if (!qobject_cast<TfrmTeraziManuelGiris*>(w))
+    if (!qobject_cast<TfrmTeraziManuelGiris*>(w) && !qobject_cast<TAboutBox*>(w))
         w->resize(boyut);
     w->show();
     const QString cikti = QString::fromLocal8Bit(argv[3]);

@@ -12,6 +12,7 @@
 #include "stock/stokKarti.h"
 #include "stock/stokTanimFormF.h"
 #include "stock/stokislemFormF.h"
+#include "stock/stoklarFormF.h"
 
 #include <QApplication>
 #include <QDateTimeEdit>
@@ -131,6 +132,15 @@ int main(int argc, char* argv[])
                 .toLongLong());
         f.edtMiktar->setText(QStringLiteral("24"));
         kaydet(&f, QStringLiteral("stok_islem.png"));
+    }
+    {
+        TstoklarForm f;
+        f.resize(1366, 768);
+        kaydet(&f, QStringLiteral("stok_listesi.png"));
+        if (!f.frxStoklar
+                 .pngKaydet(QDir(klasor).filePath(QStringLiteral("stok_listesi_raporu.png")), 100)
+                 .isEmpty())
+            std::fprintf(stderr, "stoklar.fr3 basılamadı\n");
     }
     return 0;
 }

@@ -1,0 +1,78 @@
+#include "stock/stokListesi.h"
+
+#include "core/etkilesim.h"
+#include "core/hata.h"
+#include "core/oturum.h"
+#include "core/veritabani.h"
+#include "stock/stokKarti.h"
+
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+
+namespace
+{
+// "Stok Adet" stays empty while either side has no movement: a product never counted is not
+// the same as one counted to zero.
+const QString listeSql = QStringLiteral(
+    "select *, (select adi from birim where id=stok.birim) as birimadi, (select adi from grup  "
+    "where id=stok.grup ) as grupadi, (select adi from marka where id=stok.marka) as markaadi, "
+    "(select sum(miktar) from stokhar where stokid=stok.id and gckodu='G') as giren, (select "
+    "sum(miktar) from stokhar where stokid=stok.id and gckodu='C') as cikan, ((select "
+    "sum(miktar) from stokhar where stokid=stok.id and gckodu='G') -(select sum(miktar) from "
+    "stokhar where stokid=stok.id and gckodu='C')) as stokAdedi from stok");
+} // namespace
+
+StokListesi::StokListesi(QObject* parent) : QObject(parent), model_(new QSqlQueryModel(this)) {}
+
+void StokListesi::yenile()
+{
+    QSqlQuery q(myConn());
+    q.prepare(listeSql);
+    calistir(q);
+    model_->setQuery(std::move(q));
+    while (model_->canFetchMore())
+        model_->fetchMore();
+}
+
+int StokListesi::urunSayisi() const
+{
+    return model_->rowCount();
+}
+
+QString StokListesi::baslik() const
+{
+    return QStringLiteral("Stok Kartları / Toplam Stok Kart Sayısı : ") +
+           QString::number(urunSayisi());
+}
+
+bool StokListesi::yeniKartIzni()
+{
+    return yetkiKontrol(QStringLiteral("STOKEKLE"));
+}
+
+bool StokListesi::duzenlemeIzni()
+{
+    return yetkiKontrol(QStringLiteral("STOKGUNCELLE"));
+}
+
+bool StokListesi::sil(qint64 id)
+{
+    if (id <= 0 || !yetkiKontrol(QStringLiteral("STOKSIL")))
+        return false;
+    if (kayitVarMi(QStringLiteral("stokhar"), QStringLiteral("stokid"), QString::number(id))) {
+        bilgiMesaji(
+            QStringLiteral("Stok kartına bağlı hareketler var. Önce onların silinmesi gerekli.."));
+        return false;
+    }
+    if (!onayAl(QStringLiteral("Seçili olan stok kartı tamamen silinecek. Eminmisiniz?")))
+        return false;
+    if (!korumali(
+            [&] {
+                StokKarti::urunuSil(id);
+                return true;
+            },
+            false))
+        return false;
+    yenile();
+    return true;
+}

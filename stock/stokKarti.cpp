@@ -488,7 +488,7 @@ void StokKarti::urunuSil(qint64 id)
     IslemKoruyucu islem;
     for (const char* sql :
          {"DELETE FROM stok WHERE id = :id", "DELETE FROM stok_renk WHERE stokid = :id",
-          "DELETE FROM stok_beden WHERE stokid = :id"}) {
+          "DELETE FROM stok_beden WHERE stokid = :id", "DELETE FROM hssira WHERE stokid = :id"}) {
         QSqlQuery q(myConn());
         q.prepare(QString::fromLatin1(sql));
         q.bindValue(QStringLiteral(":id"), id);
@@ -496,6 +496,15 @@ void StokKarti::urunuSil(qint64 id)
     }
     islem.onayla();
 }
+
+bool StokKarti::sepetteMi(qint64 id)
+{
+    return kayitVarMi(QStringLiteral("tmpsatis"), QStringLiteral("stokID"), QString::number(id));
+}
+
+const QString StokKarti::sepetteMesaji =
+    QStringLiteral("Bu ürün açık veya bekleyen bir satışta bulunuyor. Önce o satışı tamamlayın "
+                   "veya iptal edin..");
 
 bool StokKarti::sil()
 {
@@ -512,6 +521,10 @@ bool StokKarti::sil()
     if (kayitVarMi(QStringLiteral("stokhar"), QStringLiteral("stokid"), id)) {
         bilgiMesaji(
             QStringLiteral("Stok kartında başka hareketler var. önce onların silinmesi gerekli.."));
+        return false;
+    }
+    if (sepetteMi(sakli.value(QStringLiteral("id")).toLongLong())) {
+        bilgiMesaji(sepetteMesaji);
         return false;
     }
     if (!onayAl(QStringLiteral("Seçili olan stok kartı tamamen silinecek. Eminmisiniz?")))

@@ -65,9 +65,12 @@ public:
     explicit StokKarti(QObject* parent = nullptr);
     ~StokKarti() override;
 
-    // Deletes a product with its colours and sizes in one transaction, so no list is left
-    // without its product. The callers check permissions and movements first.
+    // Deletes a product with its colours, sizes and quick-button places in one transaction, so no
+    // list is left without its product. The callers check permissions and movements first.
     static void urunuSil(qint64 id);
+    // A product on a line of the open or a held basket is not deleted: the sale would lose it.
+    static bool sepetteMi(qint64 id);
+    static const QString sepetteMesaji;
 
     // New-card mode: an empty row being inserted.
     void yeniKayit();

@@ -11,15 +11,14 @@
 
 namespace
 {
-// "Stok Adet" stays empty while either side has no movement: a product never counted is not
-// the same as one counted to zero.
+// A side without movements counts as 0 in "Stok Adet": 10 in and nothing out is 10 on hand.
 const QString listeSql = QStringLiteral(
     "select *, (select adi from birim where id=stok.birim) as birimadi, (select adi from grup  "
     "where id=stok.grup ) as grupadi, (select adi from marka where id=stok.marka) as markaadi, "
     "(select sum(miktar) from stokhar where stokid=stok.id and gckodu='G') as giren, (select "
-    "sum(miktar) from stokhar where stokid=stok.id and gckodu='C') as cikan, ((select "
-    "sum(miktar) from stokhar where stokid=stok.id and gckodu='G') -(select sum(miktar) from "
-    "stokhar where stokid=stok.id and gckodu='C')) as stokAdedi from stok");
+    "sum(miktar) from stokhar where stokid=stok.id and gckodu='C') as cikan, (coalesce((select "
+    "sum(miktar) from stokhar where stokid=stok.id and gckodu='G'), 0) - coalesce((select "
+    "sum(miktar) from stokhar where stokid=stok.id and gckodu='C'), 0)) as stokAdedi from stok");
 } // namespace
 
 StokListesi::StokListesi(QObject* parent) : QObject(parent), model_(new QSqlQueryModel(this)) {}
@@ -62,6 +61,10 @@ bool StokListesi::sil(qint64 id)
     if (kayitVarMi(QStringLiteral("stokhar"), QStringLiteral("stokid"), QString::number(id))) {
         bilgiMesaji(
             QStringLiteral("Stok kartına bağlı hareketler var. Önce onların silinmesi gerekli.."));
+        return false;
+    }
+    if (StokKarti::sepetteMi(id)) {
+        bilgiMesaji(StokKarti::sepetteMesaji);
         return false;
     }
     if (!onayAl(QStringLiteral("Seçili olan stok kartı tamamen silinecek. Eminmisiniz?")))

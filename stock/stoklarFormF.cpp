@@ -163,11 +163,17 @@ void TstoklarForm::btnYazdirClick()
 
 void TstoklarForm::barkodyazClick()
 {
+    // Labels for the rows the grid shows, never silently for the whole shop.
+    const int adet = grdStoklar->model()->rowCount();
+    if (adet == 0 ||
+        !onayAl(QString::number(adet) + QStringLiteral(" adet etiket yazdırılacak. Emin misiniz?")))
+        return;
     const QString hata = frxBarkod.yukle(barkodSablonu);
     if (!hata.isEmpty()) {
         duzMesaj(hata);
         return;
     }
+    FiltreKoruyucu filtre(dsStoklar, grdStoklar->filtre());
     dogrudanYazdir(frxBarkod, QStringLiteral("POS58"));
 }
 

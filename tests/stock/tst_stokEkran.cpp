@@ -11,6 +11,7 @@
 #include "stock/stokTanim.h"
 #include "stock/stokTanimFormF.h"
 #include "stock/stokislemFormF.h"
+#include "stock/stoklarFormF.h"
 #include "stokFikstur.h"
 
 #include <QApplication>
@@ -343,6 +344,36 @@ private slots:
                                   QStringLiteral("-png"), cupsCiktisi, onEk});
         const QStringList okunan = barkodOku(onEk + QStringLiteral("-1.png"));
         QCOMPARE(okunan, QStringList{tur + QLatin1Char(':') + barkod});
+    }
+
+    // The list's labels: only the rows the grid shows, after saying how many.
+    void listeEtiketleriSuzulur()
+    {
+        if (!cupsYok.isEmpty())
+            QSKIP(qPrintable(cupsYok));
+        if (!cupsHatasi.isEmpty())
+            QFAIL(qPrintable(cupsHatasi));
+        urunEkle({{QStringLiteral("stokkodu"), QStringLiteral("L1")},
+                  {QStringLiteral("stokadi"), QStringLiteral("Kırmızı Elma")},
+                  {QStringLiteral("barkod"), QStringLiteral("8690000000012")}});
+        urunEkle({{QStringLiteral("stokkodu"), QStringLiteral("L2")},
+                  {QStringLiteral("stokadi"), QStringLiteral("Domates")},
+                  {QStringLiteral("barkod"), QStringLiteral("8690000000029")}});
+        QFile(cupsCiktisi).resize(0);
+        SenaryoEtkilesim s;
+        TstoklarForm f;
+        f.grdStoklar->model()->setSutunFiltresi(QStringLiteral("stokadi"), QStringLiteral("elma"));
+        s.cevaplar.enqueue(false);
+        f.barkodyazClick();
+        QCOMPARE(s.metinler(),
+                 QStringList{QStringLiteral("1 adet etiket yazdırılacak. Emin misiniz?")});
+        s.cevaplar.enqueue(true);
+        f.barkodyazClick();
+        QTRY_VERIFY_WITH_TIMEOUT(pdfTamam(cupsCiktisi), 60000);
+        const QString metin =
+            programCiktisi(QStringLiteral("pdftotext"), {cupsCiktisi, QStringLiteral("-")});
+        QVERIFY2(metin.contains(QStringLiteral("Kırmızı Elma")), qPrintable(metin));
+        QVERIFY2(!metin.contains(QStringLiteral("Domates")), qPrintable(metin));
     }
 
     void urunEtiketi()

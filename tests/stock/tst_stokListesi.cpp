@@ -48,10 +48,11 @@ private slots:
         l.yenile();
         QCOMPARE(l.baslik(), QStringLiteral("Stok Kartları / Toplam Stok Kart Sayısı : 3"));
         QVERIFY(alan(l, hic, QStringLiteral("giren")).isNull());
-        QVERIFY(alan(l, hic, QStringLiteral("stokAdedi")).isNull());
-        // Incoming only: what came in is shown, what is left stays empty.
+        QCOMPARE(alan(l, hic, QStringLiteral("stokAdedi")).toDouble(), 0.0);
+        // Incoming only: the missing side counts as nothing gone out.
         QCOMPARE(alan(l, girdi, QStringLiteral("giren")).toDouble(), 5.0);
-        QVERIFY(alan(l, girdi, QStringLiteral("stokAdedi")).isNull());
+        QVERIFY(alan(l, girdi, QStringLiteral("cikan")).isNull());
+        QCOMPARE(alan(l, girdi, QStringLiteral("stokAdedi")).toDouble(), 5.0);
         QCOMPARE(alan(l, ikisi, QStringLiteral("giren")).toDouble(), 12.5);
         QCOMPARE(alan(l, ikisi, QStringLiteral("cikan")).toDouble(), 4.0);
         QCOMPARE(alan(l, ikisi, QStringLiteral("stokAdedi")).toDouble(), 8.5);
@@ -60,6 +61,7 @@ private slots:
     void silme_data()
     {
         QTest::addColumn<bool>("hareketli");
+        QTest::addColumn<bool>("sepette");
         QTest::addColumn<bool>("yetkili");
         QTest::addColumn<bool>("cevap");
         QTest::addColumn<QStringList>("mesajlar");
@@ -68,19 +70,26 @@ private slots:
             QStringLiteral("Seçili olan stok kartı tamamen silinecek. Eminmisiniz?");
         // A product with movements is refused before anything is asked.
         QTest::newRow("hareketli")
-            << true << true << true
+            << true << false << true << true
             << QStringList{QStringLiteral("Stok kartına bağlı hareketler var. Önce onların "
                                           "silinmesi gerekli..")}
             << false;
-        QTest::newRow("yetkisiz") << false << false << true
+        QTest::newRow("yetkisiz") << false << false << false << true
                                   << QStringList{QStringLiteral("Bu işlem için yetkiniz yoktur..")}
                                   << false;
-        QTest::newRow("hayır") << false << true << false << QStringList{soru} << false;
-        QTest::newRow("evet") << false << true << true << QStringList{soru} << true;
+        QTest::newRow("hayır") << false << false << true << false << QStringList{soru} << false;
+        QTest::newRow("evet") << false << false << true << true << QStringList{soru} << true;
+        // A basket line, open or held, keeps the product: the sale would lose it.
+        QTest::newRow("sepette") << false << true << true << true
+                                 << QStringList{QStringLiteral(
+                                        "Bu ürün açık veya bekleyen bir satışta bulunuyor. Önce "
+                                        "o satışı tamamlayın veya iptal edin..")}
+                                 << false;
     }
     void silme()
     {
         QFETCH(bool, hareketli);
+        QFETCH(bool, sepette);
         QFETCH(bool, yetkili);
         QFETCH(bool, cevap);
         QFETCH(QStringList, mesajlar);
@@ -88,8 +97,13 @@ private slots:
         const qint64 urun = urunEkle({});
         calistir(QStringLiteral("insert into stok_renk (stokid, renk_adi) values (") +
                  QString::number(urun) + QStringLiteral(", 'Mavi')"));
+        calistir(QStringLiteral("insert into hssira (hsgrupid, stokid, sira) values (1, ") +
+                 QString::number(urun) + QStringLiteral(", 1)"));
         if (hareketli)
             hareketEkle(urun, QStringLiteral("SG"), QStringLiteral("G"), 1, 8);
+        if (sepette)
+            calistir(QStringLiteral("insert into tmpsatis (stokID, adet, beklemede) values (") +
+                     QString::number(urun) + QStringLiteral(", 1, 2)"));
         if (!yetkili)
             kasiyerOl({QStringLiteral("STOKGUNCELLE")});
         StokListesi l;
@@ -99,10 +113,9 @@ private slots:
         QCOMPARE(l.sil(urun), silindi);
         QCOMPARE(s.metinler(), mesajlar);
         QCOMPARE(urunVar(urun), !silindi);
-        // The colours go with the product, never left behind without it.
-        QCOMPARE(kayitVarMi(QStringLiteral("stok_renk"), QStringLiteral("stokid"),
-                            QString::number(urun)),
-                 !silindi);
+        // Its colours and quick-button places go with the product, never left behind.
+        for (const QString& tablo : {QStringLiteral("stok_renk"), QStringLiteral("hssira")})
+            QCOMPARE(kayitVarMi(tablo, QStringLiteral("stokid"), QString::number(urun)), !silindi);
         QCOMPARE(l.urunSayisi(), silindi ? 0 : 1);
     }
 };

@@ -53,6 +53,11 @@ QString metinCoz(const QByteArray& veri)
 
 } // namespace
 
+QString ansiVeyaUtf8Coz(const QByteArray& veri)
+{
+    return metinCoz(veri);
+}
+
 QString AyarDosyasi::yol()
 {
     return kurulumYolu(QStringLiteral("ayarlar.txt"));

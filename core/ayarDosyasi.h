@@ -66,3 +66,7 @@ public:
 private:
     bool var = false;
 };
+
+// Text of a file written by this program or by older Windows tools: UTF-8 when the bytes are
+// valid UTF-8, else the Turkish Windows code page (1254).
+QString ansiVeyaUtf8Coz(const QByteArray& veri);

@@ -6,6 +6,7 @@
 #include "reports/raporOnizlemeF.h"
 #include "reports/raporTasarimF.h"
 #include "reports/raporYazdir.h"
+#include "stock/stokAktarimFormF.h"
 #include "stock/stokFormF.h"
 #include "stock/stokListesi.h"
 #include "stock/stokislemFormF.h"
@@ -89,9 +90,6 @@ QLayout* TstoklarForm::dugmeleriKur()
     btnDuzenle = dugme(QStringLiteral("Düzenle"), QStringLiteral("btnDuzenle"));
     btnSil = dugme(QStringLiteral("Sil"), QStringLiteral("btnSil"));
     btnAktar = dugme(QStringLiteral("İçeri Aktar"), QStringLiteral("btnAktar"));
-    // Spreadsheet import comes with its own screen.
-    btnAktar->setEnabled(false);
-    btnAktar->setToolTip(QStringLiteral("Bu ekran henüz hazır değil"));
     btnYazdir = dugme(QStringLiteral("Yazdır"), QStringLiteral("btnYazdir"));
     barkodyaz = dugme(QStringLiteral("Barkod Yaz"), QStringLiteral("barkodyaz"));
     btnKapat = dugme(QStringLiteral("Kapat"), QStringLiteral("btnKapat"));
@@ -107,6 +105,10 @@ QLayout* TstoklarForm::dugmeleriKur()
     connect(btnYeni, &QPushButton::clicked, this, &TstoklarForm::btnYeniClick);
     connect(btnDuzenle, &QPushButton::clicked, this, &TstoklarForm::btnDuzenleClick);
     connect(btnSil, &QPushButton::clicked, this, &TstoklarForm::btnSilClick);
+    connect(btnAktar, &QPushButton::clicked, this, [this] {
+        stokAktarimiAc(this);
+        yenile();
+    });
     connect(btnYazdir, &QPushButton::clicked, this, &TstoklarForm::btnYazdirClick);
     connect(barkodyaz, &QPushButton::clicked, this, &TstoklarForm::barkodyazClick);
     connect(btnKapat, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,0 +1,276 @@
+#include "stock/stokAktarim.h"
+
+#include "core/belge.h"
+#include "core/bicim.h"
+#include "core/etkilesim.h"
+#include "core/oturum.h"
+#include "core/sabitler.h"
+#include "core/veritabani.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QVariant>
+#include <cmath>
+#include <optional>
+
+namespace
+{
+const QString barkodKosulu =
+    QStringLiteral("(barkod = :b OR barkod2 = :b OR barkod3 = :b OR barkod4 = :b OR barkod5 = :b "
+                   "OR barkod6 = :b OR barkod7 = :b OR barkod8 = :b)");
+const QString barkodSutunlari[8] = {QStringLiteral("barkod"),  QStringLiteral("barkod2"),
+                                    QStringLiteral("barkod3"), QStringLiteral("barkod4"),
+                                    QStringLiteral("barkod5"), QStringLiteral("barkod6"),
+                                    QStringLiteral("barkod7"), QStringLiteral("barkod8")};
+
+// A row refused with a message for the list.
+struct SatirReddi {
+    QString metin;
+};
+
+QString hucre(const QStringList& satir, int sutun)
+{
+    return sutun >= 0 && sutun < satir.size() ? satir.at(sutun).trimmed() : QString();
+}
+
+// Prices and VAT by the Turkish rules ("12,50", "1.234,50"; "12.50" from a keypad).
+std::optional<double> sayi(const QString& metin, int satirNo, bool tamSayi = false)
+{
+    if (metin.isEmpty())
+        return std::nullopt;
+    bool tamam = false;
+    const double d = sayiOku(metin, &tamam);
+    if (!tamam || !std::isfinite(d) || d < 0 || (tamSayi && d != std::floor(d)))
+        throw SatirReddi{QStringLiteral("HATA: \"") + metin +
+                         QStringLiteral("\" geçerli bir sayı değil (Satır No: ") +
+                         QString::number(satirNo) + QStringLiteral("). Satır atlanıyor.")};
+    return d;
+}
+
+struct Sayim {
+    qint64 stokId;
+    double sayilan;
+};
+
+// The other product holding a barcode or a stock code; empty when none.
+QString baskaUrun(const QString& kosul, const QString& deger, qint64 kendiId)
+{
+    QSqlQuery q(myConn());
+    q.prepare(QStringLiteral("SELECT id, stokkodu FROM stok WHERE id <> :id AND ") + kosul);
+    q.bindValue(QStringLiteral(":id"), kendiId);
+    q.bindValue(QStringLiteral(":b"), deger);
+    calistir(q);
+    return q.next() ? q.value(1).toString() : QString();
+}
+
+// One row: written, or a SatirReddi / VeritabaniHatasi. Returns the product's id.
+qint64 satirYaz(const QStringList& satir, const AktarimEslemesi& e, int satirNo)
+{
+    const QString barkod = hucre(satir, e.barkod);
+    const QString kod = hucre(satir, e.stokKodu);
+    const QString ad = hucre(satir, e.stokAdi);
+    const QString satirMetni = QString::number(satirNo);
+    if (barkod.isEmpty())
+        throw SatirReddi{QStringLiteral("HATA: Ana barkod boş (Satır No: ") + satirMetni +
+                         QStringLiteral("). Satır atlanıyor.")};
+    const auto satis = sayi(hucre(satir, e.satisFiyati), satirNo);
+    const auto alis = sayi(hucre(satir, e.alisFiyati), satirNo);
+    const auto kdv = sayi(hucre(satir, e.kdv), satirNo, true);
+
+    QSqlQuery bul(myConn());
+    bul.prepare(QStringLiteral("SELECT * FROM stok WHERE ") + barkodKosulu);
+    bul.bindValue(QStringLiteral(":b"), barkod);
+    calistir(bul);
+    const bool var = bul.next();
+    const qint64 id = var ? bul.value(QStringLiteral("id")).toLongLong() : -1;
+    if (!var && (kod.isEmpty() || ad.isEmpty()))
+        throw SatirReddi{QStringLiteral("HATA: Stok kodu veya stok adı boş (Satır No: ") +
+                         satirMetni + QStringLiteral("). Satır atlanıyor.")};
+
+    // Barcodes and the stock code find products: none may end up on two of them.
+    QHash<QString, QString> yazilacak;
+    for (int i = 0; i < 8; ++i) {
+        const QString b = i == 0 ? barkod : hucre(satir, e.barkodlar[size_t(i - 1)]);
+        if (b.isEmpty() || (var && bul.value(barkodSutunlari[i]).toString() == b))
+            continue;
+        const QString diger = baskaUrun(barkodKosulu, b, id);
+        if (!diger.isEmpty())
+            throw SatirReddi{QStringLiteral("HATA: \"") + b + QStringLiteral("\" barkodu, ") +
+                             diger +
+                             QStringLiteral(" kodlu başka bir üründe zaten kayıtlı. Satır "
+                                            "atlanıyor (Satır No: ") +
+                             satirMetni + QStringLiteral(").")};
+    }
+    if (!kod.isEmpty()) {
+        const QString diger = baskaUrun(QStringLiteral("stokkodu = :b"), kod, id);
+        if (!diger.isEmpty())
+            throw SatirReddi{QStringLiteral("HATA: \"") + kod +
+                             QStringLiteral("\" stok kodu başka bir üründe zaten kayıtlı. Satır "
+                                            "atlanıyor (Satır No: ") +
+                             satirMetni + QStringLiteral(").")};
+    }
+
+    // Mapped cells; on an update an empty cell leaves the product's value as it is.
+    QList<QPair<QString, QVariant>> alanlar;
+    auto ekle = [&](int sutun, const QString& alan, const QVariant& deger) {
+        if (sutun < 0 || (var && (deger.isNull() || deger.toString().isEmpty())))
+            return;
+        alanlar.append({alan, deger.toString().isEmpty() ? QVariant() : deger});
+    };
+    ekle(e.barkod, QStringLiteral("barkod"), barkod);
+    ekle(e.stokKodu, QStringLiteral("stokkodu"), kod);
+    ekle(e.stokAdi, QStringLiteral("stokadi"), ad);
+    for (int i = 1; i < 8; ++i)
+        ekle(e.barkodlar[size_t(i - 1)], barkodSutunlari[i],
+             hucre(satir, e.barkodlar[size_t(i - 1)]));
+    // The sale price may not be empty in the table: a new product without one sells at 0.
+    if (e.satisFiyati >= 0 && (satis || !var))
+        alanlar.append({QStringLiteral("satisfiyat1"), satis.value_or(0.0)});
+    ekle(e.alisFiyati, QStringLiteral("alisfiyat"), alis ? QVariant(*alis) : QVariant());
+    ekle(e.kdv, QStringLiteral("kdv"), kdv ? QVariant(qRound(*kdv)) : QVariant());
+
+    QSqlQuery yaz(myConn());
+    if (var) {
+        if (alanlar.isEmpty())
+            return id;
+        QStringList atamalar;
+        for (const auto& a : alanlar)
+            atamalar << a.first + QStringLiteral(" = ?");
+        yaz.prepare(QStringLiteral("UPDATE stok SET ") + atamalar.join(QStringLiteral(", ")) +
+                    QStringLiteral(" WHERE id = ?"));
+        for (const auto& a : alanlar)
+            yaz.addBindValue(a.second);
+        yaz.addBindValue(id);
+        calistir(yaz);
+        return id;
+    }
+    // New products get the first unit and group, as every import does.
+    alanlar.append({QStringLiteral("birim"), 1});
+    alanlar.append({QStringLiteral("grup"), 1});
+    QStringList sutunlar, yerler;
+    for (const auto& a : alanlar) {
+        sutunlar << a.first;
+        yerler << QStringLiteral("?");
+    }
+    yaz.prepare(QStringLiteral("INSERT INTO stok (") + sutunlar.join(QStringLiteral(", ")) +
+                QStringLiteral(") VALUES (") + yerler.join(QStringLiteral(", ")) +
+                QLatin1Char(')'));
+    for (const auto& a : alanlar)
+        yaz.addBindValue(a.second);
+    calistir(yaz);
+    return yaz.lastInsertId().toLongLong();
+}
+
+// The stock entry and the stock exit that bring every counted product to its count.
+void sayimBelgeleri(BelgeIslemi& islem, const QList<Sayim>& sayimlar)
+{
+    Belge giris, cikis;
+    for (Belge* b : {&giris, &cikis}) {
+        const bool g = b == &giris;
+        b->tipi = g ? Kod::stokGiris : Kod::stokCikis;
+        b->cariId = Cari::fatura;
+        b->tarih = QDateTime::currentDateTime();
+        b->aciklama = QStringLiteral("Stok İçeri Aktarım");
+        b->personelId = aktifKullaniciId;
+        b->odemeTipi = OdemeTipi::cari;
+        b->odemeTipiYoksa = QStringLiteral("odemeid boş");
+        b->stokGcKodu = g ? Yon::giris : Yon::cikis;
+    }
+    for (const Sayim& s : sayimlar) {
+        QSqlQuery q(myConn());
+        q.prepare(QStringLiteral(
+            "SELECT coalesce((SELECT sum(CASE WHEN gckodu = 'G' THEN miktar ELSE -miktar END) "
+            "FROM stokhar WHERE stokid = :id), 0), alisfiyat, satisfiyat1, kdv FROM stok WHERE "
+            "id = :id"));
+        q.bindValue(QStringLiteral(":id"), s.stokId);
+        calistir(q);
+        if (!q.next())
+            continue;
+        const double fark = s.sayilan - q.value(0).toDouble();
+        if (std::fabs(fark) < 1e-9)
+            continue;
+        Belge& b = fark > 0 ? giris : cikis;
+        StokSatiri l;
+        l.stokId = s.stokId;
+        l.miktar = std::fabs(fark);
+        l.alisFiyat = q.value(1).toDouble();
+        l.fiyat = q.value(2).toDouble();
+        l.kdv = q.value(3).toDouble();
+        b.satirlar << l;
+        // An entry is worth what it was bought for, an exit what it would have sold for.
+        b.odemeTutari += Para::tl(l.miktar * (fark > 0 ? *l.alisFiyat : l.fiyat));
+    }
+    for (const Belge* b : {&giris, &cikis})
+        if (!b->satirlar.isEmpty())
+            islem.yaz(*b);
+}
+
+bool bosSatir(const QStringList& satir)
+{
+    for (const QString& h : satir)
+        if (!h.trimmed().isEmpty())
+            return false;
+    return true;
+}
+} // namespace
+
+QString AktarimSonucu::ozet() const
+{
+    return QStringLiteral("Tamamlandı..\n") + QString::number(aktarilan) +
+           QStringLiteral(" Kayıt başarıyla aktarıldı/güncellendi..\n") +
+           QString::number(aktarilamayan) +
+           QStringLiteral(" Kayıt aktarılamadı (Mükerrer Barkod/Eksik Bilgi/Hata)..");
+}
+
+AktarimSonucu StokAktarim::aktar(const QList<QStringList>& satirlar, const AktarimEslemesi& e,
+                                 int baslangic, const std::function<void(int, int)>& ilerleme)
+{
+    AktarimSonucu sonuc;
+    if (satirlar.isEmpty())
+        return sonuc;
+    if (e.stokKodu < 0 || e.stokAdi < 0 || e.barkod < 0) {
+        bilgiMesaji(QStringLiteral("Stokkodu, Stok adı ve Ana Barkod alanları zorunludur.."));
+        return sonuc;
+    }
+    if (!onayAl(QStringLiteral(
+            "Devam ederseniz ekrandaki stok kartları eklenecek/güncellenecek. Eminmisiniz?")))
+        return sonuc;
+    const int ilk = qMax(1, baslangic) - 1;
+    const int toplam = static_cast<int>(satirlar.size());
+    QList<Sayim> sayimlar;
+    const auto yapildi = belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& islem) {
+        for (int r = ilk; r < toplam; ++r) {
+            if (ilerleme)
+                ilerleme(r + 1, toplam);
+            const QStringList& satir = satirlar.at(r);
+            if (bosSatir(satir))
+                continue;
+            calistir(QStringLiteral("SAVEPOINT aktarimSatiri"));
+            try {
+                const auto sayilan = sayi(hucre(satir, e.envanter), r + 1);
+                const qint64 id = satirYaz(satir, e, r + 1);
+                if (sayilan)
+                    sayimlar.append({id, *sayilan});
+                calistir(QStringLiteral("RELEASE aktarimSatiri"));
+                ++sonuc.aktarilan;
+                continue;
+            } catch (const SatirReddi& h) {
+                sonuc.hatalar << h.metin;
+            } catch (const VeritabaniHatasi& h) {
+                qWarning("aktarım satırı %d: %s", r + 1, qUtf8Printable(h.teknik()));
+                sonuc.hatalar << QStringLiteral("Aktarımda hata oluştu. Satır: ") +
+                                     QString::number(r + 1) + QStringLiteral(". Hata: ") +
+                                     h.metin();
+            }
+            calistir(QStringLiteral("ROLLBACK TO aktarimSatiri"));
+            calistir(QStringLiteral("RELEASE aktarimSatiri"));
+            ++sonuc.aktarilamayan;
+        }
+        sayimBelgeleri(islem, sayimlar);
+        return true;
+    });
+    if (!yapildi)
+        return AktarimSonucu{}; // rolled back whole and told
+    sonuc.yapildi = true;
+    return sonuc;
+}

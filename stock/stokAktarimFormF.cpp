@@ -153,6 +153,11 @@ bool TstokAktarimForm::dosyaOku(const QString& yol)
     for (int r = 0; r < tablo.satirlar.size(); ++r)
         for (int c = 0; c < tablo.sutunSayisi; ++c)
             sGrd->setItem(r, c, new QTableWidgetItem(tablo.satirlar[r][c]));
+    // Widths from the first rows only: a sheet of a whole catalogue must open at once.
+    sGrd->horizontalHeader()->setResizeContentsPrecision(200);
+    sGrd->resizeColumnsToContents();
+    for (int c = 0; c < tablo.sutunSayisi; ++c)
+        sGrd->setColumnWidth(c, qBound(60, sGrd->columnWidth(c) + 12, 420));
     secimleriDoldur(tablo.sutunSayisi);
     btnAktar->setEnabled(true);
     return true;

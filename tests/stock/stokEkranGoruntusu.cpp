@@ -8,6 +8,7 @@
 #include "core/platform.h"
 #include "core/skin.h"
 #include "core/veritabani.h"
+#include "stock/stokAktarimFormF.h"
 #include "stock/stokFormF.h"
 #include "stock/stokKarti.h"
 #include "stock/stokTanimFormF.h"
@@ -15,8 +16,10 @@
 #include "stock/stoklarFormF.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -141,6 +144,27 @@ int main(int argc, char* argv[])
                  .pngKaydet(QDir(klasor).filePath(QStringLiteral("stok_listesi_raporu.png")), 100)
                  .isEmpty())
             std::fprintf(stderr, "stoklar.fr3 basılamadı\n");
+    }
+    {
+        // A price list as a supplier sends it.
+        const QString csv = QDir(klasor).filePath(QStringLiteral("fiyat_listesi.csv"));
+        QFile f(csv);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(
+                QStringLiteral("Kod;Ürün;Barkod;Fiyat;KDV\nT1;Tahin 300 g;8691234500017;89,90;10\n"
+                               "T2;Pekmez 700 g;8691234500024;119,50;10\n"
+                               "T3;Şeker 5 kg;8691234500031;185;10\n")
+                    .toUtf8());
+        f.close();
+        TstokAktarimForm a;
+        a.dosyaOku(csv);
+        a.cbStokKoduKolon->setCurrentText(QStringLiteral("1"));
+        a.cbStokAdiKolon->setCurrentText(QStringLiteral("2"));
+        a.cbBarkodKolon->setCurrentText(QStringLiteral("3"));
+        a.cbSatisFiyatKolon->setCurrentText(QStringLiteral("4"));
+        a.cbKdvKolon->setCurrentText(QStringLiteral("5"));
+        a.edtBaslangic->setText(QStringLiteral("2"));
+        kaydet(&a, QStringLiteral("stok_aktarim.png"));
     }
     return 0;
 }

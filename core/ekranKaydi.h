@@ -49,6 +49,8 @@ inline constexpr QLatin1String kasaIslemleri("kasaIslemleri");
 inline constexpr QLatin1String sirketBilgileri("sirketBilgileri");
 inline constexpr QLatin1String programAyarlari("programAyarlari");
 inline constexpr QLatin1String hakkinda("hakkinda");
+// The import from another shop program's stock database (the settings window opens it).
+inline constexpr QLatin1String veriAl("veriAl");
 // The shell's own user switch, reachable from the till.
 inline constexpr QLatin1String kullaniciDegistir("kullaniciDegistir");
 } // namespace Ekran

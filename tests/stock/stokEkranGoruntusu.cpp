@@ -10,10 +10,12 @@
 #include "core/veritabani.h"
 #include "stock/stokAktarimFormF.h"
 #include "stock/stokFormF.h"
+#include "stock/stokHavuzuFormF.h"
 #include "stock/stokKarti.h"
 #include "stock/stokTanimFormF.h"
 #include "stock/stokislemFormF.h"
 #include "stock/stoklarFormF.h"
+#include "stock/veriAlFormF.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -165,6 +168,20 @@ int main(int argc, char* argv[])
         a.cbKdvKolon->setCurrentText(QStringLiteral("5"));
         a.edtBaslangic->setText(QStringLiteral("2"));
         kaydet(&a, QStringLiteral("stok_aktarim.png"));
+    }
+    {
+        TStokHavuzuForm h;
+        h.DoldurFiyatlar({{250, 0, 200.5, QStringLiteral("İzmir"), QStringLiteral("Bornova")},
+                          {245.9, 0, 198, QStringLiteral("İzmir"), QStringLiteral("Buca")},
+                          {259.9, 0, 205, QStringLiteral("Manisa"), QStringLiteral("Yunusemre")}},
+                         QStringLiteral("Çay 1 kg"), QStringLiteral("8690637001234"));
+        h.lstFiyatlar->setCurrentRow(1);
+        kaydet(&h, QStringLiteral("stok_havuzu.png"));
+    }
+    {
+        TfrmVeriAl v;
+        v.edtSunucu->setText(QStringLiteral("192.168.1.20\\SQLEXPRESS"));
+        kaydet(&v, QStringLiteral("veri_al.png"));
     }
     return 0;
 }

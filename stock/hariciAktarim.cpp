@@ -1,0 +1,240 @@
+#include "stock/hariciAktarim.h"
+
+#include "core/etkilesim.h"
+#include "core/platform.h"
+#include "core/veritabani.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+namespace
+{
+QString iniYolu()
+{
+    return kurulumYolu(QStringLiteral("baglanti.ini"));
+}
+
+// An ODBC value; in braces when it holds what would end it early (";" in a password). Some
+// drivers take braces literally, so plain values stay plain.
+QString odbcDegeri(const QString& d)
+{
+    if (!d.contains(QLatin1Char(';')) && !d.contains(QLatin1Char('{')) &&
+        !d.contains(QLatin1Char('}')) && d.trimmed() == d)
+        return d;
+    QString s = d;
+    return QLatin1Char('{') + s.replace(QLatin1Char('}'), QStringLiteral("}}")) + QLatin1Char('}');
+}
+
+const QString barkodlarda =
+    QStringLiteral("(barkod = :b OR barkod2 = :b OR barkod3 = :b OR barkod4 = :b OR barkod5 = :b "
+                   "OR barkod6 = :b OR barkod7 = :b OR barkod8 = :b)");
+
+QVariant tek(const QString& sql, const QList<QPair<QString, QVariant>>& degerler)
+{
+    QSqlQuery q(myConn());
+    q.prepare(sql);
+    for (const auto& d : degerler)
+        q.bindValue(d.first, d.second);
+    calistir(q);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+struct KaynakSatiri {
+    QString kod, ad, barkod, barkod2, barkod3;
+    QVariant kdv, fiyat1, fiyat2, alis;
+};
+
+// A source barcode that another local product already holds, in any barcode column: the till
+// would pick either of the two.
+QString barkodCakismasi(const KaynakSatiri& s)
+{
+    for (const QString& b : {s.barkod, s.barkod2, s.barkod3}) {
+        if (b.isEmpty())
+            continue;
+        const QVariant diger =
+            tek(QStringLiteral("SELECT stokkodu FROM stok WHERE ") + barkodlarda +
+                    QStringLiteral(" AND coalesce(barkod, '') <> :ana"),
+                {{QStringLiteral(":b"), b}, {QStringLiteral(":ana"), s.barkod}});
+        if (diger.isValid())
+            return QStringLiteral("\"") + s.kod + QStringLiteral("\" (") + s.barkod +
+                   QStringLiteral("): \"") + b + QStringLiteral("\" barkodu ") + diger.toString() +
+                   QStringLiteral(" kodlu üründe kayıtlı, aktarılmadı.");
+    }
+    return QString();
+}
+
+void satirYaz(KaynakSatiri s)
+{
+    const QList<QPair<QString, QVariant>> ana{{QStringLiteral(":barkod"), s.barkod}};
+    if (tek(QStringLiteral("SELECT id FROM stok WHERE stokadi = :stokadi AND barkod <> :barkod"),
+            {{QStringLiteral(":stokadi"), s.ad}, {QStringLiteral(":barkod"), s.barkod}})
+            .isValid())
+        s.ad += QStringLiteral(" [") + s.kod + QLatin1Char(']');
+    if (tek(QStringLiteral("SELECT id FROM stok WHERE stokkodu = :stokkodu AND barkod <> :barkod"),
+            {{QStringLiteral(":stokkodu"), s.kod}, {QStringLiteral(":barkod"), s.barkod}})
+            .isValid())
+        s.kod += QLatin1Char('-') + s.barkod;
+    const bool var =
+        tek(QStringLiteral("SELECT id FROM stok WHERE barkod = :barkod"), ana).isValid();
+    QSqlQuery q(myConn());
+    q.prepare(var ? QStringLiteral(
+                        "UPDATE stok SET stokkodu = :stokkodu, stokadi = :stokadi, kdv = :kdv, "
+                        "satisfiyat1 = :satisfiyat1, satisfiyat2 = :satisfiyat2, alisfiyat = "
+                        ":alisfiyat, barkod2 = :barkod2, barkod3 = :barkod3 WHERE barkod = "
+                        ":barkod")
+                  : QStringLiteral(
+                        "INSERT INTO stok (barkod, stokkodu, stokadi, kdv, satisfiyat1, "
+                        "satisfiyat2, alisfiyat, barkod2, barkod3, grup, birim) VALUES (:barkod, "
+                        ":stokkodu, :stokadi, :kdv, :satisfiyat1, :satisfiyat2, :alisfiyat, "
+                        ":barkod2, :barkod3, 1, 1)"));
+    q.bindValue(QStringLiteral(":barkod"), s.barkod);
+    q.bindValue(QStringLiteral(":stokkodu"), s.kod);
+    q.bindValue(QStringLiteral(":stokadi"), s.ad);
+    q.bindValue(QStringLiteral(":kdv"), s.kdv.isNull() ? 18 : qRound(s.kdv.toDouble()));
+    // The sale price may not be empty in the product table: a missing one imports as 0.
+    q.bindValue(QStringLiteral(":satisfiyat1"), s.fiyat1.isNull() ? 0.0 : s.fiyat1.toDouble());
+    q.bindValue(QStringLiteral(":satisfiyat2"), s.fiyat2.isNull() ? 0.0 : s.fiyat2.toDouble());
+    q.bindValue(QStringLiteral(":alisfiyat"), s.alis.isNull() ? 0.0 : s.alis.toDouble());
+    q.bindValue(QStringLiteral(":barkod2"), s.barkod2.isEmpty() ? QVariant() : s.barkod2);
+    q.bindValue(QStringLiteral(":barkod3"), s.barkod3.isEmpty() ? QVariant() : s.barkod3);
+    calistir(q);
+}
+} // namespace
+
+BaglantiAyari HariciAktarim::ayarOku()
+{
+    BaglantiAyari a;
+    QSettings ini(iniYolu(), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("MSSQL"));
+    a.sunucu = ini.value(QStringLiteral("Sunucu"), a.sunucu).toString();
+    a.veritabani = ini.value(QStringLiteral("Veritabani"), a.veritabani).toString();
+    a.kullanici = ini.value(QStringLiteral("Kullanici"), a.kullanici).toString();
+    a.sifre = ini.value(QStringLiteral("Sifre"), a.sifre).toString();
+    a.surucu = ini.value(QStringLiteral("Surucu"), a.surucu).toString();
+    return a;
+}
+
+QString HariciAktarim::ayarKaydet(const BaglantiAyari& a)
+{
+    {
+        QSettings ini(iniYolu(), QSettings::IniFormat);
+        ini.beginGroup(QStringLiteral("MSSQL"));
+        ini.setValue(QStringLiteral("Sunucu"), a.sunucu);
+        ini.setValue(QStringLiteral("Veritabani"), a.veritabani);
+        ini.setValue(QStringLiteral("Kullanici"), a.kullanici);
+        ini.setValue(QStringLiteral("Sifre"), a.sifre);
+        if (!a.surucu.isEmpty())
+            ini.setValue(QStringLiteral("Surucu"), a.surucu);
+        ini.endGroup();
+        ini.sync();
+        if (ini.status() != QSettings::NoError)
+            return QStringLiteral("baglanti.ini yazılamadı");
+    }
+    QFile::setPermissions(iniYolu(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return QString();
+}
+
+QString HariciAktarim::baglantiMetni(const BaglantiAyari& a)
+{
+    if (!a.surucu.isEmpty())
+        return QStringLiteral("DRIVER={") + a.surucu + QStringLiteral("}") +
+               QStringLiteral(";Database=") + odbcDegeri(a.veritabani) + QLatin1Char(';');
+    // "IP,port" names the port; "IP\Instance" is found through the server's browser service.
+    QString sunucu = a.sunucu.trimmed(), port;
+    const qsizetype virgul = sunucu.indexOf(QLatin1Char(','));
+    if (virgul >= 0) {
+        port = sunucu.mid(virgul + 1).trimmed();
+        sunucu = sunucu.left(virgul).trimmed();
+    }
+    QString s = QStringLiteral("DRIVER={FreeTDS};SERVER=") + odbcDegeri(sunucu);
+    if (!port.isEmpty())
+        s += QStringLiteral(";PORT=") + port;
+    return s + QStringLiteral(";DATABASE=") + odbcDegeri(a.veritabani) + QStringLiteral(";UID=") +
+           odbcDegeri(a.kullanici) + QStringLiteral(";PWD=") + odbcDegeri(a.sifre) +
+           QStringLiteral(";TDS_Version=7.4;ClientCharset=UTF-8;");
+}
+
+HariciAktarim::Sonuc HariciAktarim::aktar(const BaglantiAyari& a,
+                                          const std::function<void(int, int)>& ilerleme)
+{
+    Sonuc sonuc;
+    if ((a.surucu.isEmpty() && a.sunucu.trimmed().isEmpty()) || a.veritabani.trimmed().isEmpty()) {
+        bilgiMesaji(QStringLiteral("Lütfen önce bağlantı ayarlarını doldurun ve kaydedin."));
+        return sonuc;
+    }
+    const QString ad = QStringLiteral("kaynak_") + QUuid::createUuid().toString();
+    QList<KaynakSatiri> satirlar;
+    QString baglanamadi, bos;
+    {
+        QSqlDatabase kaynak = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), ad);
+        kaynak.setDatabaseName(baglantiMetni(a));
+        // A dead server must not hold the wizard for minutes.
+        kaynak.setConnectOptions(
+            QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=10;SQL_ATTR_CONNECTION_TIMEOUT=30"));
+        if (!kaynak.open()) {
+            baglanamadi = kaynak.lastError().text();
+        } else {
+            QSqlQuery q(kaynak);
+            q.setForwardOnly(true);
+            if (!q.exec(QStringLiteral(
+                    "SELECT stok_kod, stok_cinsi1, stok_barkod1, stok_barkod2, stok_barkod3, "
+                    "stok_satis_kdv, stok_fiyati1, stok_fiyati2, stok_alis FROM STOK_KARTLARI "
+                    "WHERE stok_barkod1 IS NOT NULL AND stok_barkod1 <> ''")))
+                baglanamadi = q.lastError().text();
+            while (q.next())
+                satirlar.append({q.value(0).toString().trimmed(), q.value(1).toString().trimmed(),
+                                 q.value(2).toString().trimmed(), q.value(3).toString().trimmed(),
+                                 q.value(4).toString().trimmed(), q.value(5), q.value(6),
+                                 q.value(7), q.value(8)});
+        }
+        kaynak.close();
+    }
+    QSqlDatabase::removeDatabase(ad);
+    if (!baglanamadi.isEmpty()) {
+        qWarning("dış veritabanı: %s", qUtf8Printable(baglanamadi));
+        bilgiMesaji(QStringLiteral("Kavela (MS SQL) Sunucusuna bağlanılamadı!\nHata: ") +
+                    baglanamadi);
+        return sonuc;
+    }
+    if (satirlar.isEmpty()) {
+        bilgiMesaji(QStringLiteral("Kavela veritabanında aktarılacak barkodlu ürün bulunamadı."));
+        return sonuc;
+    }
+    try {
+        IslemKoruyucu islem;
+        for (int i = 0; i < satirlar.size(); ++i) {
+            if (ilerleme)
+                ilerleme(i + 1, static_cast<int>(satirlar.size()));
+            const KaynakSatiri& s = satirlar[i];
+            if (s.barkod.isEmpty())
+                continue; // only blanks: no barcode to find it by
+            const QString cakisma = barkodCakismasi(s);
+            if (!cakisma.isEmpty()) {
+                sonuc.atlananlar << cakisma;
+                continue;
+            }
+            satirYaz(s);
+            ++sonuc.yazilan;
+        }
+        islem.onayla();
+    } catch (const VeritabaniHatasi& h) {
+        qWarning("dış veritabanı aktarımı: %s", qUtf8Printable(h.teknik()));
+        bilgiMesaji(QStringLiteral("Kayıt esnasında bir sorun oluştu, işlem geri alındı!\nHata: ") +
+                    h.metin());
+        return Sonuc{};
+    }
+    sonuc.yapildi = true;
+    QString mesaj =
+        QStringLiteral("Harika! Kavela verileri başarıyla sisteminize aktarıldı/güncellendi.");
+    if (!sonuc.atlananlar.isEmpty())
+        mesaj += QStringLiteral("\n") + QString::number(sonuc.yazilan) +
+                 QStringLiteral(" ürün yazıldı, ") + QString::number(sonuc.atlananlar.size()) +
+                 QStringLiteral(" ürün atlandı:\n") + sonuc.atlananlar.join(QLatin1Char('\n'));
+    bilgiMesaji(mesaj);
+    return sonuc;
+}

@@ -1,5 +1,6 @@
 #include "app/ekranlar.h"
 
+#include "app/sistemAyarlariF.h"
 #include "core/ekranKaydi.h"
 #include "core/hakkindaF.h"
 #include "pos/posEkranlari.h"
@@ -8,6 +9,7 @@
 void ekranlariKaydet()
 {
     EkranKaydi::kaydet(Ekran::hakkinda, [](QWidget* sahip) { hakkindaAc(sahip); });
+    EkranKaydi::kaydet(Ekran::programAyarlari, [](QWidget* sahip) { sistemAyarlariniAc(sahip); });
     posEkranlariniKaydet();
     stokEkranlariniKaydet();
 }

@@ -1,6 +1,7 @@
 #include "core/loginFormF.h"
 
 #include "core/dokunmatikKlavye.h"
+#include "core/ekranKaydi.h"
 #include "core/etkilesim.h"
 #include "core/oturum.h"
 #include "core/skin.h"
@@ -209,5 +210,5 @@ void TloginForm::reject()
 
 void TloginForm::cxButton1Click()
 {
-    // The settings window opens from here once it exists.
+    EkranKaydi::ac(Ekran::programAyarlari, this);
 }

@@ -75,7 +75,7 @@ std::optional<QPair<QString, QString>> yoneticiKimligiSor(QWidget* parent)
     auto* sifre = new QLineEdit(&d);
     sifre->setEchoMode(QLineEdit::Password);
     auto* aciklama =
-        new QLabel(QStringLiteral("SQL komut ekranı yalnızca yönetici girişiyle açılır."), &d);
+        new QLabel(QStringLiteral("Bu işlem yalnızca yönetici girişiyle yapılabilir."), &d);
     auto* f = new QFormLayout;
     f->addRow(QStringLiteral("Yönetici Adı"), ad);
     f->addRow(QStringLiteral("Şifre"), sifre);
@@ -95,9 +95,14 @@ std::optional<QPair<QString, QString>> yoneticiKimligiSor(QWidget* parent)
 }
 } // namespace
 
+bool yoneticiIzniAl(QWidget* parent)
+{
+    return sqlKonsolIzni([parent] { return yoneticiKimligiSor(parent); });
+}
+
 void sqlKonsolunuAc(QWidget* parent)
 {
-    if (!sqlKonsolIzni([parent] { return yoneticiKimligiSor(parent); }))
+    if (!yoneticiIzniAl(parent))
         return;
     TsqlForm f(parent);
     f.exec();

@@ -28,3 +28,6 @@ public:
 // Opens the console for an administrator only; anybody else is asked for an administrator's
 // login name and password first.
 void sqlKonsolunuAc(QWidget* parent);
+// The same check for the other doors that change data (imports, the schema update): true for a
+// logged-in administrator, or when one gives his login name and password.
+bool yoneticiIzniAl(QWidget* parent);

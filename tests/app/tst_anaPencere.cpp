@@ -118,10 +118,10 @@ private slots:
                                                 u"Program/Yedekten Geri Yükle"_s,
                                                 u"Program/-"_s,
                                                 u"Program/Uzak Bağlantı"_s}));
-        const QStringList kapali = {
-            u"Hızlı Satış Raporları"_s, u"Cari Kartları"_s,    u"Müşteri Listesi"_s,
-            u"Alış Faturaları"_s,       u"Satış Faturaları"_s, u"Kasa İşlemleri"_s,
-            u"Hızlı Satış Butonları"_s, u"Şirket Bilgileri"_s, u"Program Ayarları"_s};
+        const QStringList kapali = {u"Hızlı Satış Raporları"_s, u"Cari Kartları"_s,
+                                    u"Müşteri Listesi"_s,       u"Alış Faturaları"_s,
+                                    u"Satış Faturaları"_s,      u"Kasa İşlemleri"_s,
+                                    u"Hızlı Satış Butonları"_s, u"Şirket Bilgileri"_s};
         for (QAction* menu : m.menuBar()->actions()) {
             QVERIFY(menu->menu()->toolTipsVisible());
             for (QAction* a : menu->menu()->actions()) {
@@ -240,6 +240,7 @@ private slots:
                                                     {u"Kullanıcı Ayarları"_s, u"TayarKullanici"_s},
                                                     {u"Kullanıcı Değiştir"_s, u"TloginForm"_s},
                                                     {u"Hakkında"_s, u"TAboutBox"_s},
+                                                    {u"Program Ayarları"_s, u"TTSistemAyarlari"_s},
                                                     {u"Yedekle"_s, u"QFileDialog"_s},
                                                     {u"Yedekten Geri Yükle"_s, u"QFileDialog"_s}};
         QList<QPair<QString, std::function<void()>>> girisler;

@@ -2,6 +2,7 @@
 // without clicking through the program:  ekran_goruntusu <installation> <screen> <out.png> [WxH]
 #include "app/ekranlar.h"
 #include "app/mainFormF.h"
+#include "app/sistemAyarlariF.h"
 #include "app/widgetEtkilesim.h"
 #include "core/ayarKullaniciF.h"
 #include "core/etkilesim.h"
@@ -97,6 +98,11 @@ int main(int argc, char* argv[])
          }},
         {QStringLiteral("login"), [] { return new TloginForm; }},
         {QStringLiteral("hakkinda"), [] { return new TAboutBox; }},
+        {QStringLiteral("ayarlar"),
+         [] {
+             ekranlariKaydet();
+             return new TTSistemAyarlari;
+         }},
         {QStringLiteral("kullanici"), [] { return new TayarKullanici; }},
         {QStringLiteral("sql"),
          [] {

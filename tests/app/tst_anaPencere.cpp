@@ -121,7 +121,7 @@ private slots:
         const QStringList kapali = {u"Hızlı Satış Raporları"_s, u"Cari Kartları"_s,
                                     u"Müşteri Listesi"_s,       u"Alış Faturaları"_s,
                                     u"Satış Faturaları"_s,      u"Kasa İşlemleri"_s,
-                                    u"Hızlı Satış Butonları"_s, u"Şirket Bilgileri"_s};
+                                    u"Hızlı Satış Butonları"_s};
         for (QAction* menu : m.menuBar()->actions()) {
             QVERIFY(menu->menu()->toolTipsVisible());
             for (QAction* a : menu->menu()->actions()) {
@@ -231,18 +231,20 @@ private slots:
                 w->close();
         });
         // What each entry shows; the rest must at least ask or tell something.
-        const QHash<QString, QString> pencereler = {{u"Hızlı Satış"_s, u"ThizliSatisForm"_s},
-                                                    {u"Hızlı Satış (F2)"_s, u"ThizliSatisForm"_s},
-                                                    {u"Stok Kartları"_s, u"TstoklarForm"_s},
-                                                    {u"Stok Kartları (F3)"_s, u"TstoklarForm"_s},
-                                                    {u"Satış Faturası"_s, u"TstoklarForm"_s},
-                                                    {u"Tanımlar"_s, u"TstokTanimForm"_s},
-                                                    {u"Kullanıcı Ayarları"_s, u"TayarKullanici"_s},
-                                                    {u"Kullanıcı Değiştir"_s, u"TloginForm"_s},
-                                                    {u"Hakkında"_s, u"TAboutBox"_s},
-                                                    {u"Program Ayarları"_s, u"TTSistemAyarlari"_s},
-                                                    {u"Yedekle"_s, u"QFileDialog"_s},
-                                                    {u"Yedekten Geri Yükle"_s, u"QFileDialog"_s}};
+        const QHash<QString, QString> pencereler = {
+            {u"Hızlı Satış"_s, u"ThizliSatisForm"_s},
+            {u"Hızlı Satış (F2)"_s, u"ThizliSatisForm"_s},
+            {u"Stok Kartları"_s, u"TstoklarForm"_s},
+            {u"Stok Kartları (F3)"_s, u"TstoklarForm"_s},
+            {u"Satış Faturası"_s, u"TstoklarForm"_s},
+            {u"Tanımlar"_s, u"TstokTanimForm"_s},
+            {u"Kullanıcı Ayarları"_s, u"TayarKullanici"_s},
+            {u"Kullanıcı Değiştir"_s, u"TloginForm"_s},
+            {u"Hakkında"_s, u"TAboutBox"_s},
+            {u"Program Ayarları"_s, u"TTSistemAyarlari"_s},
+            {u"Şirket Bilgileri"_s, u"TayarSirketBilgileri"_s},
+            {u"Yedekle"_s, u"QFileDialog"_s},
+            {u"Yedekten Geri Yükle"_s, u"QFileDialog"_s}};
         QList<QPair<QString, std::function<void()>>> girisler;
         for (QAction* menu : m.menuBar()->actions())
             for (QAction* a : menu->menu()->actions())

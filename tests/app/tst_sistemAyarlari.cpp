@@ -1,16 +1,21 @@
 // The settings window's rules: loading and saving ayarlar.txt, the scale finder over
 // pseudo-terminals, and the doors that ask for an administrator.
 #include "../ortak/fikstur.h"
+#include "app/sirketBilgileriF.h"
 #include "app/sistemAyarlariF.h"
 #include "core/ayarDosyasi.h"
 #include "core/oturum.h"
 #include "core/senaryoEtkilesim.h"
+#include "core/sirketBilgileri.h"
 #include "core/sistemAyarlari.h"
+#include "core/skin.h"
 #include "pos/teraziBul.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -117,6 +122,38 @@ private slots:
         QVERIFY(!QFile::exists(AyarDosyasi::yol()));
         p.kill();
         p.waitForFinished();
+    }
+
+    // The shop's details and its look: a skin saved, then cleared to the platform's look.
+    void sirketPenceresi()
+    {
+        aktifKullaniciId = 1;
+        yoneticiMi = true;
+        SenaryoEtkilesim s;
+        {
+            TayarSirketBilgileri f;
+            QVERIFY(!f.edtSirketAdi->isReadOnly());
+            f.edtSirketAdi->setText(u"Öz Şahin Market"_s);
+            f.chkSkin->setChecked(true);
+            f.cbSkin->setCurrentText(u"McSkin"_s);
+            f.btnkaydetClick();
+        }
+        QCOMPARE(SirketBilgileri::oku().sirketAdi, u"Öz Şahin Market"_s);
+        QCOMPARE(SirketBilgileri::oku().skin, u"McSkin"_s);
+        QCOMPARE(aktifSkin(), u"McSkin"_s);
+        {
+            TayarSirketBilgileri f;
+            QVERIFY(f.chkSkin->isChecked());
+            f.chkSkin->setChecked(false);
+            f.btnkaydetClick();
+        }
+        QCOMPARE(SirketBilgileri::oku().skin, QString());
+        QCOMPARE(aktifSkin(), QString());
+        QCOMPARE(s.metinler(), (QStringList{u"Bilgiler kaydedildi."_s, u"Bilgiler kaydedildi."_s}));
+        // Only an administrator changes the shop's details.
+        yoneticiMi = false;
+        TayarSirketBilgileri f;
+        QVERIFY(f.edtSirketAdi->isReadOnly());
     }
 
     // Before anyone logs in, the doors that change data ask for an administrator first.

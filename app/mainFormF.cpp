@@ -5,6 +5,7 @@
 #include "core/beklemeFormF.h"
 #include "core/ekranKaydi.h"
 #include "core/etkilesim.h"
+#include "core/guncelleme.h"
 #include "core/loginFormF.h"
 #include "core/oturum.h"
 #include "core/platform.h"
@@ -26,6 +27,7 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
@@ -302,7 +304,29 @@ bool TmainForm::FormCreate()
     } catch (const VeritabaniHatasi& h) {
         qWarning("Veritabanı güncelleme: %s", qPrintable(h.metin()));
     }
-    return yetkileriAyarla();
+    if (!yetkileriAyarla())
+        return false;
+    QTimer::singleShot(400, this, &TmainForm::guncellemeDenetle);
+    return true;
+}
+
+void TmainForm::guncellemeDenetle()
+{
+    const KurulumBilgisi b = kurulumBilgisiOku();
+    if (Guncelleme::kontrolAdresi(b).isEmpty())
+        return;
+    // The question comes back to this thread; the till keeps selling while the service answers.
+    auto sonuc = std::make_shared<std::optional<Guncelleme::Bilgi>>();
+    QThread* is = QThread::create([sonuc, b] { *sonuc = Guncelleme::sor(b); });
+    connect(is, &QThread::finished, this, [this, is, sonuc, b] {
+        is->deleteLater();
+        if (!*sonuc || !Guncelleme::uygula(**sonuc, b))
+            return;
+        if (kilit)
+            kilit->birak();
+        programiSonlandir();
+    });
+    is->start(QThread::LowPriority);
 }
 
 void TmainForm::skinYukle()

@@ -51,6 +51,9 @@ public:
     void programiKapatClick();
     // Opens the till modally, maximised; at start behind the wait window.
     void hizliSatisAc(bool beklemeGoster);
+    // Asks the vendor's service for a newer version, off the window's thread; when the user
+    // takes one and the updater starts, the program ends (the open basket stays stored).
+    void guncellemeDenetle();
 
 protected:
     void showEvent(QShowEvent* e) override;

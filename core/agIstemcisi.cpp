@@ -1,25 +1,27 @@
 #include "core/agIstemcisi.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSaveFile>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTimer>
 
 namespace
 {
-HttpCevabi gonder(const HttpIstegi& istek, const QByteArray* govde, const QByteArray& icerikTuru)
+std::optional<QNetworkRequest> istekYap(const HttpIstegi& istek, const QByteArray& kimlik,
+                                        HttpCevabi& c)
 {
-    HttpCevabi c;
     const QUrl url(istek.url);
     if (!url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http")) {
         c.hata = QStringLiteral("geçersiz adres: ") + istek.url;
-        return c;
+        return std::nullopt;
     }
     QNetworkRequest r(url);
-    r.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Torvel/1.0"));
+    r.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(kimlik));
     r.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     r.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     r.setTransferTimeout(istek.zamanAsimiMs);
@@ -30,6 +32,17 @@ HttpCevabi gonder(const HttpIstegi& istek, const QByteArray* govde, const QByteA
         ssl.setCaCertificates(yetkililer);
         r.setSslConfiguration(ssl);
     }
+    return r;
+}
+
+HttpCevabi gonder(const HttpIstegi& istek, const QByteArray* govde, const QByteArray& icerikTuru,
+                  const QByteArray& kimlik = "Torvel/1.0")
+{
+    HttpCevabi c;
+    std::optional<QNetworkRequest> istekVar = istekYap(istek, kimlik, c);
+    if (!istekVar)
+        return c;
+    QNetworkRequest& r = *istekVar;
     // One manager per call: it belongs to the calling thread, which may be a worker.
     QNetworkAccessManager yonetici;
     QNetworkReply* cevap = nullptr;
@@ -58,12 +71,78 @@ HttpCevabi gonder(const HttpIstegi& istek, const QByteArray* govde, const QByteA
 }
 } // namespace
 
-HttpCevabi httpGet(const HttpIstegi& istek)
+HttpCevabi httpGet(const HttpIstegi& istek, const QByteArray& kimlik)
 {
-    return gonder(istek, nullptr, {});
+    return gonder(istek, nullptr, {}, kimlik);
 }
 
 HttpCevabi httpPost(const HttpIstegi& istek, const QByteArray& govde, const QByteArray& icerikTuru)
 {
     return gonder(istek, &govde, icerikTuru);
+}
+
+HttpCevabi httpIndir(const HttpIstegi& istek, const QString& hedef,
+                     const std::function<void(qint64, qint64)>& ilerleme)
+{
+    HttpCevabi c;
+    std::optional<QNetworkRequest> r = istekYap(istek, "Torvel-Updater/1.0", c);
+    if (!r)
+        return c;
+    r->setTransferTimeout(0); // the timer below watches the gaps between pieces instead
+    QSaveFile dosya(hedef);
+    if (!dosya.open(QIODevice::WriteOnly)) {
+        c.hata = dosya.errorString();
+        return c;
+    }
+    QNetworkAccessManager yonetici;
+    QNetworkReply* cevap = yonetici.get(*r);
+    QEventLoop dongu;
+    QTimer sessizlik;
+    sessizlik.setSingleShot(true);
+    qint64 alinan = 0;
+    bool yazilamadi = false;
+    QObject::connect(&sessizlik, &QTimer::timeout, cevap, &QNetworkReply::abort);
+    QObject::connect(cevap, &QNetworkReply::readyRead, &dongu, [&] {
+        sessizlik.start(istek.zamanAsimiMs);
+        while (cevap->bytesAvailable() > 0) {
+            const QByteArray parca = cevap->read(64 * 1024);
+            if (dosya.write(parca) != parca.size()) {
+                yazilamadi = true;
+                cevap->abort();
+                return;
+            }
+            alinan += parca.size();
+        }
+        if (ilerleme)
+            ilerleme(alinan, cevap->header(QNetworkRequest::ContentLengthHeader).isValid()
+                                 ? cevap->header(QNetworkRequest::ContentLengthHeader).toLongLong()
+                                 : -1);
+    });
+    QObject::connect(cevap, &QNetworkReply::finished, &dongu, &QEventLoop::quit);
+    sessizlik.start(istek.zamanAsimiMs);
+    if (!cevap->isFinished())
+        dongu.exec(QEventLoop::ExcludeUserInputEvents);
+    if (cevap->bytesAvailable() > 0) {
+        const QByteArray kalan = cevap->readAll();
+        yazilamadi = yazilamadi || dosya.write(kalan) != kalan.size();
+        alinan += kalan.size();
+    }
+    c.durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QVariant boy = cevap->header(QNetworkRequest::ContentLengthHeader);
+    if (cevap->error() != QNetworkReply::NoError)
+        c.hata = cevap->errorString();
+    else if (c.durum != 200)
+        c.hata = QStringLiteral("HTTP ") + QString::number(c.durum);
+    else if (yazilamadi)
+        c.hata = dosya.errorString();
+    else if (alinan == 0 || (boy.isValid() && boy.toLongLong() != alinan))
+        c.hata = QStringLiteral("eksik indirme");
+    else if (!dosya.commit())
+        c.hata = dosya.errorString();
+    else
+        c.tamam = true;
+    if (!c.tamam)
+        dosya.cancelWriting();
+    delete cevap;
+    return c;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 // The program's one HTTP client: plain blocking calls with a time-out, for the few requests it
 // makes (price pool, update check). Certificates are verified against the system's authorities
@@ -20,5 +21,12 @@ struct HttpIstegi {
     QString ekSertifika; // path of a PEM file; empty: the system's authorities only
 };
 
-HttpCevabi httpGet(const HttpIstegi& istek);
+HttpCevabi httpGet(const HttpIstegi& istek, const QByteArray& kimlik = "Torvel/1.0");
 HttpCevabi httpPost(const HttpIstegi& istek, const QByteArray& govde, const QByteArray& icerikTuru);
+
+// Streams a file to `hedef` in 64 KiB pieces, under a temporary name renamed when complete: only
+// status 200 with the whole length (when the server gives one) counts; otherwise nothing is
+// left behind. zamanAsimiMs bounds the time without data, not the whole download.
+// ilerleme(alinan, toplam) is told as pieces arrive (toplam -1 when unknown).
+HttpCevabi httpIndir(const HttpIstegi& istek, const QString& hedef,
+                     const std::function<void(qint64, qint64)>& ilerleme = {});

@@ -17,6 +17,7 @@ KurulumBilgisi kurulumBilgisiOku()
         return ini.value(QString::fromLatin1(anahtar)).toString().trimmed();
     };
     b.sunucu = oku("Sunucu");
+    b.hesapAdi = oku("HesapAdi");
     b.hesapKodu = oku("HesapKodu");
     b.il = oku("Il");
     b.ilce = oku("Ilce");

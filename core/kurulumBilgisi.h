@@ -7,6 +7,7 @@
 // [Kurulum]. The price pool and the update check read it; a shop without it uses neither.
 struct KurulumBilgisi {
     QString sunucu;    // https base address of the vendor's service
+    QString hesapAdi;  // the shop's account name at the vendor
     QString hesapKodu; // the installation's code
     QString il, ilce, mahalle;
     QString ekSertifika; // an extra certificate to trust (full path), or empty

@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """A small HTTPS service on 127.0.0.1 for the price-pool tests.
 
-  https_sunucu.py <sertifika.pem> <anahtar.pem> <port dosyası> <kayıt dosyası>
+  https_sunucu.py <sertifika.pem> <anahtar.pem> <port dosyası> <kayıt dosyası> [dosya klasörü]
 
 GET ?action=fiyat_sor answers by barcode; every POST is appended to the log as
-"<path>\t<body>" lines, in arrival order. Stops by itself after two minutes.
+"<path>\t<body>" lines, in arrival order. The update check answers with a package on this
+server, at the path named by "user"; /dosya/<ad> serves a file of the folder, /kesik/<ad> half of it, /yok/... a 404 page.
+Stops by itself after two minutes.
 """
 import http.server
 import json
@@ -14,6 +16,7 @@ import threading
 import urllib.parse
 
 sertifika, anahtar, port_dosyasi, kayit = sys.argv[1:5]
+klasor = sys.argv[5] if len(sys.argv) > 5 else "."
 
 CEVAPLAR = {
     "111": {"durum": "OK", "stok_adi": "Çay 1 kg", "fiyatlar": [
@@ -29,7 +32,33 @@ class Isleyici(http.server.BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def gonder(self, durum, govde, boy=None):
+        self.send_response(durum)
+        self.send_header("Content-Length", str(len(govde) if boy is None else boy))
+        self.end_headers()
+        self.wfile.write(govde)
+
     def do_GET(self):
+        yol = urllib.parse.urlparse(self.path).path
+        if yol.startswith("/guncelleme_kontrol.php"):
+            with open(kayit, "a", encoding="utf-8") as f:
+                f.write("GET " + self.path + "\n")
+            paket = urllib.parse.parse_qs(urllib.parse.urlparse(self.path).query).get("user", [""])[0]
+            adres = "https://127.0.0.1:%d/%s" % (self.server.server_address[1], paket)
+            return self.gonder(200, ("DURUM:GUNCELLEME_VAR|VERSIYON: 2.0 |URL:%s|MESAJ:Yeni sürüm"
+                                     % adres).encode("utf-8"))
+        if yol.startswith("/dosya/") or yol.startswith("/kesik/"):
+            import os
+            ad = os.path.basename(yol)
+            try:
+                with open(os.path.join(klasor, ad), "rb") as f:
+                    veri = f.read()
+            except OSError:
+                return self.gonder(404, b"<html>yok</html>")
+            if yol.startswith("/kesik/"):
+                # Says the whole length, sends half and hangs up.
+                return self.gonder(200, veri[: len(veri) // 2], boy=len(veri))
+            return self.gonder(200, veri)
         q = urllib.parse.parse_qs(urllib.parse.urlparse(self.path).query)
         cevap = CEVAPLAR.get(q.get("barkod", [""])[0])
         if q.get("barkod", [""])[0] == "444":

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/kurulumBilgisi.h"
+
+#include <QString>
+#include <optional>
+
+// The update check at start-up: asks the vendor's service, and when a newer version is there
+// and the user agrees, downloads the package and hands it to the updater GUNCELLEME.
+namespace Guncelleme
+{
+inline const QString surum = QStringLiteral("Torvel Shop 19.04.2026");
+
+// A field of the answer "DURUM:…|VERSIYON:…|URL:…|MESAJ:…": the first "KEY:" to the next "|",
+// trimmed; empty when the key is missing.
+QString alanOku(const QString& cevap, const QString& anahtar);
+// The request address; empty when the installation has no service, name or code.
+QString kontrolAdresi(const KurulumBilgisi& b);
+
+struct Bilgi {
+    QString durum, versiyon, url, mesaj;
+    // An update to offer: the service says so and names an https package.
+    bool varMi() const;
+};
+// Asks the service (at most 10 s). Safe on a worker thread; none on any failure.
+std::optional<Bilgi> sor(const KurulumBilgisi& b);
+
+// On the window's thread: the question, the updater's presence, the download and the start of
+// the updater. True only when the updater was started: the program must then end.
+bool uygula(const Bilgi& g, const KurulumBilgisi& b);
+} // namespace Guncelleme

@@ -1,0 +1,301 @@
+// The update check and the updater: the answer's fields, the request, the whole update over
+// HTTPS with a test certificate authority, the refusals, and the updater run on a test folder.
+#include "../ortak/fikstur.h"
+#include "core/guncelleme.h"
+#include "core/senaryoEtkilesim.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+bool komut(const QString& program, const QStringList& arg, const QString& klasor)
+{
+    QProcess p;
+    p.setWorkingDirectory(klasor);
+    p.start(program, arg);
+    return p.waitForFinished(60000) && p.exitCode() == 0;
+}
+
+bool zipYap(const QString& yol, const QList<QPair<QString, QByteArray>>& girdiler)
+{
+    QuaZip z(yol);
+    if (!z.open(QuaZip::mdCreate))
+        return false;
+    for (const auto& [ad, icerik] : girdiler) {
+        QuaZipFile f(&z);
+        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(ad)) || f.write(icerik) != icerik.size())
+            return false;
+        f.close();
+    }
+    z.close();
+    return z.getZipError() == 0;
+}
+
+QByteArray oku(const QString& yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(yok)");
+}
+
+void yaz(const QString& yol, const QByteArray& icerik, bool calistirilir = false)
+{
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(icerik);
+    f.close();
+    if (calistirilir)
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+}
+} // namespace
+
+class TstGuncelleme : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestKurulumu> k;
+    QTemporaryDir sertifikalar, dosyalar;
+    QProcess sunucu, sahte;
+    int port = 0, sahtePort = 0;
+
+    int baslat(QProcess& p, const QString& ad)
+    {
+        const QString d = sertifikalar.path() + u'/';
+        const QString portDosyasi = d + ad + u".port"_s;
+        p.start(u"/usr/bin/python3"_s,
+                {QStringLiteral(TORVEL_TEST_ORTAK) + u"/https_sunucu.py"_s, d + ad + u".pem"_s,
+                 d + ad + u".key"_s, portDosyasi, d + ad + u".log"_s, dosyalar.path()});
+        for (int i = 0; i < 100; ++i) {
+            QTest::qWait(50);
+            QFile f(portDosyasi);
+            if (f.open(QIODevice::ReadOnly) && f.size() > 0)
+                return f.readAll().toInt();
+        }
+        return 0;
+    }
+    void kurulumIni(int p, const QString& hesap)
+    {
+        yaz(k->yol(u"kurulum.ini"_s),
+            (u"[Kurulum]\nSunucu=https://127.0.0.1:%1\nHesapAdi=%2\nHesapKodu=TR-42\n"
+             "EkSertifika="_s.arg(p)
+                 .arg(hesap) +
+             sertifikalar.path() + u"/ca.pem\n"_s)
+                .toUtf8());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString d = sertifikalar.path();
+        const QString o = u"/usr/bin/openssl"_s;
+        const QStringList ec{u"-newkey"_s, u"ec"_s, u"-pkeyopt"_s,
+                             u"ec_paramgen_curve:prime256v1"_s, u"-nodes"_s};
+        yaz(d + u"/ext.cnf"_s, "subjectAltName=IP:127.0.0.1\n");
+        QVERIFY(komut(o,
+                      QStringList{u"req"_s, u"-x509"_s} + ec +
+                          QStringList{u"-keyout"_s, u"ca.key"_s, u"-out"_s, u"ca.pem"_s, u"-days"_s,
+                                      u"2"_s, u"-subj"_s, u"/CN=Torvel Test"_s},
+                      d));
+        QVERIFY(komut(o,
+                      QStringList{u"req"_s} + ec +
+                          QStringList{u"-keyout"_s, u"sunucu.key"_s, u"-out"_s, u"sunucu.csr"_s,
+                                      u"-subj"_s, u"/CN=127.0.0.1"_s},
+                      d));
+        QVERIFY(komut(o,
+                      {u"x509"_s, u"-req"_s, u"-in"_s, u"sunucu.csr"_s, u"-CA"_s, u"ca.pem"_s,
+                       u"-CAkey"_s, u"ca.key"_s, u"-CAcreateserial"_s, u"-out"_s, u"sunucu.pem"_s,
+                       u"-days"_s, u"2"_s, u"-extfile"_s, u"ext.cnf"_s},
+                      d));
+        QVERIFY(komut(o,
+                      QStringList{u"req"_s, u"-x509"_s} + ec +
+                          QStringList{u"-keyout"_s, u"sahte.key"_s, u"-out"_s, u"sahte.pem"_s,
+                                      u"-days"_s, u"2"_s, u"-subj"_s, u"/CN=127.0.0.1"_s,
+                                      u"-addext"_s, u"subjectAltName=IP:127.0.0.1"_s},
+                      d));
+        port = baslat(sunucu, u"sunucu"_s);
+        sahtePort = baslat(sahte, u"sahte"_s);
+        QVERIFY(port > 0 && sahtePort > 0);
+        QVERIFY(zipYap(dosyalar.filePath(u"paket.zip"_s),
+                       {{u"torvel"_s, QByteArray(200000, 'x')}, {u"script.sql"_s, "-- yeni"}}));
+        yaz(dosyalar.filePath(u"metin.zip"_s), "<html>bakımda</html>");
+    }
+    void cleanupTestCase()
+    {
+        sunucu.kill();
+        sahte.kill();
+        sunucu.waitForFinished();
+        sahte.waitForFinished();
+    }
+    void init()
+    {
+        k = std::make_unique<TestKurulumu>();
+        QVERIFY2(k->hazir(), qPrintable(k->hata));
+    }
+    void cleanup() { k.reset(); }
+
+    void alanlar_data()
+    {
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<QString>("deger");
+        QTest::newRow("ilk") << u"DURUM"_s << u"GUNCELLEME_VAR"_s;
+        QTest::newRow("kırpılır") << u"VERSIYON"_s << u"2.0"_s;
+        QTest::newRow("sonda") << u"MESAJ"_s << u"Yeni: daha hızlı"_s;
+        QTest::newRow("yok") << u"URL"_s << QString();
+    }
+    void alanlar()
+    {
+        QFETCH(QString, anahtar);
+        QFETCH(QString, deger);
+        QCOMPARE(Guncelleme::alanOku(
+                     u"DURUM:GUNCELLEME_VAR|VERSIYON:  2.0 |MESAJ:Yeni: daha hızlı"_s, anahtar),
+                 deger);
+    }
+
+    void adres()
+    {
+        KurulumBilgisi b;
+        b.sunucu = u"https://guncelle.example/"_s;
+        b.hesapAdi = u"Iğdır Market"_s;
+        b.hesapKodu = u"TR-0042-A"_s;
+        QCOMPARE(Guncelleme::kontrolAdresi(b),
+                 u"https://guncelle.example/guncelleme_kontrol.php?version=Torvel%20Shop%2019.04."
+                 "2026&user=I%C4%9Fd%C4%B1r%20Market&code=TR0042A"_s);
+        b.hesapAdi.clear();
+        QCOMPARE(Guncelleme::kontrolAdresi(b), QString());
+    }
+
+    void teklif_data()
+    {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("var");
+        QTest::newRow("var") << u"GUNCELLEME_VAR"_s << u"https://a/p.zip"_s << true;
+        QTest::newRow("adres boş") << u"GUNCELLEME_VAR"_s << QString() << false;
+        QTest::newRow("başka durum") << u"GUNCEL"_s << u"https://a/p.zip"_s << false;
+        QTest::newRow("https değil") << u"GUNCELLEME_VAR"_s << u"http://a/p.zip"_s << false;
+        QTest::newRow("boşluklu") << u"GUNCELLEME_VAR"_s << u"https://a/p q.zip"_s << false;
+    }
+    void teklif()
+    {
+        QFETCH(QString, durum);
+        QFETCH(QString, url);
+        QFETCH(bool, var);
+        QCOMPARE((Guncelleme::Bilgi{durum, {}, url, {}}.varMi()), var);
+    }
+
+    // From the question to the updater started with its three arguments.
+    void tamGuncelleme()
+    {
+        yaz(k->yol(u"GUNCELLEME"_s),
+            "#!/bin/sh\nprintf '%s\\n' \"$1\" \"$2\" \"$3\" > \"$1/arg\"\n", true);
+        kurulumIni(port, u"dosya/paket.zip"_s);
+        const auto g = Guncelleme::sor(kurulumBilgisiOku());
+        QVERIFY(g);
+        QCOMPARE(g->versiyon, u"2.0"_s);
+        SenaryoEtkilesim s;
+        s.cevaplar.enqueue(true);
+        QVERIFY(Guncelleme::uygula(*g, kurulumBilgisiOku()));
+        QCOMPARE(s.metinler(),
+                 (QStringList{u"Yeni versiyon mevcut: 2.0\r\nYeni sürüm\r\n\r\nGüncelleme "
+                              "indirilsin mi? (Program yeniden başlayacak)"_s,
+                              u"Güncelleme indiriliyor, lütfen bekleyin..."_s}));
+        QCOMPARE(oku(k->yol(u"update_temp.zip"_s)), oku(dosyalar.filePath(u"paket.zip"_s)));
+        QTRY_VERIFY(QFile::exists(k->yol(u"arg"_s)));
+        QTRY_COMPARE(oku(k->yol(u"arg"_s)).split('\n').size(), 4);
+        const QList<QByteArray> a = oku(k->yol(u"arg"_s)).split('\n');
+        QCOMPARE(a[1], k->yol(u"update_temp.zip"_s).toUtf8());
+        QCOMPARE(a[2], QByteArray("torvel"));
+    }
+
+    void indirmeReddi_data()
+    {
+        QTest::addColumn<QString>("hesap");
+        QTest::newRow("404") << u"yok/paket.zip"_s;
+        QTest::newRow("yarım") << u"kesik/paket.zip"_s;
+        QTest::newRow("zip değil") << u"dosya/metin.zip"_s;
+    }
+    void indirmeReddi()
+    {
+        QFETCH(QString, hesap);
+        yaz(k->yol(u"GUNCELLEME"_s), "#!/bin/sh\n", true);
+        kurulumIni(port, hesap);
+        const auto g = Guncelleme::sor(kurulumBilgisiOku());
+        QVERIFY(g);
+        SenaryoEtkilesim s;
+        s.cevaplar.enqueue(true);
+        QVERIFY(!Guncelleme::uygula(*g, kurulumBilgisiOku()));
+        QCOMPARE(s.metinler().constLast(),
+                 u"İndirme başarısız! İnternet bağlantınızı kontrol edin."_s);
+        QVERIFY(!QFile::exists(k->yol(u"update_temp.zip"_s)));
+    }
+
+    void eksikler()
+    {
+        // A server whose certificate nobody vouches for is not asked at all.
+        kurulumIni(sahtePort, u"dosya/paket.zip"_s);
+        QVERIFY(!Guncelleme::sor(kurulumBilgisiOku()));
+        // No updater beside the program: said, nothing downloaded.
+        kurulumIni(port, u"dosya/paket.zip"_s);
+        const auto g = Guncelleme::sor(kurulumBilgisiOku());
+        QVERIFY(g);
+        SenaryoEtkilesim s;
+        s.cevaplar << false << true;
+        QVERIFY(!Guncelleme::uygula(*g, kurulumBilgisiOku()));
+        QVERIFY(!Guncelleme::uygula(*g, kurulumBilgisiOku()));
+        QCOMPARE(s.metinler().constLast(),
+                 u"GUNCELLEME.exe bulunamadı! Lütfen teknik destek ile iletişime geçin."_s);
+        QVERIFY(!QFile::exists(k->yol(u"update_temp.zip"_s)));
+    }
+
+    // The updater itself on a test folder: program files replaced, the shop's files kept,
+    // entries outside the folder refused, the program started again.
+    void guncelleyici()
+    {
+        QTemporaryDir kok;
+        const QString d = kok.filePath(u"kurulum"_s);
+        QDir().mkpath(d + u"/Raporlar"_s);
+        yaz(d + u"/program.txt"_s, "eski");
+        yaz(d + u"/db.db"_s, "dükkânın verisi");
+        yaz(d + u"/Raporlar/fis.fr3"_s, "dükkânın şablonu");
+        yaz(d + u"/torvel"_s, "#!/bin/sh\necho yeniden > \"$(dirname \"$0\")/basladi\"\n", true);
+        const QString paket = kok.filePath(u"p.zip"_s);
+        QVERIFY(zipYap(paket, {{u"program.txt"_s, "yeni"},
+                               {u"db.db"_s, "boş"},
+                               {u"script.sql"_s, "-- betik"},
+                               {u"Raporlar/fis.fr3"_s, "yeni şablon"},
+                               {u"Raporlar/yeni.fr3"_s, "eklenen"},
+                               {u"../x"_s, "dışarı"}}));
+        QProcess p;
+        p.start(QStringLiteral(GUNCELLEME_PROGRAMI), {d, paket, u"torvel"_s});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(oku(d + u"/program.txt"_s), QByteArray("yeni"));
+        QCOMPARE(oku(d + u"/db.db"_s), QByteArray("dükkânın verisi"));
+        QCOMPARE(oku(d + u"/Raporlar/fis.fr3"_s), QByteArray("dükkânın şablonu"));
+        QCOMPARE(oku(d + u"/Raporlar/yeni.fr3"_s), QByteArray("eklenen"));
+        QCOMPARE(oku(d + u"/script.sql"_s), QByteArray("-- betik"));
+        QVERIFY(!QFile::exists(kok.filePath(u"x"_s)));
+        QTRY_VERIFY(QFile::exists(d + u"/basladi"_s));
+        QVERIFY(oku(d + u"/guncelleme.log"_s).contains("Reddedildi"));
+
+        // A failure half-way puts back what was replaced and removes what was added.
+        yaz(d + u"/alt"_s, "bir dosya, klasör değil");
+        QVERIFY(zipYap(paket, {{u"program.txt"_s, "daha yeni"},
+                               {u"eklenen.txt"_s, "yeni"},
+                               {u"alt/icinde.txt"_s, "yazılamaz"}}));
+        p.start(QStringLiteral(GUNCELLEME_PROGRAMI), {d, paket, u"torvel"_s});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(oku(d + u"/program.txt"_s), QByteArray("yeni"));
+        QVERIFY(!QFile::exists(d + u"/eklenen.txt"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstGuncelleme)
+#include "tst_guncelleme.moc"

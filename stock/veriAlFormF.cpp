@@ -67,7 +67,7 @@ TfrmVeriAl::TfrmVeriAl(QWidget* parent) : QDialog(parent)
     connect(btnKapat, &QPushButton::clicked, this, &TfrmVeriAl::reject);
 }
 
-void TfrmVeriAl::btnKaydetClick()
+BaglantiAyari TfrmVeriAl::ayar() const
 {
     BaglantiAyari a;
     a.sunucu = edtSunucu->text();
@@ -75,6 +75,12 @@ void TfrmVeriAl::btnKaydetClick()
     a.kullanici = edtKullanici->text();
     a.sifre = edtSifre->text();
     a.surucu = surucu;
+    return a;
+}
+
+void TfrmVeriAl::btnKaydetClick()
+{
+    const BaglantiAyari a = ayar();
     const QString hata = HariciAktarim::ayarKaydet(a);
     duzMesaj(hata.isEmpty()
                  ? QStringLiteral("Bağlantı ayarları baglanti.ini dosyasına başarıyla kaydedildi.")
@@ -83,12 +89,7 @@ void TfrmVeriAl::btnKaydetClick()
 
 void TfrmVeriAl::btnVeriCekClick()
 {
-    BaglantiAyari a;
-    a.sunucu = edtSunucu->text();
-    a.veritabani = edtVeritabani->text();
-    a.kullanici = edtKullanici->text();
-    a.sifre = edtSifre->text();
-    a.surucu = surucu;
+    const BaglantiAyari a = ayar();
     calisiyor = true;
     setEnabled(false);
     ilerleme->setVisible(true);

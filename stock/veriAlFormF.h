@@ -29,6 +29,7 @@ public slots:
     void reject() override;
 
 private:
+    struct BaglantiAyari ayar() const;
     bool calisiyor = false;
     QString surucu; // kept from the file: tests and other databases name their ODBC driver
 };

@@ -1,6 +1,7 @@
 // The update check and the updater: the answer's fields, the request, the whole update over
 // HTTPS with a test certificate authority, the refusals, and the updater run on a test folder.
 #include "../ortak/fikstur.h"
+#include "../ortak/httpsSunucusu.h"
 #include "core/guncelleme.h"
 #include "core/senaryoEtkilesim.h"
 
@@ -16,14 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-bool komut(const QString& program, const QStringList& arg, const QString& klasor)
-{
-    QProcess p;
-    p.setWorkingDirectory(klasor);
-    p.start(program, arg);
-    return p.waitForFinished(60000) && p.exitCode() == 0;
-}
-
 bool zipYap(const QString& yol, const QList<QPair<QString, QByteArray>>& girdiler)
 {
     QuaZip z(yol);
@@ -60,77 +53,33 @@ class TstGuncelleme : public QObject
 {
     Q_OBJECT
     std::unique_ptr<TestKurulumu> k;
-    QTemporaryDir sertifikalar, dosyalar;
-    QProcess sunucu, sahte;
+    TestSertifikalari sertifikalar;
+    QTemporaryDir dosyalar;
+    std::unique_ptr<HttpsTestSunucusu> sunucu, sahte;
     int port = 0, sahtePort = 0;
 
-    int baslat(QProcess& p, const QString& ad)
-    {
-        const QString d = sertifikalar.path() + u'/';
-        const QString portDosyasi = d + ad + u".port"_s;
-        p.start(u"/usr/bin/python3"_s,
-                {QStringLiteral(TORVEL_TEST_ORTAK) + u"/https_sunucu.py"_s, d + ad + u".pem"_s,
-                 d + ad + u".key"_s, portDosyasi, d + ad + u".log"_s, dosyalar.path()});
-        for (int i = 0; i < 100; ++i) {
-            QTest::qWait(50);
-            QFile f(portDosyasi);
-            if (f.open(QIODevice::ReadOnly) && f.size() > 0)
-                return f.readAll().toInt();
-        }
-        return 0;
-    }
     void kurulumIni(int p, const QString& hesap)
     {
         yaz(k->yol(u"kurulum.ini"_s),
             (u"[Kurulum]\nSunucu=https://127.0.0.1:%1\nHesapAdi=%2\nHesapKodu=TR-42\n"
              "EkSertifika="_s.arg(p)
                  .arg(hesap) +
-             sertifikalar.path() + u"/ca.pem\n"_s)
+             sertifikalar.yol(u"ca.pem"_s) + u"\n"_s)
                 .toUtf8());
     }
 
 private slots:
     void initTestCase()
     {
-        const QString d = sertifikalar.path();
-        const QString o = u"/usr/bin/openssl"_s;
-        const QStringList ec{u"-newkey"_s, u"ec"_s, u"-pkeyopt"_s,
-                             u"ec_paramgen_curve:prime256v1"_s, u"-nodes"_s};
-        yaz(d + u"/ext.cnf"_s, "subjectAltName=IP:127.0.0.1\n");
-        QVERIFY(komut(o,
-                      QStringList{u"req"_s, u"-x509"_s} + ec +
-                          QStringList{u"-keyout"_s, u"ca.key"_s, u"-out"_s, u"ca.pem"_s, u"-days"_s,
-                                      u"2"_s, u"-subj"_s, u"/CN=Torvel Test"_s},
-                      d));
-        QVERIFY(komut(o,
-                      QStringList{u"req"_s} + ec +
-                          QStringList{u"-keyout"_s, u"sunucu.key"_s, u"-out"_s, u"sunucu.csr"_s,
-                                      u"-subj"_s, u"/CN=127.0.0.1"_s},
-                      d));
-        QVERIFY(komut(o,
-                      {u"x509"_s, u"-req"_s, u"-in"_s, u"sunucu.csr"_s, u"-CA"_s, u"ca.pem"_s,
-                       u"-CAkey"_s, u"ca.key"_s, u"-CAcreateserial"_s, u"-out"_s, u"sunucu.pem"_s,
-                       u"-days"_s, u"2"_s, u"-extfile"_s, u"ext.cnf"_s},
-                      d));
-        QVERIFY(komut(o,
-                      QStringList{u"req"_s, u"-x509"_s} + ec +
-                          QStringList{u"-keyout"_s, u"sahte.key"_s, u"-out"_s, u"sahte.pem"_s,
-                                      u"-days"_s, u"2"_s, u"-subj"_s, u"/CN=127.0.0.1"_s,
-                                      u"-addext"_s, u"subjectAltName=IP:127.0.0.1"_s},
-                      d));
-        port = baslat(sunucu, u"sunucu"_s);
-        sahtePort = baslat(sahte, u"sahte"_s);
+        QVERIFY2(sertifikalar.hata.isEmpty(), qPrintable(sertifikalar.hata));
+        sunucu = std::make_unique<HttpsTestSunucusu>(sertifikalar, u"sunucu"_s, dosyalar.path());
+        sahte = std::make_unique<HttpsTestSunucusu>(sertifikalar, u"sahte"_s, dosyalar.path());
+        port = sunucu->port;
+        sahtePort = sahte->port;
         QVERIFY(port > 0 && sahtePort > 0);
         QVERIFY(zipYap(dosyalar.filePath(u"paket.zip"_s),
                        {{u"torvel"_s, QByteArray(200000, 'x')}, {u"script.sql"_s, "-- yeni"}}));
         yaz(dosyalar.filePath(u"metin.zip"_s), "<html>bakımda</html>");
-    }
-    void cleanupTestCase()
-    {
-        sunucu.kill();
-        sahte.kill();
-        sunucu.waitForFinished();
-        sahte.waitForFinished();
     }
     void init()
     {

@@ -1,5 +1,6 @@
 // The price pool: encoding, the service's answers, the upload's batches, the suggestion dialog,
 // and real HTTPS against a local service with a test certificate authority.
+#include "../ortak/httpsSunucusu.h"
 #include "core/senaryoEtkilesim.h"
 #include "stock/stokHavuzu.h"
 #include "stock/stokHavuzuFormF.h"
@@ -20,14 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-bool calistirKomut(const QString& program, const QStringList& arg, const QString& klasor)
-{
-    QProcess p;
-    p.setWorkingDirectory(klasor);
-    p.start(program, arg);
-    return p.waitForFinished(60000) && p.exitCode() == 0;
-}
-
 QByteArray cevap(const char* json)
 {
     return QByteArray(json);
@@ -38,32 +31,8 @@ class TstStokHavuzu : public QObject
 {
     Q_OBJECT
     std::unique_ptr<TestKurulumu> kurulum;
-    QTemporaryDir sertifikalar;
-    QString sertifikaHatasi;
+    TestSertifikalari sertifikalar;
 
-    struct Sunucu {
-        QProcess surec;
-        int port = 0;
-        QString kayit;
-    };
-    // Starts the local service with a certificate pair; false when it did not come up.
-    bool sunucuBaslat(Sunucu& s, const QString& ad)
-    {
-        const QString d = sertifikalar.path();
-        s.kayit = kurulum->yol(ad + u".log"_s);
-        const QString portDosyasi = kurulum->yol(ad + u".port"_s);
-        s.surec.start(u"/usr/bin/python3"_s,
-                      {QStringLiteral(TORVEL_TEST_ORTAK) + u"/https_sunucu.py"_s,
-                       d + u"/"_s + ad + u".pem"_s, d + u"/"_s + ad + u".key"_s, portDosyasi,
-                       s.kayit});
-        for (int i = 0; i < 100 && s.port == 0; ++i) {
-            QTest::qWait(50);
-            QFile f(portDosyasi);
-            if (f.open(QIODevice::ReadOnly))
-                s.port = f.readAll().toInt();
-        }
-        return s.port > 0;
-    }
     void kurulumIni(int port, bool ekSertifika = true)
     {
         QFile f(kurulum->yol(u"kurulum.ini"_s));
@@ -72,46 +41,10 @@ class TstStokHavuzu : public QObject
                 "Ilce=Bornova\nMahalle=Kazımdirik\n"_s.arg(port)
                     .toUtf8());
         if (ekSertifika)
-            f.write((u"EkSertifika="_s + sertifikalar.path() + u"/ca.pem\n"_s).toUtf8());
+            f.write((u"EkSertifika="_s + sertifikalar.yol(u"ca.pem"_s) + u"\n"_s).toUtf8());
     }
 
 private slots:
-    void initTestCase()
-    {
-        // A test authority, a server certificate it signed for 127.0.0.1, and a self-signed one.
-        const QString d = sertifikalar.path();
-        const QString o = u"/usr/bin/openssl"_s;
-        const QStringList ec{u"-newkey"_s, u"ec"_s, u"-pkeyopt"_s,
-                             u"ec_paramgen_curve:prime256v1"_s, u"-nodes"_s};
-        QFile ext(d + u"/ext.cnf"_s);
-        if (ext.open(QIODevice::WriteOnly))
-            ext.write("subjectAltName=IP:127.0.0.1\n");
-        ext.close();
-        const bool tamam =
-            calistirKomut(o,
-                          QStringList{u"req"_s, u"-x509"_s} + ec +
-                              QStringList{u"-keyout"_s, u"ca.key"_s, u"-out"_s, u"ca.pem"_s,
-                                          u"-days"_s, u"2"_s, u"-subj"_s, u"/CN=Torvel Test"_s},
-                          d) &&
-            calistirKomut(o,
-                          QStringList{u"req"_s} + ec +
-                              QStringList{u"-keyout"_s, u"sunucu.key"_s, u"-out"_s, u"sunucu.csr"_s,
-                                          u"-subj"_s, u"/CN=127.0.0.1"_s},
-                          d) &&
-            calistirKomut(o,
-                          {u"x509"_s, u"-req"_s, u"-in"_s, u"sunucu.csr"_s, u"-CA"_s, u"ca.pem"_s,
-                           u"-CAkey"_s, u"ca.key"_s, u"-CAcreateserial"_s, u"-out"_s,
-                           u"sunucu.pem"_s, u"-days"_s, u"2"_s, u"-extfile"_s, u"ext.cnf"_s},
-                          d) &&
-            calistirKomut(o,
-                          QStringList{u"req"_s, u"-x509"_s} + ec +
-                              QStringList{u"-keyout"_s, u"sahte.key"_s, u"-out"_s, u"sahte.pem"_s,
-                                          u"-days"_s, u"2"_s, u"-subj"_s, u"/CN=127.0.0.1"_s,
-                                          u"-addext"_s, u"subjectAltName=IP:127.0.0.1"_s},
-                          d);
-        if (!tamam)
-            sertifikaHatasi = u"openssl ile test sertifikaları yapılamadı"_s;
-    }
     void init()
     {
         kurulum = std::make_unique<TestKurulumu>();
@@ -255,10 +188,9 @@ private slots:
     // Real HTTPS: the trusted local service answers, a self-signed one is refused.
     void https()
     {
-        if (!sertifikaHatasi.isEmpty())
-            QFAIL(qPrintable(sertifikaHatasi));
-        Sunucu s;
-        QVERIFY(sunucuBaslat(s, u"sunucu"_s));
+        QVERIFY2(sertifikalar.hata.isEmpty(), qPrintable(sertifikalar.hata));
+        HttpsTestSunucusu s(sertifikalar, u"sunucu"_s);
+        QVERIFY(s.port > 0);
         kurulumIni(s.port);
         const auto c = stokHavuzuFiyatSor(u"111"_s, u"İzmir"_s, u"TR-0042"_s);
         QVERIFY(c);
@@ -289,14 +221,10 @@ private slots:
         QVERIFY(satirlar[1].contains("&batch=2&ilk=0\t"));
         QCOMPARE(QJsonDocument::fromJson(satirlar[1].split('\t').last()).array().size(), 500);
 
-        Sunucu sahte;
-        QVERIFY(sunucuBaslat(sahte, u"sahte"_s));
+        HttpsTestSunucusu sahte(sertifikalar, u"sahte"_s);
+        QVERIFY(sahte.port > 0);
         kurulumIni(sahte.port);
         QVERIFY(!stokHavuzuFiyatSor(u"111"_s, u"İzmir"_s, u"TR-0042"_s));
-        s.surec.kill();
-        sahte.surec.kill();
-        s.surec.waitForFinished();
-        sahte.surec.waitForFinished();
     }
 };
 

@@ -2,6 +2,7 @@
 // without clicking through the program:  ekran_goruntusu <installation> <screen> <out.png> [WxH]
 #include "app/ekranlar.h"
 #include "app/mainFormF.h"
+#include "app/sirketBilgileriF.h"
 #include "app/sistemAyarlariF.h"
 #include "app/widgetEtkilesim.h"
 #include "core/ayarKullaniciF.h"
@@ -98,6 +99,7 @@ int main(int argc, char* argv[])
          }},
         {QStringLiteral("login"), [] { return new TloginForm; }},
         {QStringLiteral("hakkinda"), [] { return new TAboutBox; }},
+        {QStringLiteral("sirket"), [] { return new TayarSirketBilgileri; }},
         {QStringLiteral("ayarlar"),
          [] {
              ekranlariKaydet();
@@ -118,7 +120,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     QWidget* w = it->second();
-    if (!qobject_cast<TfrmTeraziManuelGiris*>(w) && !qobject_cast<TAboutBox*>(w))
+    if (!qobject_cast<TfrmTeraziManuelGiris*>(w) && !qobject_cast<TAboutBox*>(w) &&
+        !qobject_cast<TayarSirketBilgileri*>(w))
         w->resize(boyut);
     w->show();
     const QString cikti = QString::fromLocal8Bit(argv[3]);

@@ -138,7 +138,7 @@ bool TstokAktarimForm::dosyaOku(const QString& yol)
     TabloVerisi t = tabloOku(yol);
     if (!t.tamam()) {
         qWarning("tablo okunamadı: %s: %s", qUtf8Printable(yol), qUtf8Printable(t.hata));
-        bilgiMesaji(QStringLiteral("Hata.."));
+        bilgiMesaji(QStringLiteral("Hata..\n") + t.hata);
         btnAktar->setEnabled(false);
         secimleriDoldur(0);
         return false;

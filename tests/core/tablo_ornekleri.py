@@ -112,3 +112,20 @@ with open(yol("sekme.csv"), "wb") as f:
     f.write("a\tb\tc\n1\t\t3\n".encode("utf-8"))
 with zipfile.ZipFile(yol("bos.zip"), "w") as z:
     z.writestr("baska.txt", "yok")
+
+# Damaged files: half an xlsx, an xls whose header is followed by garbage, a sheet pointing at
+# a shared string that is not there, and an empty sheet.
+with open(yol("ornek.xlsx"), "rb") as f:
+    butun = f.read()
+with open(yol("yarim.xlsx"), "wb") as f:
+    f.write(butun[: len(butun) // 2])
+with open(yol("bozuk.xls"), "wb") as f:
+    f.write(bytes.fromhex("D0CF11E0A1B11AE1") + os.urandom(600))
+with zipfile.ZipFile(yol("ornek.xlsx")) as giris, zipfile.ZipFile(yol("tasan.xlsx"), "w") as cikis:
+    for bilgi in giris.infolist():
+        veri = giris.read(bilgi.filename)
+        if bilgi.filename == "xl/worksheets/sheet1.xml":
+            veri = veri.replace(b'<c r="B2" t="s"><v>0</v>', b'<c r="B2" t="s"><v>99999</v>')
+        cikis.writestr(bilgi, veri)
+bos = openpyxl.Workbook()
+bos.save(yol("bos.xlsx"))

@@ -77,11 +77,25 @@ private slots:
         QTest::addColumn<QString>("dosya");
         QTest::newRow("yok") << u"olmayan.xlsx"_s;
         QTest::newRow("tablo olmayan zip") << u"bos.zip"_s;
+        QTest::newRow("yarım xlsx") << u"yarim.xlsx"_s;
+        QTest::newRow("bozuk xls") << u"bozuk.xls"_s;
     }
     void okuyamaz()
     {
         QFETCH(QString, dosya);
         QVERIFY(!tabloOku(yol(dosya)).tamam());
+    }
+
+    // A shared string that is not there is an empty cell; an empty sheet is an empty grid.
+    void tuhafAmaOkunur()
+    {
+        const TabloVerisi t = tabloOku(yol(u"tasan.xlsx"_s));
+        QVERIFY(t.tamam());
+        QCOMPARE(t.satirlar.at(1).at(1), QString());
+        QCOMPARE(t.satirlar.at(1).at(0), u"K1"_s);
+        const TabloVerisi b = tabloOku(yol(u"bos.xlsx"_s));
+        QVERIFY(b.tamam());
+        QCOMPARE(b.satirlar.size(), 0);
     }
 
     // A csv that stops inside quotes keeps what it has.

@@ -4,11 +4,13 @@
 #include "core/bicim.h"
 #include "core/etkilesim.h"
 #include "core/hata.h"
+#include "core/kurulumBilgisi.h"
 #include "core/oturum.h"
 #include "core/para.h"
 #include "core/sabitler.h"
 #include "core/veritabani.h"
 #include "pos/terazi.h"
+#include "stock/stokHavuzu.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -472,6 +474,8 @@ void HizliSatis::satiraEkle(const Okuma& o)
 void HizliSatis::barkodYok(const QString& t)
 {
     ton(2500, 2000);
+    if (havuzdanEkle(t))
+        return;
     if (stokKartiAc) {
         QSqlQuery q(myConn());
         q.prepare(QStringLiteral("SELECT * FROM StokMaster WHERE barkod = :pBarkod"));
@@ -491,6 +495,53 @@ void HizliSatis::barkodYok(const QString& t)
     }
     hata(QStringLiteral("Barkod Kayıtlı Değil"));
     kutu.clear();
+}
+
+bool HizliSatis::havuzdanEkle(const QString& t)
+{
+    const std::optional<Konum> konum = konumOku();
+    if (!konum)
+        return false;
+    const std::optional<HavuzCevabi> cevap =
+        stokHavuzuFiyatSor(t, konum->il, kurulumBilgisiOku().hesapKodu);
+    if (!cevap)
+        return false;
+    const std::optional<HavuzSecimi> secim = havuzOnerisiSec(*cevap, t);
+    if (!secim) {
+        // Cancelled: nothing saved, nothing sold.
+        kutu.clear();
+        return true;
+    }
+    try {
+        // The new product and its line are one: a failure leaves neither.
+        IslemKoruyucu islem;
+        QSqlQuery q(myConn());
+        q.prepare(QStringLiteral("INSERT INTO stok (barkod, stokkodu, stokadi, satisfiyat1, "
+                                 "satisfiyat2, alisfiyat, kdv, "
+                                 "birim, grup, pasif) VALUES (:barkod, :stokkodu, :stokadi, :f1, "
+                                 "0, :alis, 18, 1, 1, 0)"));
+        q.bindValue(QStringLiteral(":barkod"), t);
+        q.bindValue(QStringLiteral(":stokkodu"), t);
+        q.bindValue(QStringLiteral(":stokadi"), secim->stokAdi);
+        q.bindValue(QStringLiteral(":f1"), secim->satisFiyati);
+        q.bindValue(QStringLiteral(":alis"), secim->alisFiyati);
+        calistir(q);
+        QSqlQuery u(myConn());
+        u.prepare(QStringLiteral("SELECT * FROM stok WHERE id = :id"));
+        u.bindValue(QStringLiteral(":id"), q.lastInsertId());
+        Okuma o;
+        o.urun = ilkSatir(u).value_or(QSqlRecord());
+        o.p = secim->satisFiyati;
+        o.ozelFiyat = true;
+        satiraEkle(o);
+        islem.onayla();
+    } catch (const VeritabaniHatasi& h) {
+        qWarning("stok havuzu: %s", qUtf8Printable(h.teknik()));
+        duzMesaj(QStringLiteral("Stok Havuzu Hatası: ") + h.metin());
+        return false;
+    }
+    emit urunListesiDegisti();
+    return true;
 }
 
 SepetToplami HizliSatis::tutarEditGuncelle()

@@ -100,6 +100,8 @@ private:
     std::optional<QSqlRecord> barkodlaBul(const QString& barkod);
     bool gramajAl(Okuma& o, bool barkodYolu);
     void barkodYok(const QString& t);
+    // The price pool's step for an unknown barcode: true when it answered (sold or cancelled).
+    bool havuzdanEkle(const QString& t);
     void stokUyarisi(const QSqlRecord& urun);
     void satiraEkle(const Okuma& o);
     void hata(const QString& metin);

@@ -13,6 +13,7 @@
 #include "reports/raporTasarimF.h"
 #include "reports/raporYazdir.h"
 
+#include "stock/stokHavuzu.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -281,6 +282,14 @@ void ThizliSatisForm::satisaBagla()
         satis->stokKartiAc = [this](const QSqlRecord& master) {
             return EkranKaydi::kayitAc(Ekran::stokKartiMasterdan, master, this);
         };
+    havuzGonderici = new StokHavuzuGonderici(this);
+    tmrHavuz = new QTimer(this);
+    tmrHavuz->setInterval(10000);
+    connect(tmrHavuz, &QTimer::timeout, this, [this] {
+        tmrHavuz->setInterval(60 * 60 * 1000);
+        havuzGonderici->baslat(myConn().databaseName());
+    });
+    tmrHavuz->start();
 }
 
 void ThizliSatisForm::tamamlamayaBagla()

@@ -50,6 +50,8 @@ private:
 };
 
 // The till.
+class StokHavuzuGonderici;
+
 class ThizliSatisForm : public QDialog
 {
     Q_OBJECT
@@ -93,6 +95,9 @@ public:
     SecimModeli* qUrunSecim = nullptr;
     Tgrid* grdUrunAra = nullptr;
     QTimer* tmr1 = nullptr;
+    // The catalogue goes to the price pool ten seconds after the till opens and every hour.
+    QTimer* tmrHavuz = nullptr;
+    StokHavuzuGonderici* havuzGonderici = nullptr;
 
     // The basket's line under the cursor ("id" of tmpsatis), 0 when none.
     int aktifSatirId() const;

@@ -81,6 +81,28 @@ std::optional<HavuzCevabi> fiyatCevabiCoz(const QByteArray& govde)
     return c;
 }
 
+namespace
+{
+HavuzSecici& secici()
+{
+    static HavuzSecici s;
+    return s;
+}
+} // namespace
+
+void havuzSeciciKur(HavuzSecici s)
+{
+    secici() = std::move(s);
+}
+
+std::optional<HavuzSecimi> havuzOnerisiSec(const HavuzCevabi& cevap, const QString& barkod)
+{
+    if (secici())
+        return secici()(cevap, barkod);
+    const TFiyatOneri& ilk = cevap.fiyatlar.constFirst();
+    return HavuzSecimi{cevap.stokAdi, ilk.SatisFiyat1, ilk.AlisFiyat};
+}
+
 std::optional<HavuzCevabi> stokHavuzuFiyatSor(const QString& barkod, const QString& il,
                                               const QString& kod)
 {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <optional>
 
 class QThread;
@@ -29,6 +30,17 @@ QString urlKodla(const QString& deger);
 
 // The service's answer to a price query: a name and at least one usable suggestion, or none.
 std::optional<HavuzCevabi> fiyatCevabiCoz(const QByteArray& govde);
+
+// What the cashier took from the suggestions: the name and the prices of the new product.
+struct HavuzSecimi {
+    QString stokAdi;
+    double satisFiyati = 0, alisFiyati = 0;
+};
+// Shows the suggestions for a barcode and returns the choice; none when the cashier cancelled.
+// The stock screens install the dialog; without one the first suggestion is taken as it is.
+using HavuzSecici = std::function<std::optional<HavuzSecimi>(const HavuzCevabi&, const QString&)>;
+void havuzSeciciKur(HavuzSecici secici);
+std::optional<HavuzSecimi> havuzOnerisiSec(const HavuzCevabi& cevap, const QString& barkod);
 
 // Asks the pool (at most a few seconds: the cashier is waiting). None on any failure.
 std::optional<HavuzCevabi> stokHavuzuFiyatSor(const QString& barkod, const QString& il,

@@ -2,6 +2,7 @@
 // and real HTTPS against a local service with a test certificate authority.
 #include "../ortak/httpsSunucusu.h"
 #include "core/senaryoEtkilesim.h"
+#include "pos/hizliSatis.h"
 #include "stock/stokHavuzu.h"
 #include "stock/stokHavuzuFormF.h"
 #include "stokFikstur.h"
@@ -220,6 +221,33 @@ private slots:
             satirlar[0].constData());
         QVERIFY(satirlar[1].contains("&batch=2&ilk=0\t"));
         QCOMPARE(QJsonDocument::fromJson(satirlar[1].split('\t').last()).array().size(), 500);
+
+        // The till: an unknown barcode the pool knows becomes a product and a basket line; a
+        // cancelled choice adds nothing.
+        {
+            SenaryoEtkilesim e;
+            HizliSatis h;
+            h.barkodKutusuEnter(u"111"_s);
+            QSqlQuery q = calistir(u"select s.stokadi, s.satisfiyat1, s.alisfiyat, s.kdv, t.adet, "
+                                   "t.Fiyat from stok s join tmpsatis t on t.stokID = s.id where "
+                                   "s.barkod = '111'"_s);
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toString(), u"Çay 1 kg"_s);
+            QCOMPARE(q.value(1).toDouble(), 250.0);
+            QCOMPARE(q.value(2).toDouble(), 200.5);
+            QCOMPARE(q.value(3).toInt(), 18);
+            QCOMPARE(q.value(4).toDouble(), 1.0);
+            QCOMPARE(q.value(5).toDouble(), 250.0);
+            havuzSeciciKur([](const HavuzCevabi&, const QString&) { return std::nullopt; });
+            h.barkodKutusuEnter(u"112"_s); // not in the pool: on to "Barkod Kayıtlı Değil"
+            QCOMPARE(e.metinler().constLast(), u"Barkod Kayıtlı Değil"_s);
+            calistir(u"delete from tmpsatis"_s);
+            calistir(u"delete from stok where barkod = '111'"_s);
+            h.barkodKutusuEnter(u"111"_s);
+            havuzSeciciKur({});
+            QVERIFY(!kayitVarMi(u"stok"_s, u"barkod"_s, u"111"_s));
+            QVERIFY(!kayitVarMi(u"tmpsatis"_s, u"stokKodu"_s, u"111"_s));
+        }
 
         HttpsTestSunucusu sahte(sertifikalar, u"sahte"_s);
         QVERIFY(sahte.port > 0);

@@ -186,8 +186,13 @@ private slots:
 
     void eksikler()
     {
-        // A server whose certificate nobody vouches for is not asked at all.
+        // A server whose certificate nobody vouches for, or one made out to another host, is
+        // not believed.
         kurulumIni(sahtePort, u"dosya/paket.zip"_s);
+        QVERIFY(!Guncelleme::sor(kurulumBilgisiOku()));
+        HttpsTestSunucusu baska(sertifikalar, u"baskaad"_s, dosyalar.path());
+        QVERIFY(baska.port > 0);
+        kurulumIni(baska.port, u"dosya/paket.zip"_s);
         QVERIFY(!Guncelleme::sor(kurulumBilgisiOku()));
         // No updater beside the program: said, nothing downloaded.
         kurulumIni(port, u"dosya/paket.zip"_s);

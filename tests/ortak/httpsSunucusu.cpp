@@ -24,6 +24,10 @@ TestSertifikalari::TestSertifikalari()
     if (ext.open(QIODevice::WriteOnly))
         ext.write("subjectAltName=IP:127.0.0.1\n");
     ext.close();
+    QFile baska(yol(QStringLiteral("baska.cnf")));
+    if (baska.open(QIODevice::WriteOnly))
+        baska.write("subjectAltName=DNS:baska.example\n");
+    baska.close();
     auto s = [](const char* a) { return QString::fromLatin1(a); };
     const bool tamam =
         openssl(QStringList{s("req"), s("-x509")} + ec +
@@ -37,6 +41,14 @@ TestSertifikalari::TestSertifikalari()
         openssl({s("x509"), s("-req"), s("-in"), s("sunucu.csr"), s("-CA"), s("ca.pem"),
                  s("-CAkey"), s("ca.key"), s("-CAcreateserial"), s("-out"), s("sunucu.pem"),
                  s("-days"), s("2"), s("-extfile"), s("ext.cnf")},
+                d) &&
+        openssl(QStringList{s("req")} + ec +
+                    QStringList{s("-keyout"), s("baskaad.key"), s("-out"), s("baskaad.csr"),
+                                s("-subj"), s("/CN=baska.example")},
+                d) &&
+        openssl({s("x509"), s("-req"), s("-in"), s("baskaad.csr"), s("-CA"), s("ca.pem"),
+                 s("-CAkey"), s("ca.key"), s("-CAcreateserial"), s("-out"), s("baskaad.pem"),
+                 s("-days"), s("2"), s("-extfile"), s("baska.cnf")},
                 d) &&
         openssl(QStringList{s("req"), s("-x509")} + ec +
                     QStringList{s("-keyout"), s("sahte.key"), s("-out"), s("sahte.pem"), s("-days"),

@@ -5,7 +5,8 @@
 #include <QTemporaryDir>
 
 // Certificates made by openssl for tests that talk HTTPS to 127.0.0.1: a test authority
-// (ca.pem), a server certificate it signed ("sunucu") and a self-signed one ("sahte").
+// (ca.pem), a server certificate it signed ("sunucu"), one it signed for another host name
+// ("baskaad") and a self-signed one ("sahte").
 struct TestSertifikalari {
     QTemporaryDir klasor;
     QString hata; // empty when all were made

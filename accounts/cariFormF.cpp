@@ -2,6 +2,7 @@
 
 #include "accounts/cariHareket.h"
 #include "accounts/cariKarti.h"
+#include "accounts/cariSablon.h"
 #include "core/bicim.h"
 #include "core/dokunmatikKlavye.h"
 #include "core/gridF.h"
@@ -89,6 +90,7 @@ TcariForm::TcariForm(QWidget* parent) : QDialog(parent)
     klavye->hide();
 
     frxDsCariHareket = RaporVeriSeti(hareketler->model());
+    frxCariHareket.setVarsayilanSablon(cariSablonu(QStringLiteral("cari_Hareket.fr3")));
     frxCariHareket.veriSetiEkle(QStringLiteral("frxDsCariHareket"), &frxDsCariHareket);
     frxCariHareket.veriSetiEkle(QStringLiteral("frxDsCariBakiye"), &frxDsCariBakiye);
 

@@ -1,6 +1,7 @@
 #include "accounts/cariIslem.h"
 
 #include "accounts/cariBakiye.h"
+#include "accounts/cariSablon.h"
 #include "core/belge.h"
 #include "core/bicim.h"
 #include "core/etkilesim.h"
@@ -8,15 +9,9 @@
 #include "core/oturum.h"
 #include "core/veritabani.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
-
-static void cariKaynaklariniYukle()
-{
-    Q_INIT_RESOURCE(accounts);
-}
 
 namespace
 {
@@ -188,11 +183,5 @@ void CariIslem::fisVerisiniOku(qint64 hareketId)
 
 RaporSablonu CariIslem::fisSablonu()
 {
-    cariKaynaklariniYukle();
-    QFile f(QStringLiteral(":/cari/cari_islem_fisi.fr3"));
-    RaporSablonu s;
-    QString hata;
-    if (!f.open(QIODevice::ReadOnly) || !RaporSablonu::jsondan(f.readAll(), &s, &hata))
-        qWarning("cari_islem_fisi.fr3 programın içinde okunamadı: %s", qPrintable(hata));
-    return s;
+    return cariSablonu(QStringLiteral("cari_islem_fisi.fr3"));
 }

@@ -6,6 +6,7 @@
 #include "reports/raporTasarimF.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFormLayout>
@@ -48,7 +49,7 @@ TcariIslem::TcariIslem(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TcariIslem"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    resize(820, 720);
+    resize(860, 900);
     setStyleSheet(
         renkliStil(QString::fromUtf8(stil)) +
         renkliDugmeStili(SkinRengi::Basari, QString(), QStringLiteral("QPushButton#btnKaydet")) +
@@ -113,8 +114,8 @@ TcariIslem::TcariIslem(QWidget* parent) : QDialog(parent)
     edtgckodu->setObjectName(QStringLiteral("edtgckodu"));
 
     klavye = new TdokunmatikKlavye(this);
-    klavye->setDuzen(TdokunmatikKlavye::Standard);
-    klavye->setMinimumHeight(220);
+    klavye->setDuzen(TdokunmatikKlavye::NumPad);
+    klavye->setMinimumHeight(300);
 
     btnKapat = dugme(QStringLiteral("Kapat / İptal"), this, QStringLiteral("btnKapat"));
     btnKaydet = dugme(QStringLiteral("Kaydet"), this, QStringLiteral("btnKaydet"));
@@ -135,6 +136,12 @@ TcariIslem::TcariIslem(QWidget* parent) : QDialog(parent)
     ana->addWidget(klavye, 1);
     ana->addLayout(alt);
 
+    // Numbers and the decimal comma for the amount, letters for the description.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* yeni) {
+        if (yeni == edtTutar || yeni == edtAciklama)
+            klavye->setDuzen(yeni == edtTutar ? TdokunmatikKlavye::NumPad
+                                              : TdokunmatikKlavye::Standard);
+    });
     connect(btnKapat, &QPushButton::clicked, this, [this] {
         if (islem->durum() == CariIslem::Kaydedildi)
             accept();
@@ -153,6 +160,11 @@ TcariIslem::TcariIslem(QWidget* parent) : QDialog(parent)
     frxCariIslem.korumaliYukle(sablonYolu);
     if (frxCariIslem.yuklendi())
         edtTutar->setFocus();
+}
+
+TcariIslem::~TcariIslem()
+{
+    disconnect(qApp, nullptr, this, nullptr);
 }
 
 bool TcariIslem::hazirla(const IslemTanimi& tanim, qint64 cariId)

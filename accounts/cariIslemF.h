@@ -21,6 +21,7 @@ class TcariIslem : public QDialog
     Q_OBJECT
 public:
     explicit TcariIslem(QWidget* parent = nullptr);
+    ~TcariIslem() override;
 
     // Fills the dialog from what the opener decided; false when the account is not there.
     bool hazirla(const IslemTanimi& tanim, qint64 cariId);

@@ -55,7 +55,7 @@ TcarilerForm::TcarilerForm(QWidget* parent) : QDialog(parent)
     grdCariler->setKaynak(liste->model());
     grdCariler->setSutunlar({
         {QStringLiteral("CARIKODU"), QStringLiteral("Cari Kodu"), GridBicim::Metin, false, 130},
-        {QStringLiteral("CARIADI"), QStringLiteral("Cari Adı"), GridBicim::Metin, false, 280},
+        {QStringLiteral("CARIADI"), QStringLiteral("Cari Adı"), GridBicim::Metin, false, 250},
         {QStringLiteral("CariTipi"), QStringLiteral("Cari Türü"), GridBicim::Metin, false, 100},
         {QStringLiteral("gsm"), QStringLiteral("GSM"), GridBicim::Metin, false, 140},
         {QStringLiteral("tel"), QStringLiteral("Telefon"), GridBicim::Metin, false, 130},
@@ -63,7 +63,7 @@ TcarilerForm::TcarilerForm(QWidget* parent) : QDialog(parent)
          GridToplam::Topla},
         {QStringLiteral("xMusteriBorclandi"), QStringLiteral("Borç"), GridBicim::Para, false, 120,
          GridToplam::Topla},
-        {QStringLiteral("xbakiye"), QStringLiteral("Bakiye"), GridBicim::Bakiye, false, 140,
+        {QStringLiteral("xbakiye"), QStringLiteral("Bakiye"), GridBicim::Bakiye, false, 150,
          GridToplam::Topla},
     });
     grdCariler->setFiltreSatiri(true);

@@ -1125,7 +1125,7 @@ private:
         }
     }
 
-    // One customer with m movements: sales on account of three lines each and a collection
+    // One customer with m movements: sales on account of four lines each and a collection
     // after every third, spread over two years; for the statement's and the card's benchmarks.
     void agirMusteri(long long m)
     {
@@ -1146,7 +1146,7 @@ private:
             } else {
                 const double t = zar_.aralik(3000, 40000) / 100.0;
                 cariBelgesi(id, "HSV", cari, t, tarih, "PERAKENDE SATIŞ - CARİ", {{"HSV", "G", t}},
-                            3);
+                            4);
             }
         }
     }

@@ -37,7 +37,9 @@ QString veritabani()
 {
     const QString klasor = QStringLiteral(TORVEL_BENCH_KLASOR);
     QDir().mkpath(klasor);
-    const QString yol = klasor + QStringLiteral("/bench_cari.db");
+    // A smaller shop for a quick look: TORVEL_CARI_GUNLUK_SATIS=200 (sales per day).
+    const QString gunluk = qEnvironmentVariable("TORVEL_CARI_GUNLUK_SATIS", QStringLiteral("2050"));
+    const QString yol = klasor + QStringLiteral("/bench_cari_") + gunluk + QStringLiteral(".db");
     if (QFile::exists(yol))
         return yol;
     const QString gecici = yol + QStringLiteral(".yapiliyor");
@@ -51,7 +53,7 @@ QString veritabani()
                           QStringLiteral("--sales-days"),
                           QStringLiteral("730"),
                           QStringLiteral("--sales-per-day"),
-                          QStringLiteral("2050"),
+                          gunluk,
                           QStringLiteral("--customers"),
                           QStringLiteral("5000"),
                           QStringLiteral("--heavy-customer"),

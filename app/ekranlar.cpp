@@ -1,5 +1,6 @@
 #include "app/ekranlar.h"
 
+#include "accounts/cariEkranlari.h"
 #include "app/sirketBilgileriF.h"
 #include "app/sistemAyarlariF.h"
 #include "core/ekranKaydi.h"
@@ -12,6 +13,7 @@ void ekranlariKaydet()
     EkranKaydi::kaydet(Ekran::hakkinda, [](QWidget* sahip) { hakkindaAc(sahip); });
     EkranKaydi::kaydet(Ekran::sirketBilgileri, [](QWidget* sahip) { sirketBilgileriniAc(sahip); });
     EkranKaydi::kaydet(Ekran::programAyarlari, [](QWidget* sahip) { sistemAyarlariniAc(sahip); });
+    cariEkranlariniKaydet();
     posEkranlariniKaydet();
     stokEkranlariniKaydet();
 }

@@ -4,6 +4,7 @@
 // reads them as its own.
 //
 //   demoveri <db-file> [--products N] [--sales-days D] [--sales-per-day S] [--pictures]
+//            [--customers N] [--heavy-customer M]
 //
 // Without counts it builds the demo shop (its product list, pictures, four weeks of sales).
 // Everything random comes from one fixed seed: the same arguments give the same rows, apart
@@ -548,6 +549,8 @@ struct Secenekler {
     int gunlukSatis = -1;      // -1: varies by day
     bool resimler = false;
     bool resimSecildi = false;
+    long long musteriSayisi = 0; // generated customers beside the named ones
+    long long agirHareket = 0;   // movements of one heavy customer (0: none)
 };
 
 struct Urun {
@@ -562,6 +565,7 @@ struct Urun {
 
 struct Sayac {
     long long urun = 0, satis = 0, satir = 0, iade = 0, veresiye = 0, cari = 0, giris = 0;
+    long long cariHareket = 0;
 };
 
 class Uretici
@@ -585,6 +589,9 @@ public:
         stokGirisleri(gun);
         if (gun > 0)
             satislar(gun);
+        cariHareketleri(std::max(gun, 28));
+        if (a_.agirHareket > 0)
+            agirMusteri(a_.agirHareket);
         return s_;
     }
 
@@ -759,6 +766,24 @@ private:
             musteriId_.push_back(vt_.sonId());
             ++s_.cari;
         }
+        static const char* const adlar[] = {"Ali",   "Emine",  "Hasan", "Hatice", "İbrahim",
+                                            "Şükrü", "Gülşen", "Ömer",  "Özlem",  "Çağlar",
+                                            "Derya", "Murat",  "Sevgi", "Tuğba",  "Yusuf"};
+        static const char* const soyadlar[] = {"Öztürk", "Kılıç",   "Aslan", "Doğan",  "Erdoğan",
+                                               "Güneş",  "Korkmaz", "Çetin", "Şimşek", "Polat",
+                                               "Kurt",   "Özdemir", "Yavuz", "Akın",   "Taş"};
+        for (long long i = 0; i < a_.musteriSayisi; ++i) {
+            char kod[16], gsm[48];
+            std::snprintf(kod, sizeof kod, "120.%05d", ++no);
+            std::snprintf(gsm, sizeof gsm, "05%02d %03d %02d %02d", 30 + zar_.aralik(0, 25),
+                          zar_.aralik(100, 999), zar_.aralik(10, 99), zar_.aralik(10, 99));
+            const std::string ad = std::string(adlar[zar_.aralik(0, 14)]) + " " +
+                                   soyadlar[zar_.aralik(0, 14)] + " " + std::to_string(no);
+            k.bag(1, kod).bag(2, ad).bag(3, 1).bag(4, gsm).bag(7, "Çankaya").bag(8, "");
+            k.yap();
+            musteriId_.push_back(vt_.sonId());
+            ++s_.cari;
+        }
         no = 0;
         for (const Kisi& t : saticilar) {
             char kod[16], tel[20], vergi[16], eposta[32], iban[40];
@@ -774,6 +799,7 @@ private:
             k.bag(7, t.ilce).bag(8, t.adres).bag(9, "Ulus Vergi Dairesi").bag(10, vergi);
             k.bag(11, iban);
             k.yap();
+            saticiId_.push_back(vt_.sonId());
             ++s_.cari;
         }
     }
@@ -995,6 +1021,153 @@ private:
         }
     }
 
+    // One money document as the account screens write it: a payment, the header and its account
+    // lines (kod, direction, amount); stock lines when an invoice carries goods.
+    struct CariSatir {
+        const char* kod;
+        const char* gc;
+        double tutar;
+    };
+    long long cariBelgesi(long long cariId, const char* tipi, int odemeTipiId, double odeme,
+                          const std::string& tarih, const char* aciklama,
+                          std::initializer_list<CariSatir> satirlar, int stokSatiri = 0,
+                          const char* stokGc = "C")
+    {
+        if (!cariKomutlari_) {
+            cariKomutlari_ = std::make_unique<CariKomutlari>(vt_);
+            sonrakiCariNo_ = sayi(vt_, "SELECT IFNULL(MAX(id),0)+1 FROM fatura");
+        }
+        CariKomutlari& c = *cariKomutlari_;
+        long long odemeId = 0;
+        if (odemeTipiId > 0) {
+            c.odeme.bag(1, odemeTipiId).bag(2, kurus(odeme)).yap();
+            odemeId = vt_.sonId();
+        }
+        c.fatura.bag(1, tipi + std::to_string(sonrakiCariNo_)).bag(2, cariId).bag(3, tarih);
+        c.fatura.bag(4, tarih).bag(5, tipi).bag(6, odemeId).bag(7, aciklama).yap();
+        const long long faturaId = vt_.sonId();
+        sonrakiCariNo_ = faturaId + 1;
+        for (const CariSatir& l : satirlar) {
+            c.har.bag(1, cariId).bag(2, faturaId).bag(3, l.gc).bag(4, l.kod);
+            c.har.bag(5, kurus(l.tutar)).yap();
+        }
+        if (stokSatiri > 0 && !urunler_.empty()) {
+            double kalan = odeme;
+            for (int i = 0; i < stokSatiri; ++i) {
+                const Urun& u =
+                    urunler_[static_cast<size_t>(zar_.egik(static_cast<int>(urunler_.size())))];
+                const double tutar = i + 1 == stokSatiri ? kurus(kalan) : kurus(odeme / stokSatiri);
+                kalan -= tutar;
+                c.stok.bag(1, u.id).bag(2, faturaId).bag(3, tipi).bag(4, stokGc).bag(5, 1.0);
+                c.stok.bag(6, u.kdv).bag(7, tutar).bag(8, u.alis).bag(9, tarih);
+                c.stok.bag(10, aciklama).bag(11, tutar).yap();
+            }
+        }
+        ++s_.cariHareket;
+        return faturaId;
+    }
+
+    // Collections, payments, debts and credits, on-account invoices, returns on account and
+    // split sales over the last gunSayisi days, so the accounts show real balances.
+    void cariHareketleri(int gunSayisi)
+    {
+        const int nakit = odemeTipi(vt_, "NAKİT");
+        const int kart = odemeTipi(vt_, "KREDİ KARTI");
+        const int cari = odemeTipi(vt_, "CARİ");
+        auto tarih = [&] {
+            const QDate gun = sonGun_.addDays(-zar_.aralik(0, gunSayisi - 1));
+            const int kapanis = gun == sonGun_ ? sonKapanis_ : kapanisSaati;
+            return tarihMetni(gun, zar_.aralik(acilisSaati, kapanis - 1), zar_.aralik(0, 999));
+        };
+        auto tutar = [&](int alt, int ust) { return zar_.aralik(alt * 100, ust * 100) / 100.0; };
+        for (long long m : musteriId_) {
+            const int n = zar_.aralik(2, 8);
+            for (int i = 0; i < n; ++i) {
+                const int tur = zar_.aralik(0, 99);
+                if (tur < 40) {
+                    const double t = tutar(20, 400);
+                    cariBelgesi(m, "KT", zar_.olasilik(0.7) ? nakit : kart, t, tarih(), "",
+                                {{"KT", "G", t}});
+                } else if (tur < 55) {
+                    const double t = tutar(30, 900);
+                    cariBelgesi(m, "SFV", cari, t, tarih(), "Veresiye satış faturası",
+                                {{"SFV", "C", t}}, 2);
+                } else if (tur < 65) {
+                    const double t = tutar(10, 150);
+                    cariBelgesi(m, "CB", nakit, t, tarih(), "Eski borç devri", {{"CB", "C", t}});
+                } else if (tur < 70) {
+                    const double t = tutar(5, 60);
+                    cariBelgesi(m, "CA", nakit, t, tarih(), "Fiyat farkı", {{"CA", "G", t}});
+                } else if (tur < 78) {
+                    const double t = tutar(5, 80);
+                    cariBelgesi(m, "HSV", cari, -t, tarih(), "PERAKENDE İADE - CARİ",
+                                {{"HSV", "C", t}}, 1, "G");
+                } else {
+                    // A split sale: part paid in cash or by card, the rest on account.
+                    const double t = tutar(50, 600);
+                    const double pesin = kurus(t * zar_.aralik(20, 80) / 100.0);
+                    cariBelgesi(m, "PARCALI", 0, t, tarih(), "PERAKENDE SATIŞ - PARÇALI",
+                                {{"PS", "B", t}, {"TAHSILAT", "A", pesin}}, 2);
+                }
+            }
+        }
+        for (long long t : saticiId_) {
+            for (int i = 0; i < 12; ++i) {
+                const double alis = tutar(500, 8000);
+                cariBelgesi(t, "AFV", cari, alis, tarih(), "Mal alımı", {{"AFV", "G", alis}}, 3,
+                            "G");
+                if (zar_.olasilik(0.8)) {
+                    const double odeme = kurus(alis * zar_.aralik(60, 100) / 100.0);
+                    cariBelgesi(t, "KO", zar_.olasilik(0.5) ? nakit : kart, odeme, tarih(), "",
+                                {{"KO", "C", odeme}});
+                }
+            }
+        }
+    }
+
+    // One customer with m movements: sales on account of four lines each and a collection
+    // after every third, spread over two years; for the statement's and the card's benchmarks.
+    void agirMusteri(long long m)
+    {
+        Komut k(vt_, "INSERT INTO cari (CARIKODU, CARIADI, tip, gsm, pasif) "
+                     "VALUES ('120.AGIR', 'Büyük Müşteri Lokantası', 1, '0532 000 00 00', 0)");
+        k.yap();
+        const long long id = vt_.sonId();
+        ++s_.cari;
+        const int nakit = odemeTipi(vt_, "NAKİT");
+        const int cari = odemeTipi(vt_, "CARİ");
+        for (long long i = 0; i < m; ++i) {
+            const QDate gun = sonGun_.addDays(-730 + static_cast<int>(i * 730 / m));
+            const std::string tarih = tarihMetni(gun, acilisSaati + static_cast<int>(i % 40000),
+                                                 static_cast<int>(i % 1000));
+            if (i % 4 == 3) {
+                const double t = zar_.aralik(5000, 30000) / 100.0;
+                cariBelgesi(id, "KT", nakit, t, tarih, "", {{"KT", "G", t}});
+            } else {
+                const double t = zar_.aralik(3000, 40000) / 100.0;
+                cariBelgesi(id, "HSV", cari, t, tarih, "PERAKENDE SATIŞ - CARİ", {{"HSV", "G", t}},
+                            4);
+            }
+        }
+    }
+
+    struct CariKomutlari {
+        explicit CariKomutlari(Vt& vt)
+            : odeme(vt, "INSERT INTO odeme (odemetipid, tutar) VALUES (?,?)"),
+              fatura(vt, "INSERT INTO fatura (faturano, cariid, tarih, vadetarihi, tipi, odemeid, "
+                         "personelid, aciklama) VALUES (?,?,?,?,?,?,1,?)"),
+              har(vt, "INSERT INTO carihar (cariid, faturaid, gckodu, tipi, tutar, kasaid) "
+                      "VALUES (?,?,?,?,?,999)"),
+              stok(vt, "INSERT INTO stokhar (stokid, faturaid, tipi, gckodu, miktar, kdv, fiyat, "
+                       "alisFiyat, iskonto, tarih, aciklama, tutar) "
+                       "VALUES (?,?,?,?,?,?,?,?,0,?,?,?)")
+        {
+        }
+        Komut odeme, fatura, har, stok;
+    };
+    std::unique_ptr<CariKomutlari> cariKomutlari_;
+    long long sonrakiCariNo_ = 0;
+
     // The shop is open 08:00-22:00. Sales end now; before opening they end last night.
     static constexpr int acilisSaati = 8 * 3600, kapanisSaati = 22 * 3600;
     static QDate sonSatisGunu(int simdi)
@@ -1012,7 +1185,7 @@ private:
         sonGun_ == QDate::currentDate() ? std::min(simdi_, kapanisSaati) : kapanisSaati;
     BarkodDagitici barkodlar_;
     Sayac s_;
-    std::vector<long long> grupId_, markaId_, musteriId_;
+    std::vector<long long> grupId_, markaId_, musteriId_, saticiId_;
     std::vector<Urun> urunler_;
 };
 
@@ -1020,15 +1193,19 @@ private:
 
 void kullanim()
 {
-    std::fprintf(stderr,
-                 "Kullanım: demoveri <veritabanı> [--products N] [--sales-days D] "
-                 "[--sales-per-day S] [--pictures | --no-pictures]\n"
-                 "  Sayı verilmezse örnek market kurulur: ~180 ürün resimleriyle, cariler,\n"
-                 "  kullanıcılar, açılış stoku ve son 4 haftanın kasa satışları.\n"
-                 "  --products N      örnek ürünler yerine N üretilmiş ürün (resimsiz)\n"
-                 "  --sales-days D    bugün biten D günlük satış (0: satış yok)\n"
-                 "  --sales-per-day S günde S satış\n"
-                 "Veritabanı install/script.sql ile kurulmuş ve ürünsüz olmalıdır.\n");
+    std::fprintf(
+        stderr, "Kullanım: demoveri <veritabanı> [--products N] [--sales-days D] "
+                "[--sales-per-day S] [--pictures | --no-pictures] [--customers N]\n"
+                "       [--heavy-customer M]\n"
+                "  Sayı verilmezse örnek market kurulur: ~180 ürün resimleriyle, cariler,\n"
+                "  kullanıcılar, açılış stoku ve son 4 haftanın kasa satışları.\n"
+                "  --products N      örnek ürünler yerine N üretilmiş ürün (resimsiz)\n"
+                "  --sales-days D    bugün biten D günlük satış (0: satış yok)\n"
+                "  --sales-per-day S günde S satış\n"
+                "  --customers N     adlı müşterilerin yanında N üretilmiş müşteri, her birine\n"
+                "                    tahsilat, borç, alacak, veresiye fatura, iade, parçalı satış\n"
+                "  --heavy-customer M  M hareketli tek bir büyük müşteri (iki yıla yayılmış)\n"
+                "Veritabanı install/script.sql ile kurulmuş ve ürünsüz olmalıdır.\n");
 }
 
 bool sayiOku(const char* metin, long long& sonuc)
@@ -1056,6 +1233,14 @@ bool argumanlar(int argc, char** argv, Secenekler& a)
             if (!sayiAl() || deger > 10000000)
                 return false;
             a.gunlukSatis = static_cast<int>(deger);
+        } else if (arg == "--customers") {
+            if (!sayiAl() || deger > 10000000)
+                return false;
+            a.musteriSayisi = deger;
+        } else if (arg == "--heavy-customer") {
+            if (!sayiAl() || deger > 100000000)
+                return false;
+            a.agirHareket = deger;
         } else if (arg == "--pictures" || arg == "--no-pictures") {
             a.resimler = arg == "--pictures";
             a.resimSecildi = true;
@@ -1132,10 +1317,10 @@ int main(int argc, char** argv)
         const double sure =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count();
         std::printf("demoveri: %s ürün, %s açılış girişi, %s satış (%s satır, %s iade, "
-                    "%s veresiye), %s cari; %.1f sn\n",
+                    "%s veresiye), %s cari, %s cari belgesi; %.1f sn\n",
                     binlik(s.urun).c_str(), binlik(s.giris).c_str(), binlik(s.satis).c_str(),
                     binlik(s.satir).c_str(), binlik(s.iade).c_str(), binlik(s.veresiye).c_str(),
-                    binlik(s.cari).c_str(), sure);
+                    binlik(s.cari).c_str(), binlik(s.cariHareket).c_str(), sure);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "demoveri: %s\n", e.what());
         return 1;

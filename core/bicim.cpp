@@ -23,6 +23,15 @@ QString paraTLBicim(double deger)
     return Para::tl(deger).tlBicim();
 }
 
+QString bakiyeBicim(double deger)
+{
+    const Para b = Para::tl(deger);
+    if (b.sifirMi())
+        return Para().bicim();
+    return (b < Para() ? -b : b).bicim() +
+           (b < Para() ? QStringLiteral(" (B)") : QStringLiteral(" (A)"));
+}
+
 QString sayiBicim(double deger)
 {
     if (std::abs(deger) < 1e-9)

@@ -14,6 +14,9 @@ const QLocale& trLocale();
 QString paraBicim(double deger);
 // "#,##0.00 ₺"
 QString paraTLBicim(double deger);
+// An account balance, "#,##0.00 (A);#,##0.00 (B);0.00": 1234.5 -> "1.234,50 (A)",
+// -12.5 -> "12,50 (B)", a balance that rounds to zero -> "0,00".
+QString bakiyeBicim(double deger);
 // Plain numbers without needless zeros: 765.5 -> "765,5", 3 -> "3"
 QString sayiBicim(double deger);
 // Reads a number typed with the decimal comma (or a point); false in *tamam when it is not one.

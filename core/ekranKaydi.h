@@ -43,6 +43,8 @@ inline constexpr QLatin1String stokTanimlari("stokTanimlari");
 inline constexpr QLatin1String stokKartiMasterdan("stokKartiMasterdan");
 inline constexpr QLatin1String cariKartlari("cariKartlari");
 inline constexpr QLatin1String musteriListesi("musteriListesi");
+// The till's customer information card for an account (KayitAcici: id, CARIADI).
+inline constexpr QLatin1String musteriBilgiKarti("musteriBilgiKarti");
 inline constexpr QLatin1String alisFaturalari("alisFaturalari");
 inline constexpr QLatin1String satisFaturalari("satisFaturalari");
 inline constexpr QLatin1String kasaIslemleri("kasaIslemleri");

@@ -12,7 +12,7 @@ namespace
 bool sayisal(GridBicim b)
 {
     return b == GridBicim::Tamsayi || b == GridBicim::Sayi || b == GridBicim::Para ||
-           b == GridBicim::ParaTL;
+           b == GridBicim::ParaTL || b == GridBicim::Bakiye;
 }
 
 bool tarihli(GridBicim b)
@@ -79,6 +79,8 @@ QString gridMetni(const QVariant& deger, GridBicim bicim)
         return paraBicim(deger.toDouble());
     case GridBicim::ParaTL:
         return paraTLBicim(deger.toDouble());
+    case GridBicim::Bakiye:
+        return bakiyeBicim(deger.toDouble());
     case GridBicim::Tarih:
     case GridBicim::TarihSaat: {
         const QDateTime z =

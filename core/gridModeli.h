@@ -16,6 +16,7 @@ enum class GridBicim {
     Sayi,      // 765,5
     Para,      // #,##0.00
     ParaTL,    // #,##0.00 ₺
+    Bakiye,    // #,##0.00 (A);#,##0.00 (B);0.00
     Tarih,     // dd.MM.yyyy
     TarihSaat, // dd.MM.yyyy HH:mm
     Onay       // check box: 1 = ticked, 0 or empty = not

@@ -1,5 +1,7 @@
 #include "pos/hizliSatisFormF.h"
 
+#include "accounts/cariIstihbarat.h"
+
 #include "core/ayarDosyasi.h"
 #include "core/bicim.h"
 #include "core/ekranKaydi.h"
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -362,6 +365,13 @@ QGroupBox* ThizliSatisForm::cariKutusuKur(QWidget* panel)
     edtCariBul->setPlaceholderText(QStringLiteral("Cari Kart Ara"));
     cbCari = new QComboBox(cariKutusu);
     cbCari->setEditable(false);
+    // The customer list, without a permission of its own at the till.
+    btnMusteri = new QPushButton(QStringLiteral("Müşteri"), cariKutusu);
+    btnMusteri->setObjectName(QStringLiteral("btnMusteri"));
+    btnMusteri->setFocusPolicy(Qt::NoFocus);
+    btnMusteri->setEnabled(EkranKaydi::var(Ekran::musteriListesi));
+    if (!btnMusteri->isEnabled())
+        btnMusteri->setToolTip(QStringLiteral("Cari ekranları bu kurulumda yok"));
     chkIstihbarat = new QCheckBox(QStringLiteral("İSTİHBARAT"), cariKutusu);
     chkIstihbarat->setFocusPolicy(Qt::NoFocus);
     cbFisYazdirma = new QComboBox(cariKutusu);
@@ -372,11 +382,12 @@ QGroupBox* ThizliSatisForm::cariKutusuKur(QWidget* panel)
     cl->addWidget(new QLabel(QStringLiteral("Cari Kart Ara"), cariKutusu), 0, 0);
     cl->addWidget(edtCariBul, 0, 1);
     cl->addWidget(cbCari, 0, 2);
-    cl->addWidget(chkIstihbarat, 0, 3);
+    cl->addWidget(btnMusteri, 0, 3);
+    cl->addWidget(chkIstihbarat, 0, 4);
     cl->addWidget(new QLabel(QStringLiteral("Fiş Yazdır"), cariKutusu), 1, 0);
     cl->addWidget(cbFisYazdirma, 1, 1);
     cl->addWidget(new QLabel(QStringLiteral("Fiyat"), cariKutusu), 1, 2, Qt::AlignRight);
-    cl->addWidget(cbsatisFiyati, 1, 3);
+    cl->addWidget(cbsatisFiyati, 1, 3, 1, 2);
     cl->setColumnStretch(1, 1);
     cl->setColumnStretch(2, 1);
     // Tight boxes leave the basket a few more rows on a 768-line screen.
@@ -499,6 +510,27 @@ QHBoxLayout* ThizliSatisForm::toplamSatiriKur(QWidget* panel)
 void ThizliSatisForm::panelBagla()
 {
     connect(edtCariBul, &QLineEdit::textChanged, this, &ThizliSatisForm::cariListesiniDoldur);
+    connect(btnMusteri, &QPushButton::clicked, this, [this] {
+        EkranKaydi::ac(Ekran::musteriListesi, this);
+        barkodaOdaklan();
+    });
+    // The customer information card for a chosen customer, while "İSTİHBARAT" is ticked; the
+    // box is unticked when the card closes or cannot be shown.
+    connect(cbCari, &QComboBox::currentTextChanged, this, [this](const QString& ad) {
+        if (!chkIstihbarat->isChecked())
+            return;
+        const std::optional<qint64> id = istihbaratCarisi(ad);
+        if (!id)
+            return;
+        QSqlRecord kayit;
+        kayit.append(QSqlField(QStringLiteral("id"), QMetaType(QMetaType::LongLong)));
+        kayit.append(QSqlField(QStringLiteral("CARIADI"), QMetaType(QMetaType::QString)));
+        kayit.setValue(0, *id);
+        kayit.setValue(1, ad.trimmed());
+        EkranKaydi::kayitAc(Ekran::musteriBilgiKarti, kayit, this);
+        chkIstihbarat->setChecked(false);
+        barkodaOdaklan();
+    });
     connect(cbsatisFiyati, &QComboBox::currentIndexChanged, this, [this](int i) {
         satis->fiyatAlani = i == 0 ? QStringLiteral("satisfiyat1") : QStringLiteral("satisfiyat2");
         barkodaOdaklan();

@@ -65,6 +65,7 @@ public:
     QLineEdit* edtBarkod = nullptr;
     QLineEdit* edtCariBul = nullptr;
     QComboBox* cbCari = nullptr;
+    QPushButton* btnMusteri = nullptr;
     QCheckBox* chkIstihbarat = nullptr;
     QComboBox* cbFisYazdirma = nullptr;
     QComboBox* cbsatisFiyati = nullptr;

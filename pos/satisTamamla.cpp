@@ -1,5 +1,6 @@
 #include "pos/satisTamamla.h"
 
+#include "accounts/cariBakiye.h"
 #include "core/belge.h"
 #include "core/bicim.h"
 #include "core/etkilesim.h"
@@ -36,25 +37,6 @@ const QString qHsFis = QStringLiteral(
     "from tmpsatis t inner join stok s on s.id = t.stokID "
     "left join ayarlar a on a.id = (select min(id) from ayarlar) "
     "where t.beklemede=0 group by t.id order by t.id");
-
-// The account's balances by movement code; an empty sum counts as 0.
-const QString qCariBakiye = QStringLiteral(
-    "select (select cariadi from cari where id= :cariid) as cari_adi, "
-    "ifnull((select sum(tutar) from carihar where cariid= :cariid and tipi in "
-    "('HS','HSV','SF','SFV')),0) as toplam_satis, "
-    "ifnull((select sum(tutar) from carihar where cariid= :cariid and tipi in ('AF','AFV')),0) "
-    "as toplam_alis, "
-    "ifnull((select sum(tutar) from carihar where cariid= :cariid and tipi in "
-    "('KO','CB','HSV','SFV')),0) as xMusteriBorclandi, "
-    "ifnull((select sum(tutar) from carihar where cariid= :cariid and tipi in "
-    "('CA','KT','AFV')),0) as xMusteriOdemeYapti, "
-    "ifnull((select sum(tutar) from carihar where cariid= :cariid and tipi in "
-    "('CA','KT','AFV')),0) - ifnull((select sum(tutar) from carihar where cariid= :cariid and "
-    "tipi in ('KO','CB','HSV','SFV')),0) as xBakiye");
-
-const QString qPerakendeBakiye = QStringLiteral(
-    "select (select cariadi from cari where id= :cariid) as cari_adi, null as toplam_satis, "
-    "null as toplam_alis, null as xMusteriBorclandi, null as xMusteriOdemeYapti, null as xBakiye");
 
 QString odemeEtiketi(const QString& islem)
 {
@@ -100,10 +82,6 @@ void tabloyaAl(QSqlQuery& q, RaporVeriSeti& hedef, const QStringList& paraAlanla
 const QStringList fisParaAlanlari = {
     QStringLiteral("Toplam"),    QStringLiteral("toplamKdv"),     QStringLiteral("kdvHaricToplam"),
     QStringLiteral("araToplam"), QStringLiteral("toplamIskonto"), QStringLiteral("genelToplam")};
-const QStringList bakiyeParaAlanlari = {
-    QStringLiteral("toplam_satis"), QStringLiteral("toplam_alis"),
-    QStringLiteral("xMusteriBorclandi"), QStringLiteral("xMusteriOdemeYapti"),
-    QStringLiteral("xBakiye")};
 } // namespace
 
 SatisTamamlama::SatisTamamlama(HizliSatis& sepet, QObject* parent)
@@ -132,14 +110,22 @@ void SatisTamamlama::fisVerisiniOku()
 
 void SatisTamamlama::cariBakiyesiniOku(qint64 cariId)
 {
-    QSqlQuery q(myConn());
+    QVariantMap satir{{QStringLiteral("cari_adi"),
+                       degerGetir(QStringLiteral("cari"), QStringLiteral("id"),
+                                  QString::number(cariId), QStringLiteral("cariadi"))}};
     // The walk-in account carries nearly every sale of the shop: summing its history would hold
     // up each receipt more as the years go by, and its balance means nothing (cash sales never
     // count in a balance). Its receipt gets the name only.
-    q.prepare(cariId == Cari::perakende ? qPerakendeBakiye : qCariBakiye);
-    q.bindValue(QStringLiteral(":cariid"), cariId);
-    calistir(q);
-    tabloyaAl(q, dsCariBakiye, bakiyeParaAlanlari);
+    if (cariId == Cari::perakende) {
+        for (const QString& alan :
+             {QStringLiteral("toplam_satis"), QStringLiteral("toplam_alis"),
+              QStringLiteral("xMusteriBorclandi"), QStringLiteral("xMusteriOdemeYapti"),
+              QStringLiteral("xBakiye")})
+            satir.insert(alan, QVariant());
+    } else {
+        satir.insert(cariBakiyesiOku(cariId).satir());
+    }
+    dsCariBakiye.setSatir(satir);
 }
 
 std::optional<SatisSonucu> SatisTamamlama::satisTamamla(const QString& islem, const QString& cariID)

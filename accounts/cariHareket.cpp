@@ -1,0 +1,118 @@
+#include "accounts/cariHareket.h"
+
+#include "core/belge.h"
+#include "core/bicim.h"
+#include "core/etkilesim.h"
+#include "core/gridModeli.h"
+#include "core/hata.h"
+#include "core/oturum.h"
+#include "core/veritabani.h"
+
+#include <QColor>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+
+namespace
+{
+// A movement whose code has no name is a split sale's: its description says what part it was.
+const QString qCariHareket = QStringLiteral(
+    "select carihar.id as islem_id, cari.CARIKODU, cari.CARIADI, fatura.tarih as tarihh, "
+    "fatura.id as faturaid, fatura.faturano, coalesce(harekettip.adi, :parcali) as hareketadi, "
+    "odeme.id as odemeid, odemetipi.adi as odemeadi, coalesce(carihar.tutar,0) as tutar, "
+    "case when coalesce(harekettip.adi, :parcali) = :parcali then 'Parçalı ödeme ' || "
+    "case when coalesce(odemetipi.adi,'') <> '' then odemetipi.adi || ' ' else '' end || "
+    "'tutarı ' || coalesce(carihar.tutar,0) || ' TL' "
+    "when coalesce(fatura.aciklama,'') = '' then coalesce(odemetipi.adi,'') "
+    "else fatura.aciklama end as aciklama, carihar.gckodu "
+    "from carihar left join cari on cari.id = carihar.cariid "
+    "left join fatura on carihar.faturaid = fatura.id "
+    "left join odeme on fatura.odemeid = odeme.id "
+    "left join odemetipi on odeme.odemetipID = odemetipi.id "
+    "left join harekettip on carihar.tipi = harekettip.kod "
+    "where carihar.cariid = :cariid and fatura.tarih >= :tar1 and fatura.tarih <= :tar2 "
+    "order by fatura.tarih, carihar.id");
+
+const QString qHsRaporSatisBazliDetay = QStringLiteral(
+    "select stok.barkod, stok.stokkodu, stok.stokadi, stokhar.id, stokhar.miktar, stokhar.kdv, "
+    "stokhar.iskonto, stokhar.fiyat, stokhar.faturaid, "
+    "coalesce(stokhar.fiyat,0) * coalesce(stokhar.miktar,0) - coalesce(stokhar.iskonto,0) as "
+    "Tutar from stokhar left join stok on stokhar.stokid = stok.id "
+    "where stokhar.faturaid = :faturaid order by stokhar.id");
+} // namespace
+
+CariHareketleri::CariHareketleri(QObject* parent) : QObject(parent)
+{
+    model_ = new QSqlQueryModel(this);
+    yenile();
+}
+
+void CariHareketleri::listele(qint64 cariId, const QDate& bas, const QDate& bit)
+{
+    cariId_ = cariId;
+    tar1_ = bas.startOfDay();
+    tar2_ = QDateTime(bit, QTime(23, 59, 59, 999));
+    yenile();
+}
+
+void CariHareketleri::yenile()
+{
+    korumali(
+        [&] {
+            QSqlQuery q(myConn());
+            if (!q.prepare(qCariHareket))
+                throw VeritabaniHatasi(q.lastError(), qCariHareket);
+            q.bindValue(QStringLiteral(":parcali"), QStringLiteral("PARÇALI SATIŞ"));
+            q.bindValue(QStringLiteral(":cariid"), cariId_);
+            tarihBagla(q, QStringLiteral(":tar1"), tar1_);
+            tarihBagla(q, QStringLiteral(":tar2"), tar2_);
+            calistir(q);
+            model_->setQuery(std::move(q));
+            while (model_->canFetchMore())
+                model_->fetchMore();
+            bakiye_ = cariId_ > 0 ? cariBakiyesiOku(cariId_) : CariBakiyesi{};
+            return true;
+        },
+        false);
+}
+
+QSqlQueryModel* CariHareketleri::detay(qint64 faturaId, QObject* sahip)
+{
+    auto* m = new QSqlQueryModel(sahip);
+    QSqlQuery q(myConn());
+    q.prepare(qHsRaporSatisBazliDetay);
+    q.bindValue(QStringLiteral(":faturaid"), faturaId);
+    if (q.exec())
+        m->setQuery(std::move(q));
+    return m;
+}
+
+bool CariHareketleri::sil(const GridModeli& gorunen, int satir)
+{
+    if (satir < 0 || satir >= gorunen.rowCount())
+        return false;
+    if (!yetkiKontrol(QStringLiteral("CARIHARSIL")))
+        return false;
+    if (!onayAl(QStringLiteral("Seçili olan hareket tamamen silinecek. Eminmisiniz?")))
+        return false;
+    const qint64 faturaId = gorunen.deger(satir, QStringLiteral("faturaid")).toLongLong();
+    if (faturaId <= 0)
+        return false;
+    // Every row of the document goes together or none does: its movements (all of a split
+    // sale's), item lines, payment parts, the header and its payment.
+    if (!belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& islem) {
+            islem.sil(faturaId);
+            return true;
+        }))
+        return false;
+    yenile();
+    return true;
+}
+
+QColor CariHareketleri::satirRengi(const QString& hareketadi)
+{
+    if (hareketadi == QStringLiteral("HIZLI SATIŞ VERESİYE"))
+        return QColor(0, 128, 0);
+    if (hareketadi == QStringLiteral("KASA TAHSİLAT"))
+        return QColor(135, 206, 235);
+    return {};
+}

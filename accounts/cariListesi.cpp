@@ -1,0 +1,132 @@
+#include "accounts/cariListesi.h"
+
+#include "accounts/cariBakiye.h"
+#include "accounts/cariKarti.h"
+#include "core/hata.h"
+#include "core/oturum.h"
+#include "core/sabitler.h"
+#include "core/veritabani.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+const QString CariListesi::musteriBasligi = QStringLiteral("Müşteriler");
+const QString CariListesi::saticiBasligi = QStringLiteral("Cari Kartlar");
+
+namespace
+{
+const QStringList paraAlanlari = {QStringLiteral("xMusteriOdemeYapti"),
+                                  QStringLiteral("xMusteriBorclandi"), QStringLiteral("xbakiye")};
+
+// The sums are taken only over the accounts of the listed type, so the walk-in sales of the
+// fixed account are never read.
+QString qCariler()
+{
+    return QStringLiteral("select cari.*, caritip.adi as CariTipi, "
+                          "coalesce(b.odeme,0) as xMusteriOdemeYapti, coalesce(b.borc,0) as "
+                          "xMusteriBorclandi, coalesce(b.odeme,0) - coalesce(b.borc,0) as xbakiye "
+                          "from cari join caritip on caritip.id = cari.tip "
+                          "left join (select h.cariid, sum(") +
+           BakiyeKurali::alacak(QStringLiteral("h")) + QStringLiteral(") as odeme, sum(") +
+           BakiyeKurali::borc(QStringLiteral("h")) +
+           QStringLiteral(
+               ") as borc from carihar h join cari c2 on c2.id = h.cariid join caritip t2 on "
+               "t2.id = c2.tip where t2.adi = :CariTipAdi group by h.cariid) b on b.cariid = "
+               "cari.id where caritip.adi = :CariTipAdi order by cari.CARIADI, cari.id");
+}
+} // namespace
+
+QVariant CariListeModeli::data(const QModelIndex& index, int role) const
+{
+    const QVariant v = QSqlQueryModel::data(index, role);
+    if ((role == Qt::DisplayRole || role == Qt::EditRole) && !v.isNull() &&
+        paraAlanlari.contains(record().fieldName(index.column()), Qt::CaseInsensitive))
+        return Para::tl(v.toDouble()).tl();
+    return v;
+}
+
+CariListesi::CariListesi(QObject* parent) : QObject(parent)
+{
+    model_ = new CariListeModeli(this);
+}
+
+void CariListesi::ac(const QString& cariTipAdi)
+{
+    tipAdi = cariTipAdi;
+    yenile();
+}
+
+void CariListesi::yenile()
+{
+    korumali(
+        [&] {
+            const QString sql = qCariler();
+            QSqlQuery q(myConn());
+            if (!q.prepare(sql))
+                throw VeritabaniHatasi(q.lastError(), sql);
+            q.bindValue(QStringLiteral(":CariTipAdi"), tipAdi);
+            calistir(q);
+            model_->setQuery(std::move(q));
+            while (model_->canFetchMore())
+                model_->fetchMore();
+            return true;
+        },
+        false);
+}
+
+const QList<HizliIslem>& CariListesi::islemler()
+{
+    static const QList<HizliIslem> liste = {
+        {QStringLiteral("Tahsilat Yap - Nakit"),
+         QStringLiteral("TAHSILATGIR"),
+         {QStringLiteral("Müşteri Nakit Tahsilat"), OdemeTipi::nakit, Kod::kasaTahsilat,
+          Yon::giris}},
+        {QStringLiteral("Tahsilat Yap - Kredi Kartı"),
+         QStringLiteral("TAHSILATGIR"),
+         {QStringLiteral("Müşteri Kredi Kartı Tahsilat"), OdemeTipi::krediKarti, Kod::kasaTahsilat,
+          Yon::giris}},
+        {QStringLiteral("Borç Ekle"),
+         QStringLiteral("BORCEKLE"),
+         {QStringLiteral("Müşteri Borç Ekle"), OdemeTipi::nakit, Kod::borcEkle, Yon::cikis}},
+        {QStringLiteral("Ödeme Yap - Nakit"),
+         QStringLiteral("ODEMEGIR"),
+         {QStringLiteral("Cariye Nakit Ödeme Yap"), OdemeTipi::nakit, Kod::odeme, Yon::cikis}},
+        {QStringLiteral("Ödeme Yap - Kredi Kartı"),
+         QStringLiteral("ODEMEGIR"),
+         {QStringLiteral("Cariye Kredi Kartı ile Ödeme Yap"), OdemeTipi::krediKarti, Kod::odeme,
+          Yon::cikis}},
+        {QStringLiteral("Alacak Ekle"),
+         QStringLiteral("BORCEKLE"),
+         {QStringLiteral("Cari Alacak Ekle"), OdemeTipi::nakit, Kod::alacakEkle, Yon::giris}},
+    };
+    return liste;
+}
+
+QList<int> CariListesi::gorunenIslemler(const QString& baslik)
+{
+    if (baslik == musteriBasligi)
+        return {0, 1, 2};
+    if (baslik == saticiBasligi)
+        return {3, 4, 5};
+    return {};
+}
+
+std::optional<IslemTanimi> CariListesi::islemIzni(int islem)
+{
+    if (islem < 0 || islem >= islemler().size())
+        return std::nullopt;
+    const HizliIslem& h = islemler()[islem];
+    if (!yetkiKontrol(h.yetki))
+        return std::nullopt;
+    return h.tanim;
+}
+
+bool CariListesi::sil(qint64 cariId)
+{
+    if (!CariKarti::hesabiSil(
+            cariId,
+            QStringLiteral("Cariye kayıtlı hareketler var. Önce onların silinmesi gerekli..")))
+        return false;
+    yenile();
+    return true;
+}

@@ -1,0 +1,209 @@
+// The accounts on two years of a busy market: about 1.5 million till documents, 5,000
+// customers with their collections, invoices, returns and split sales, and one customer with
+// 100,000 movements (300,000 item lines).
+//   ekstre:        the heavy customer's statement over the whole range with the five figures
+//   detay:         one movement's item lines
+//   liste:         the customer list, opened or refreshed after a collection
+//   tahsilat:      a collection saved (three rows, one commit, the slip's data) on an account
+//                  with 1,000 movements; median of single saves
+//   istihbarat:    the information card of a customer with 10,000 purchases and 2,000
+//                  collections
+// The database is made once by the demo-data generator and kept in build/bench-veri.
+#include "accounts/cariHareket.h"
+#include "accounts/cariIslem.h"
+#include "accounts/cariIstihbarat.h"
+#include "accounts/cariListesi.h"
+#include "benchOrtak.h"
+#include "core/oturum.h"
+#include "core/sabitler.h"
+#include "core/veritabani.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+qint64 agirMusteri = 0, binHareketli = 0, istihbaratMusterisi = 0;
+
+QString veritabani()
+{
+    const QString klasor = QStringLiteral(TORVEL_BENCH_KLASOR);
+    QDir().mkpath(klasor);
+    // A smaller shop for a quick look: TORVEL_CARI_GUNLUK_SATIS=200 (sales per day).
+    const QString gunluk = qEnvironmentVariable("TORVEL_CARI_GUNLUK_SATIS", QStringLiteral("2050"));
+    const QString yol = klasor + QStringLiteral("/bench_cari_") + gunluk + QStringLiteral(".db");
+    if (QFile::exists(yol))
+        return yol;
+    const QString gecici = yol + QStringLiteral(".yapiliyor");
+    QFile::remove(gecici);
+    if (!QFile::copy(QStringLiteral(TORVEL_BOS_DB), gecici))
+        return {};
+    std::fprintf(stderr, "veritabanı hazırlanıyor: %s\n", qPrintable(yol));
+    const QStringList arg{gecici,
+                          QStringLiteral("--products"),
+                          QStringLiteral("20000"),
+                          QStringLiteral("--sales-days"),
+                          QStringLiteral("730"),
+                          QStringLiteral("--sales-per-day"),
+                          gunluk,
+                          QStringLiteral("--customers"),
+                          QStringLiteral("5000"),
+                          QStringLiteral("--heavy-customer"),
+                          QStringLiteral("100000")};
+    if (QProcess::execute(QStringLiteral(TORVEL_DEMOVERI), arg) != 0)
+        return {};
+    QFile::rename(gecici, yol);
+    return yol;
+}
+
+qint64 sayi(const QString& sql)
+{
+    QSqlQuery q = calistir(sql);
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+// An account made for one benchmark, its movements written as the programs write them, in one
+// transaction.
+qint64 hesapYap(const QString& kod, int alis, int tahsilat)
+{
+    const qint64 var =
+        sayi(QStringLiteral("select id from cari where CARIKODU='") + kod + QStringLiteral("'"));
+    if (var)
+        return var;
+    calistir(QStringLiteral("begin"));
+    calistir(QStringLiteral("insert into cari (CARIKODU, CARIADI, tip) values ('") + kod +
+             QStringLiteral("', 'Ölçüm Müşterisi', 1)"));
+    const qint64 id = sayi(QStringLiteral("select max(id) from cari"));
+    const QString c = QString::number(id);
+    for (int i = 0; i < alis + tahsilat; ++i) {
+        const bool t = i % ((alis + tahsilat) / tahsilat) == 0;
+        const QString kodu = t ? Kod::kasaTahsilat : Kod::hizliSatisVeresiye;
+        const QString tarih = QDateTime::currentDateTime()
+                                  .addSecs(-3600LL * (alis + tahsilat - i))
+                                  .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        calistir(QStringLiteral("insert into fatura (faturano, cariid, tarih, vadetarihi, tipi, "
+                                "odemeid, personelid) values ('") +
+                 kodu + QString::number(i) + QStringLiteral("', ") + c + QStringLiteral(", '") +
+                 tarih + QStringLiteral("', '") + tarih + QStringLiteral("', '") + kodu +
+                 QStringLiteral("', 0, 1)"));
+        calistir(QStringLiteral("insert into carihar (cariid, faturaid, gckodu, tipi, tutar, "
+                                "kasaid) values (") +
+                 c + QStringLiteral(", (select max(id) from fatura), 'G', '") + kodu +
+                 QStringLiteral("', ") + QString::number(t ? 80 : 25 + i % 50) +
+                 QStringLiteral(", 999)"));
+    }
+    calistir(QStringLiteral("commit"));
+    return id;
+}
+
+void hazirla()
+{
+    static bool hazir = false;
+    if (hazir)
+        return;
+    const QString yol = veritabani();
+    const QString h = yol.isEmpty() ? QStringLiteral("veritabanı yok") : myConnAc(yol);
+    if (!h.isEmpty())
+        qFatal("%s", qPrintable(h));
+    static SessizPort port;
+    Etkilesim::kur(&port);
+    aktifKullaniciId = 1;
+    yoneticiMi = true;
+    agirMusteri = sayi(QStringLiteral("select id from cari where CARIKODU='120.AGIR'"));
+    binHareketli = hesapYap(QStringLiteral("OLCUM.1000"), 750, 250);
+    istihbaratMusterisi = hesapYap(QStringLiteral("OLCUM.12000"), 10000, 2000);
+    hazir = true;
+}
+
+using Saat = std::chrono::steady_clock;
+
+void medyan(benchmark::State& st, std::vector<double>& ms)
+{
+    if (ms.empty())
+        return;
+    std::sort(ms.begin(), ms.end());
+    st.counters["medyan_ms"] = ms[ms.size() / 2];
+    st.counters["en_yavas_ms"] = ms.back();
+}
+
+void BM_ekstre(benchmark::State& st)
+{
+    hazirla();
+    CariHareketleri h;
+    for (auto _ : st) {
+        h.listele(agirMusteri, QDate(2000, 1, 1), QDate::currentDate());
+        benchmark::DoNotOptimize(h.bakiye().bakiye());
+    }
+    st.counters["hareket"] = h.model()->rowCount();
+}
+
+void BM_detay(benchmark::State& st)
+{
+    hazirla();
+    const qint64 f = sayi(QStringLiteral("select max(faturaid) from carihar where cariid=") +
+                          QString::number(agirMusteri) + QStringLiteral(" and tipi='HSV'"));
+    QObject sahip;
+    for (auto _ : st) {
+        QSqlQueryModel* m = CariHareketleri::detay(f, &sahip);
+        benchmark::DoNotOptimize(m->rowCount());
+        delete m;
+    }
+}
+
+void BM_liste(benchmark::State& st)
+{
+    hazirla();
+    CariListesi l;
+    for (auto _ : st) {
+        l.ac(QStringLiteral("ALICI"));
+        benchmark::DoNotOptimize(l.model()->rowCount());
+    }
+    st.counters["cari"] = l.model()->rowCount();
+}
+
+void BM_tahsilat(benchmark::State& st)
+{
+    hazirla();
+    std::vector<double> ms;
+    for (auto _ : st) {
+        CariIslem islem;
+        islem.tanim = {QStringLiteral("Müşteri Nakit Tahsilat"), OdemeTipi::nakit,
+                       Kod::kasaTahsilat, Yon::giris};
+        islem.cariAc(binHareketli);
+        const auto bas = Saat::now();
+        const bool oldu = islem.kaydet(QDateTime::currentDateTime(), QStringLiteral("10"), {});
+        const double sure = std::chrono::duration<double>(Saat::now() - bas).count();
+        if (!oldu) {
+            st.SkipWithError("tahsilat yazılamadı");
+            return;
+        }
+        st.SetIterationTime(sure);
+        ms.push_back(sure * 1000.0);
+    }
+    medyan(st, ms);
+}
+
+void BM_istihbarat(benchmark::State& st)
+{
+    hazirla();
+    for (auto _ : st) {
+        const CariIstihbarati s = istihbaratOku(istihbaratMusterisi, QDateTime::currentDateTime());
+        benchmark::DoNotOptimize(s.acikSayisi);
+    }
+}
+} // namespace
+
+BENCHMARK(BM_ekstre)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_detay)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_liste)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_tahsilat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+BENCHMARK(BM_istihbarat)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 #include "core/ekranKaydi.h"
 #include "core/etkilesim.h"
 #include "core/guncelleme.h"
+#include "core/kontrolNoktasi.h"
 #include "core/loginFormF.h"
 #include "core/oturum.h"
 #include "core/platform.h"
@@ -304,6 +305,8 @@ bool TmainForm::FormCreate()
     } catch (const VeritabaniHatasi& h) {
         qWarning("Veritabanı güncelleme: %s", qPrintable(h.metin()));
     }
+    delete kontrolNoktasi;
+    kontrolNoktasi = new KontrolNoktasi(2000, this);
     if (!yetkileriAyarla())
         return false;
     QTimer::singleShot(400, this, &TmainForm::guncellemeDenetle);

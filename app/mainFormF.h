@@ -74,4 +74,5 @@ private:
     bool ilkGosterim = true; // the form's tag: the till opens by itself only once
     bool cikisOnaylandi = false;
     TekKopyaKilidi* kilit = nullptr;
+    class KontrolNoktasi* kontrolNoktasi = nullptr;
 };

@@ -1,9 +1,13 @@
-// The till's hot path on a big catalogue: one scan through barkodOku, the eight-barcode lookup
-// through Qt and through the SQLite C API, the same lookup without the barcode indexes, and the
-// product search of the "Ürün Bul" tab while typing.
+// The till's hot path on a big shop (a million products, a million past sales): one scan through
+// barkodOku with plain, weighed, free-price and stock-limit products, the eight-barcode lookup
+// through the program and through the SQLite C API, the same lookup without the barcode indexes,
+// the stock-limit check, the product search of the "Ürün Bul" tab typed letter by letter, the
+// stock on hand of every product and the first rows of the SQL console.
 #include "benchOrtak.h"
 #include "core/etkilesim.h"
 #include "core/platform.h"
+#include "core/sqlKonsol.h"
+#include "core/stokMevcut.h"
 #include "core/veritabani.h"
 #include "pos/hizliSatis.h"
 
@@ -27,24 +31,58 @@ const char* sekizBarkod =
 struct Ortam {
     QString yol;
     QStringList barkodlar; // ordinary products, spread over the catalogue
+    QStringList karisik;   // what a till scans: mostly plain, some weighed, free-price, limited
+    qint64 coksatan = 0;   // the stock-limit product with the most movements
 };
+
+QStringList barkodlar(sqlite3* db, const char* sql)
+{
+    QStringList l;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        l << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    return l;
+}
 
 Ortam& buyukDb()
 {
     static Ortam o = [] {
         Ortam r;
-        r.yol = benchVeritabani(1000000);
+        r.yol = benchVeritabani(1000000, 1000, 1000);
         sqlite3* db = nullptr;
-        sqlite3_open_v2(r.yol.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(r.yol.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        // The generated catalogue has no free-price goods; a few products become such, the
+        // same ones every run.
+        sqlite3_exec(db, "update stok set serbestsatis=1 where id % 100003 = 11 and serbestsatis=0",
+                     nullptr, nullptr, nullptr);
+        r.barkodlar = barkodlar(db, "select barkod from stok where ifnull(tartiliUrun,0)=0 and "
+                                    "ifnull(serbestsatis,0)=0 and ifnull(sinirsayi,0)=0 and "
+                                    "length(barkod)=13 and id % 20011 = 7");
+        const QStringList tartili =
+            barkodlar(db, "select barkod from stok where tartiliUrun=1 limit 5");
+        const QStringList serbest =
+            barkodlar(db, "select barkod from stok where serbestsatis=1 limit 5");
+        // The best-sellers among the products with a stock limit: years of movements each.
+        const QStringList sinirli = barkodlar(
+            db, "select s.barkod from stokmevcut m join stok s on s.id = m.stokid where "
+                "s.sinirsayi > 0 and ifnull(s.tartiliUrun,0)=0 order by m.cikan desc limit 10");
+        for (int i = 0; i < 40; ++i) {
+            // Of every 20 scans: 14 plain, 2 weighed, 1 free price, 3 limited best-sellers.
+            const int k = i % 20;
+            r.karisik << (k < 14   ? r.barkodlar.at(i % r.barkodlar.size())
+                          : k < 16 ? tartili.at(i % tartili.size())
+                          : k < 17 ? serbest.at(i % serbest.size())
+                                   : sinirli.at(i % sinirli.size()));
+        }
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db,
-                           "select barkod from stok where ifnull(tartiliUrun,0)=0 and "
-                           "ifnull(serbestsatis,0)=0 and ifnull(sinirsayi,0)=0 and "
-                           "length(barkod)=13 and id % 20011 = 7",
+                           "select m.stokid from stokmevcut m join stok s on s.id = m.stokid "
+                           "where s.sinirsayi > 0 order by m.cikan desc limit 1",
                            -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            r.barkodlar << QString::fromUtf8(
-                reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        if (sqlite3_step(st) == SQLITE_ROW)
+            r.coksatan = sqlite3_column_int64(st, 0);
         sqlite3_finalize(st);
         sqlite3_close(db);
         return r;
@@ -59,21 +97,60 @@ void baglan(const QString& yol)
         qFatal("%s", qPrintable(h));
 }
 
+// One scan as the till runs it, the basket write and its commit included. A basket holds 40
+// scans, then is emptied outside the timing.
 void BM_barkodOku(benchmark::State& st)
 {
     Ortam& o = buyukDb();
     baglan(o.yol);
-    SessizPort port;
+    CevapliPort port;
     Etkilesim::kur(&port);
-    calistir(QStringLiteral("delete from tmpsatis"));
+    calistir(QStringLiteral("delete from tmpsatis where beklemede=0"));
     HizliSatis h;
+    Sureler t;
     int i = 0;
     for (auto _ : st) {
-        // Up to 50 different products: the first scans insert lines, the rest add to them.
-        h.barkodOku(QString(), o.barkodlar.at(i++ % qMin(50, int(o.barkodlar.size()))));
+        t.basla();
+        h.barkodOku(QString(), o.karisik.at(i % o.karisik.size()));
+        t.bitir();
+        if (++i % o.karisik.size() == 0) {
+            st.PauseTiming();
+            calistir(QStringLiteral("delete from tmpsatis where beklemede=0"));
+            st.ResumeTiming();
+        }
     }
-    calistir(QStringLiteral("delete from tmpsatis"));
+    t.raporla(st);
+    calistir(QStringLiteral("delete from tmpsatis where beklemede=0"));
     Etkilesim::kur(nullptr);
+    myConnKapat();
+}
+
+// The stock-limit check of a scan, on the limited product with the most movements: the kept
+// quantity against the sum of its movements that it replaced.
+void BM_stokUyarisi(benchmark::State& st)
+{
+    Ortam& o = buyukDb();
+    baglan(o.yol);
+    QSqlQuery eski(myConn());
+    eski.prepare(QStringLiteral(
+        "select (select ifnull(sum(miktar),0) from stokhar where stokid=:id and gckodu='G') - "
+        "(select ifnull(sum(miktar),0) from stokhar where stokid=:id and gckodu='C')"));
+    Sureler t;
+    for (auto _ : st) {
+        t.basla();
+        if (st.range(0) == 0) {
+            benchmark::DoNotOptimize(stokMevcut(o.coksatan));
+        } else {
+            eski.bindValue(QStringLiteral(":id"), o.coksatan);
+            eski.exec();
+            eski.next();
+            benchmark::DoNotOptimize(eski.value(0).toDouble());
+            eski.finish();
+        }
+        t.bitir();
+    }
+    t.raporla(st);
+    st.SetLabel(st.range(0) == 0 ? "tutulan" : "hareket toplamı");
     myConnKapat();
 }
 
@@ -83,13 +160,17 @@ void BM_sekizBarkod_Qt(benchmark::State& st)
     baglan(o.yol);
     QSqlQuery q(myConn());
     q.prepare(QString::fromLatin1(sekizBarkod));
+    Sureler t;
     int i = 0;
     for (auto _ : st) {
+        t.basla();
         q.bindValue(QStringLiteral(":pBarkod"), o.barkodlar.at(i++ % o.barkodlar.size()));
         q.exec();
         benchmark::DoNotOptimize(q.next());
         q.finish();
+        t.bitir();
     }
+    t.raporla(st);
     myConnKapat();
 }
 
@@ -101,9 +182,14 @@ void BM_sekizBarkod_program(benchmark::State& st)
     baglan(o.yol);
     {
         HazirSorgu s(sekizBarkod);
+        Sureler t;
         int i = 0;
-        for (auto _ : st)
+        for (auto _ : st) {
+            t.basla();
             benchmark::DoNotOptimize(s.ilkSatir(o.barkodlar.at(i++ % o.barkodlar.size())));
+            t.bitir();
+        }
+        t.raporla(st);
     }
     myConnKapat();
 }
@@ -115,8 +201,10 @@ void sekizBarkodC(benchmark::State& st, const QString& yol)
     sqlite3_open_v2(yol.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(db, sekizBarkod, -1, &s, nullptr);
+    Sureler t;
     int i = 0;
     for (auto _ : st) {
+        t.basla();
         const QByteArray b = o.barkodlar.at(i++ % o.barkodlar.size()).toUtf8();
         sqlite3_bind_text(s, 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
         // The row is read as a caller would: every column's value.
@@ -136,7 +224,9 @@ void sekizBarkodC(benchmark::State& st, const QString& yol)
                     break;
                 }
         sqlite3_reset(s);
+        t.bitir();
     }
+    t.raporla(st);
     sqlite3_finalize(s);
     sqlite3_close(db);
 }
@@ -165,34 +255,103 @@ void BM_sekizBarkod_C_indekssiz(benchmark::State& st)
     sekizBarkodC(st, kopya);
 }
 
-// Typing "çikolata" in the search box, one query per keystroke, on 100,000 products.
-void BM_urunAra_tusVurusu(benchmark::State& st)
+// Words typed letter by letter into the "Ürün Bul" box, one search per keystroke, through the
+// statement the search thread runs: common ones, rare ones, ones with Turkish letters and text
+// that matches nothing.
+const char* const kelimeler[] = {
+    "çikolata", "kırlangıç mini lokum 5'li s25", "yumuşatıcı", "şampuan", "kavun", "zzq"};
+
+void BM_urunAra(benchmark::State& st)
 {
-    const QString yol = benchVeritabani(100000);
+    const int urun = int(st.range(0));
+    const QString yol = urun >= 1000000 ? buyukDb().yol : benchVeritabani(urun);
     baglan(yol);
-    const QString kelime = QStringLiteral("çikolata");
+    const QString kelime = QString::fromUtf8(kelimeler[st.range(1)]);
     QSqlQueryModel m;
+    Sureler t;
     int i = 0;
     for (auto _ : st) {
+        t.basla();
         HizliSatis::urunAra(m, kelime.left(1 + i++ % kelime.size()), false);
         benchmark::DoNotOptimize(m.rowCount());
+        t.bitir();
     }
+    t.raporla(st);
+    st.SetLabel(kelimeler[st.range(1)]);
+    myConnKapat();
+}
+
+// Stock on hand of every product, as the stock list reads it: the kept quantities joined to the
+// products, every row read.
+void BM_stokListesi(benchmark::State& st)
+{
+    baglan(buyukDb().yol);
+    const QString sql =
+        QStringLiteral(
+            "select stok.id, stok.stokadi, (select adi from birim where id=stok.birim) as "
+            "birimadi, "
+            "(select adi from grup where id=stok.grup) as grupadi, (select adi from marka where "
+            "id=stok.marka) as markaadi, coalesce(m.giren, 0) as giren, coalesce(m.cikan, 0) as "
+            "cikan, ") +
+        QString::fromLatin1(mevcutIfadesi) +
+        QStringLiteral(" as stokAdedi from stok left join stokmevcut m on "
+                       "m.stokid = stok.id");
+    Sureler t;
+    for (auto _ : st) {
+        t.basla();
+        QSqlQuery q(myConn());
+        q.setForwardOnly(true);
+        q.exec(sql);
+        double toplam = 0;
+        while (q.next())
+            toplam += q.value(7).toDouble();
+        benchmark::DoNotOptimize(toplam);
+        t.bitir();
+    }
+    t.raporla(st);
+    myConnKapat();
+}
+
+// "select * from stok" in the SQL console: the time to the first rows and the memory it takes.
+void BM_sqlKonsol(benchmark::State& st)
+{
+    baglan(buyukDb().yol);
+    Sureler t;
+    double bellek = 0;
+    for (auto _ : st) {
+        QSqlQueryModel m;
+        const double once = bellekMb();
+        t.basla();
+        const SqlSonucu s =
+            sqlCalistir(m, QStringLiteral("select * from stok"), [] { return true; });
+        benchmark::DoNotOptimize(m.index(0, 0).data());
+        t.bitir();
+        // The grid scrolled down by ten screens.
+        for (int i = 0; i < 10 && m.canFetchMore(); ++i)
+            m.fetchMore();
+        bellek = std::max(bellek, bellekMb() - once);
+        if (!s.sonucKumesi)
+            st.SkipWithError("sonuç yok");
+        sqlKonsolBitir(m);
+    }
+    t.raporla(st);
+    st.counters["bellek_artisi_mb"] = bellek;
     myConnKapat();
 }
 } // namespace
 
-BENCHMARK(BM_barkodOku)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
-BENCHMARK(BM_sekizBarkod_program)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
-BENCHMARK(BM_sekizBarkod_Qt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
-BENCHMARK(BM_sekizBarkod_C)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_barkodOku)->Unit(benchmark::kMicrosecond)->Iterations(4000);
+BENCHMARK(BM_stokUyarisi)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1)->Iterations(300);
+BENCHMARK(BM_sekizBarkod_program)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+BENCHMARK(BM_sekizBarkod_Qt)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+BENCHMARK(BM_sekizBarkod_C)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 BENCHMARK(BM_sekizBarkod_C_indekssiz)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_urunAra_tusVurusu)
+BENCHMARK(BM_urunAra)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
+    ->ArgsProduct({{100000, 1000000}, {0, 1, 2, 3, 4, 5}})
+    ->Iterations(120);
+BENCHMARK(BM_stokListesi)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_sqlKonsol)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv)
 {

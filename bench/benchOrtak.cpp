@@ -4,14 +4,82 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <unistd.h>
+
+namespace
+{
+double saat(clockid_t c)
+{
+    timespec t{};
+    clock_gettime(c, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+QByteArray ozet()
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (const char* yol : {TORVEL_SCRIPT_SQL, TORVEL_DEMOVERI_KAYNAK}) {
+        QFile f(QString::fromUtf8(yol));
+        if (f.open(QIODevice::ReadOnly))
+            h.addData(f.readAll());
+    }
+    return h.result().toHex().left(12);
+}
+} // namespace
+
+void Sureler::basla()
+{
+    duvar0 = saat(CLOCK_MONOTONIC);
+    cpu0 = saat(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+void Sureler::bitir()
+{
+    duvar.push_back(saat(CLOCK_MONOTONIC) - duvar0);
+    cpu.push_back(saat(CLOCK_PROCESS_CPUTIME_ID) - cpu0);
+}
+
+void Sureler::raporla(benchmark::State& st) const
+{
+    auto yaz = [&st](std::vector<double> v, const char* ad) {
+        if (v.empty())
+            return;
+        std::sort(v.begin(), v.end());
+        auto yuzde = [&v](double p) {
+            return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
+        };
+        const std::string a(ad);
+        st.counters[a + "_med_ms"] = yuzde(0.5);
+        st.counters[a + "_p90_ms"] = yuzde(0.9);
+        st.counters[a + "_p99_ms"] = yuzde(0.99);
+        st.counters[a + "_max_ms"] = v.back();
+    };
+    yaz(duvar, "duvar");
+    yaz(cpu, "cpu");
+}
+
+double bellekMb()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> l = f.readAll().split(' ');
+    return l.size() > 1 ? double(l.at(1).toLongLong()) * double(sysconf(_SC_PAGESIZE)) / 1048576.0
+                        : 0;
+}
 
 QString benchVeritabani(int urun, int satisGunu, int gunlukSatis)
 {
     const QString klasor = QStringLiteral(TORVEL_BENCH_KLASOR);
     QDir().mkpath(klasor);
-    const QString yol =
-        klasor + QStringLiteral("/bench_%1_%2_%3.db").arg(urun).arg(satisGunu).arg(gunlukSatis);
+    const QString yol = klasor + QStringLiteral("/bench_%1_%2_%3_%4.db")
+                                     .arg(urun)
+                                     .arg(satisGunu)
+                                     .arg(gunlukSatis)
+                                     .arg(QString::fromLatin1(ozet()));
     if (QFile::exists(yol))
         return yol;
     const QString gecici = yol + QStringLiteral(".yapiliyor");

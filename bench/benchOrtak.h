@@ -3,9 +3,12 @@
 #include "core/etkilesim.h"
 
 #include <QString>
+#include <benchmark/benchmark.h>
+#include <vector>
 
 // Benchmark databases are made once by the demo-data generator and kept in the build folder,
-// since a million products take half a minute to write.
+// since a million products take minutes to write. Their name carries a hash of the schema script
+// and of the generator's source: a change to either makes new ones.
 // Returns the path of a database with that many products (and days of sales), making it first
 // when it is missing; empty with a message on stderr when that fails.
 QString benchVeritabani(int urun, int satisGunu = 0, int gunlukSatis = 0);
@@ -19,4 +22,31 @@ public:
     double sayiGir(const QString&, const QString&) override { return 0; }
     double iadeFiyatiSec(int, const QString&) override { return 0; }
     void ton(int, int) override {}
+};
+
+// Times every iteration on its own, by the clock and by the process's CPU (threads included),
+// and reports median, p90, p99 and max of both in milliseconds beside Google Benchmark's means.
+class Sureler
+{
+public:
+    void basla();
+    void bitir();
+    void raporla(benchmark::State& st) const;
+
+private:
+    double duvar0 = 0, cpu0 = 0;
+    std::vector<double> duvar, cpu;
+};
+
+// The resident memory of the process in MB.
+double bellekMb();
+
+// Answers every question with yes and every number with sayi: a benchmark measures the
+// lookups and the writes.
+class CevapliPort : public SessizPort
+{
+public:
+    double sayi = 1.25;
+    bool mesaj(const QString&, TMesajTipi) override { return true; }
+    double sayiGir(const QString&, const QString&) override { return sayi; }
 };

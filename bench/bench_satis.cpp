@@ -1,7 +1,8 @@
 // Completing a sale on a big shop: a 50-line basket on a million products and a million past
-// sales, timed from the payment key to the commit (and, in the second case, the receipt laid
-// out as it would be printed). Each sale is timed on its own; the median, the 90th percentile
-// and the slowest are reported beside the mean.
+// sales, timed from the payment key to the durable commit (and, with the receipt on, the receipt
+// laid out as it would be printed). Cash sales to the walk-in customer and on-account sales to
+// the customer with the longest history, whose receipt reads the balance. Each sale is timed on
+// its own; median, p90, p99 and max are reported by the clock and by the CPU.
 #include "benchOrtak.h"
 #include "core/etkilesim.h"
 #include "core/veritabani.h"
@@ -11,7 +12,6 @@
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QSqlQuery>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <vector>
@@ -47,7 +47,15 @@ qlonglong enBuyukId(const char* tablo)
     return q.next() ? q.value(0).toLongLong() : 0;
 }
 
-void satisTamamla(benchmark::State& st, FisModu mod)
+qlonglong enCokHareketliMusteri()
+{
+    QSqlQuery q = calistir(QStringLiteral(
+        "select cariid from carihar where cariid > 0 group by cariid order by count(*) desc "
+        "limit 1"));
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+void satisTamamla(benchmark::State& st, FisModu mod, bool veresiye)
 {
     const QString yol = benchVeritabani(1000000, 1000, 1000);
     if (yol.isEmpty()) {
@@ -58,7 +66,7 @@ void satisTamamla(benchmark::State& st, FisModu mod)
         st.SkipWithError(qPrintable(h));
         return;
     }
-    SessizPort port;
+    CevapliPort port;
     Etkilesim* onceki = Etkilesim::kur(&port);
     calistir(QStringLiteral("delete from tmpsatis where beklemede=0"));
     // The benchmark's own sales are taken out again afterwards, so the cached database stays
@@ -76,25 +84,24 @@ void satisTamamla(benchmark::State& st, FisModu mod)
         // What the printer would get: the receipt laid out, no device.
         tamamla.fisCikisi = [](TRapor& fis, FisModu) { return !fis.hazirla().isEmpty(); };
         QRandomGenerator zar(20240611);
-        std::vector<double> sureler;
+        const QString islem = veresiye ? QStringLiteral("CARİ") : QStringLiteral("NAKİT");
+        const QString cari =
+            veresiye ? QString::number(enCokHareketliMusteri()) : QStringLiteral("-99");
+        Sureler t;
         for (auto _ : st) {
             sepetiDoldur(zar, 1000000);
             const auto bas = std::chrono::steady_clock::now();
-            const auto sonuc = tamamla.satisTamamla(QStringLiteral("NAKİT"), QStringLiteral("-99"));
+            t.basla();
+            const auto sonuc = tamamla.satisTamamla(islem, cari);
+            t.bitir();
             const std::chrono::duration<double> sure = std::chrono::steady_clock::now() - bas;
             if (!sonuc) {
                 st.SkipWithError("satış yazılmadı");
                 break;
             }
             st.SetIterationTime(sure.count());
-            sureler.push_back(sure.count() * 1000.0);
         }
-        if (!sureler.empty()) {
-            std::sort(sureler.begin(), sureler.end());
-            st.counters["medyan_ms"] = sureler[sureler.size() / 2];
-            st.counters["p90_ms"] = sureler[sureler.size() * 9 / 10];
-            st.counters["en_uzun_ms"] = sureler.back();
-        }
+        t.raporla(st);
     }
 
     IslemKoruyucu k;
@@ -106,16 +113,23 @@ void satisTamamla(benchmark::State& st, FisModu mod)
     myConnKapat();
 }
 
-// The till's target: under 10 ms from the key to the committed sale, receipt off.
+// The till's target: median under 10 ms, p99 under 30 ms from the key to the committed sale,
+// receipt off.
 void BM_satisTamamla_fisKapali(benchmark::State& st)
 {
-    satisTamamla(st, fmKapali);
+    satisTamamla(st, fmKapali, false);
 }
 
 // The same with the receipt prepared for the printer after the commit.
 void BM_satisTamamla_fisYazdir(benchmark::State& st)
 {
-    satisTamamla(st, fmYazdir);
+    satisTamamla(st, fmYazdir, false);
+}
+
+// On account: the receipt shows the customer's balance, read after the commit.
+void BM_satisTamamla_veresiye(benchmark::State& st)
+{
+    satisTamamla(st, fmYazdir, true);
 }
 } // namespace
 
@@ -127,6 +141,10 @@ BENCHMARK(BM_satisTamamla_fisYazdir)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(50);
+BENCHMARK(BM_satisTamamla_veresiye)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(100);
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,7 @@
 // Saving a stock card on a catalogue of a million products: the save checks (the stock code,
 // all eight barcodes against the eight barcode columns of every other product, unit and group)
-// and the write of the row. Each save is timed on its own; the median, the 90th percentile and
-// the slowest are reported beside the mean.
+// and the write of the row, with the triggers that keep its search key. Each save is timed on
+// its own; median, p90, p99 and max are reported by the clock and by the CPU.
 //   edit:  a stored product with eight barcodes, its price changed
 //   new:   a new card with eight barcodes; new-card mode also looks up the name and the barcode
 #include "benchOrtak.h"
@@ -12,10 +12,8 @@
 
 #include <QCoreApplication>
 #include <QSqlQuery>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <vector>
 
 namespace
 {
@@ -25,7 +23,7 @@ void hazirla()
     static bool hazir = false;
     if (hazir)
         return;
-    const QString yol = benchVeritabani(1000000);
+    const QString yol = benchVeritabani(1000000, 1000, 1000);
     const QString h = yol.isEmpty() ? QStringLiteral("veritabanı yok") : myConnAc(yol);
     if (!h.isEmpty())
         qFatal("%s", qPrintable(h));
@@ -34,16 +32,6 @@ void hazirla()
     aktifKullaniciId = 1;
     yoneticiMi = true;
     hazir = true;
-}
-
-void istatistik(benchmark::State& st, std::vector<double>& ms)
-{
-    if (ms.empty())
-        return;
-    std::sort(ms.begin(), ms.end());
-    st.counters["medyan_ms"] = ms[ms.size() / 2];
-    st.counters["p90_ms"] = ms[ms.size() * 9 / 10];
-    st.counters["en_yavas_ms"] = ms.back();
 }
 
 using Saat = std::chrono::steady_clock;
@@ -63,31 +51,32 @@ void BM_stokKartiKaydet_duzenle(benchmark::State& st)
         return;
     }
     StokKarti k;
-    std::vector<double> ms;
+    Sureler t;
     int i = 0;
     for (auto _ : st) {
         k.duzenlemeIcinAc(kodlar.at(i % kodlar.size()));
         k.duzenle();
         k.ayarla(QStringLiteral("satisfiyat2"), 10.0 + (i % 7));
         const auto bas = Saat::now();
+        t.basla();
         const bool oldu = k.kaydet();
+        t.bitir();
         const double sure = std::chrono::duration<double>(Saat::now() - bas).count();
         if (!oldu) {
             st.SkipWithError("kayıt reddedildi");
             return;
         }
         st.SetIterationTime(sure);
-        ms.push_back(sure * 1000.0);
         ++i;
     }
-    istatistik(st, ms);
+    t.raporla(st);
 }
 
 void BM_stokKartiKaydet_yeni(benchmark::State& st)
 {
     hazirla();
     StokKarti k;
-    std::vector<double> ms;
+    Sureler t;
     int i = 0;
     for (auto _ : st) {
         const QString n = QString::number(i);
@@ -102,19 +91,20 @@ void BM_stokKartiKaydet_yeni(benchmark::State& st)
                                      : QStringLiteral("barkod") + QString::number(b),
                               QStringLiteral("99%1%2").arg(b).arg(i, 8, 10, QLatin1Char('0')));
         const auto bas = Saat::now();
+        t.basla();
         const bool oldu = k.kaydet();
+        t.bitir();
         const double sure = std::chrono::duration<double>(Saat::now() - bas).count();
         if (!oldu) {
             st.SkipWithError("kayıt reddedildi");
             return;
         }
         st.SetIterationTime(sure);
-        ms.push_back(sure * 1000.0);
         ++i;
     }
     // The catalogue stays as it was for the next run.
     calistir(QStringLiteral("delete from stok where stokkodu like 'BENCH-%'"));
-    istatistik(st, ms);
+    t.raporla(st);
 }
 } // namespace
 

@@ -97,6 +97,16 @@ public:
         return k->headerData(s, o, role);
     }
     void sort(int column, Qt::SortOrder order) override { k->sort(column, order); }
+    // Long results (the SQL console) are read as the list is scrolled, never all at once.
+    bool canFetchMore(const QModelIndex& p) const override
+    {
+        return !p.isValid() && k->canFetchMore({});
+    }
+    void fetchMore(const QModelIndex& p) override
+    {
+        if (!p.isValid())
+            k->fetchMore({});
+    }
 
 private:
     QAbstractItemModel* k;

@@ -3,6 +3,7 @@
 #include "core/etkilesim.h"
 #include "core/platform.h"
 #include "core/sabitler.h"
+#include "core/stokMevcut.h"
 #include "core/veritabani.h"
 
 #include <QFile>
@@ -142,6 +143,40 @@ void ikinciGecis(const QStringList& satirlar, GuncellemeSonucu& s)
     }
 }
 
+bool tabloVar(const QString& ad)
+{
+    QSqlQuery q(myConn());
+    q.prepare(QStringLiteral("select 1 from sqlite_master where name = :ad"));
+    q.bindValue(QStringLiteral(":ad"), ad);
+    return q.exec() && q.next();
+}
+
+// Tables the triggers keep, filled once when the script has just made them on a database that
+// already has rows; inside the script's transaction, so no write slips in between.
+struct TutulanTablo {
+    const char* ad;
+    void (*doldur)();
+    bool vardi = false;
+};
+
+void aramaDoldur(const char* sql)
+{
+    // Touching the column runs the table's own trigger: the key is folded in one place.
+    calisir(QString::fromLatin1(sql));
+}
+
+QList<TutulanTablo> tutulanTablolar()
+{
+    QList<TutulanTablo> l{
+        {"stokmevcut", [] { stokMevcutYenidenKur(); }},
+        {"stok_ara", [] { aramaDoldur("update stok set stokadi = stokadi"); }},
+        {"cari_ara", [] { aramaDoldur("update cari set CARIADI = CARIADI where id > 0"); }},
+    };
+    for (TutulanTablo& t : l)
+        t.vardi = tabloVar(QString::fromLatin1(t.ad));
+    return l;
+}
+
 } // namespace
 
 void sabitKayitlariOlustur()
@@ -219,8 +254,17 @@ GuncellemeSonucu veritabaniGuncelle(const QString& yol)
         qCWarning(lcSema).noquote() << "Şema betiği başlatılamadı:" << db.lastError().text();
         return s;
     }
+    const QList<TutulanTablo> tutulan = tutulanTablolar();
     ilkGecis(satirlar, s);
     ikinciGecis(satirlar, s);
+    try {
+        for (const TutulanTablo& t : tutulan)
+            if (!t.vardi && tabloVar(QString::fromLatin1(t.ad)))
+                t.doldur();
+    } catch (const VeritabaniHatasi& h) {
+        qCWarning(lcSema).noquote() << "Tutulan tablo doldurulamadı:" << h.teknik();
+        ++s.atlanan;
+    }
     s.kaydedildi = db.commit();
     if (!s.kaydedildi) {
         // Nothing was kept: the script stays for the next start and no success is reported.
@@ -230,6 +274,11 @@ GuncellemeSonucu veritabaniGuncelle(const QString& yol)
     }
     qCInfo(lcSema).noquote() << "Şema betiği uygulandı: tablo" << s.tablo << "sütun" << s.sutun
                              << "atlanan" << s.atlanan;
+
+    // New tables and indexes want the planner's statistics; the limit keeps it short at a
+    // million rows.
+    calisir(QStringLiteral("PRAGMA analysis_limit=400"));
+    calisir(QStringLiteral("PRAGMA optimize"));
 
     if (s.atlanan == 0)
         QFile::remove(dosya);

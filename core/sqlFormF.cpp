@@ -4,6 +4,7 @@
 #include "core/gridF.h"
 #include "core/sqlKonsol.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -33,12 +34,17 @@ TsqlForm::TsqlForm(QWidget* parent) : QDialog(parent)
     cxGrid1->setSatirYuksekligi(32);
     cxGrid1->setBosMetin(QStringLiteral("Sonuç yok"));
     lblNot = new QLabel(this);
+    btnIptal = new QPushButton(QStringLiteral("İptal"), this);
+    btnIptal->setMinimumSize(160, 48);
+    btnIptal->setAutoDefault(false);
+    btnIptal->setEnabled(false);
     btn = new QPushButton(QStringLiteral("KAPAT"), this);
     btn->setMinimumSize(160, 48);
     btn->setAutoDefault(false);
 
     auto* alt = new QHBoxLayout;
     alt->addWidget(lblNot, 1);
+    alt->addWidget(btnIptal);
     alt->addWidget(btn);
     auto* l = new QVBoxLayout(this);
     l->addWidget(Memo1);
@@ -48,11 +54,35 @@ TsqlForm::TsqlForm(QWidget* parent) : QDialog(parent)
 
     connect(cxButton1, &QPushButton::clicked, this, &TsqlForm::cxButton1Click);
     connect(btn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnIptal, &QPushButton::clicked, this, [this] { iptalIstendi = true; });
+}
+
+TsqlForm::~TsqlForm()
+{
+    sqlKonsolBitir(*qGrd);
 }
 
 void TsqlForm::cxButton1Click()
 {
-    const SqlSonucu s = sqlCalistir(*qGrd, Memo1->toPlainText());
+    if (calisiyor)
+        return;
+    calisiyor = true;
+    iptalIstendi = false;
+    cxButton1->setEnabled(false);
+    btn->setEnabled(false);
+    btnIptal->setEnabled(true);
+    lblNot->setText(QStringLiteral("Çalışıyor..."));
+    // The window stays alive while the statement runs, so that "İptal" can be pressed. Later
+    // reads of rows (scrolling) only look at the flag: the grid is drawing then.
+    const SqlSonucu s = sqlCalistir(*qGrd, Memo1->toPlainText(), [this] {
+        if (calisiyor)
+            QCoreApplication::processEvents();
+        return !iptalIstendi;
+    });
+    calisiyor = false;
+    cxButton1->setEnabled(true);
+    btn->setEnabled(true);
+    btnIptal->setEnabled(false);
     if (!s.hata.isEmpty()) {
         lblNot->clear();
         duzMesaj(s.hata);
@@ -60,8 +90,10 @@ void TsqlForm::cxButton1Click()
     }
     // A new result brings its own columns; the grid shows every one in result order.
     cxGrid1->setSutunlar({});
+    // The count is known only once every row is read; until then it says how many are shown.
     lblNot->setText(s.sonucKumesi
-                        ? QStringLiteral("Satır sayısı: ") + QString::number(qGrd->rowCount())
+                        ? QStringLiteral("Satır sayısı: ") + QString::number(qGrd->rowCount()) +
+                              (qGrd->canFetchMore() ? QStringLiteral("+") : QString())
                         : s.not_);
 }
 

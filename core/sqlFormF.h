@@ -14,6 +14,7 @@ class TsqlForm : public QDialog
     Q_OBJECT
 public:
     explicit TsqlForm(QWidget* parent = nullptr);
+    ~TsqlForm() override;
 
     QPlainTextEdit* Memo1 = nullptr;
     QSqlQueryModel* qGrd = nullptr;
@@ -21,8 +22,13 @@ public:
     QLabel* lblNot = nullptr;
     QPushButton* cxButton1 = nullptr; // "Çalıştır"
     QPushButton* btn = nullptr;       // "KAPAT"
+    QPushButton* btnIptal = nullptr;  // "İptal": stops a statement that runs long
 
     void cxButton1Click();
+
+private:
+    bool calisiyor = false;
+    bool iptalIstendi = false;
 };
 
 // Opens the console for an administrator only; anybody else is asked for an administrator's

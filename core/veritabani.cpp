@@ -101,10 +101,12 @@ QString myConnAc(const QString& yol)
         db.close();
         return hata;
     }
-    // A write-ahead log makes every commit one flush instead of three: a scan at the till
-    // stays under a millisecond and a committed sale is still on disk when the power goes.
+    // Write-ahead log, flushed only where it matters. A basket write (one scan) is committed
+    // without a flush: a crash of the program loses nothing that was committed, a power cut at
+    // most the last scans. A document switches its own transaction to FULL (IslemKoruyucu), so
+    // the sale is on disk before the till says done; that flush also covers every scan before it.
     q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     return {};
 }
 
@@ -302,6 +304,21 @@ bool kayitVarMi(const QString& tablo, const QString& sutun, const QString& deger
 namespace
 {
 bool islemAcik = false;
+bool belgeFsync = true;
+
+void senkron(bool tam)
+{
+    if (!belgeFsync)
+        return;
+    QSqlQuery q(myConn());
+    q.exec(tam ? QStringLiteral("PRAGMA synchronous=FULL")
+               : QStringLiteral("PRAGMA synchronous=NORMAL"));
+}
+} // namespace
+
+void belgeFsyncAyarla(bool acik)
+{
+    belgeFsync = acik;
 }
 
 IslemKoruyucu::IslemKoruyucu()
@@ -310,8 +327,11 @@ IslemKoruyucu::IslemKoruyucu()
         throw VeritabaniHatasi(QStringLiteral("Bir işlem sürerken ikinci bir işlem başlatılamaz."),
                                QStringLiteral("nested IslemKoruyucu refused"));
     QSqlDatabase db = myConn();
-    if (!db.transaction())
+    senkron(true);
+    if (!db.transaction()) {
+        senkron(false);
         throw VeritabaniHatasi(db.lastError(), QStringLiteral("BEGIN"));
+    }
     islemAcik = true;
 }
 
@@ -319,6 +339,7 @@ IslemKoruyucu::~IslemKoruyucu()
 {
     if (!bitti)
         myConn().rollback();
+    senkron(false);
     islemAcik = false;
 }
 

@@ -87,7 +87,12 @@ private:
     QSqlRecord sablon;       // the statement's column names
 };
 
+// Whether a document's commit is flushed to disk (on by default). Only tests and bulk tools turn
+// it off; the basket's own writes are never flushed.
+void belgeFsyncAyarla(bool acik);
+
 // Keeps a document's rows together: begins a transaction, rolls it back unless onayla() ran.
+// The commit is durable: the transaction runs with synchronous=FULL, the basket's writes without.
 // Only one can be open: a second guard while one is open is refused (SQLite has no nested
 // transactions, and a commit of the inner one would commit half of the outer document).
 class IslemKoruyucu

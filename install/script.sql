@@ -10,7 +10,8 @@
 --     after a CREATE TABLE line or right before a statement that is not a
 --     CREATE: the settings button keeps comment lines with the statement that
 --     follows them, and a CREATE that begins with a comment would not run there
---   * every statement ends with a semicolon at the end of a line
+--   * every statement ends with a semicolon at the end of a line, and no other
+--     line of it does: a trigger's body stands on its last line
 -- Column lines must stay valid for ALTER TABLE ADD COLUMN: no UNIQUE or primary
 -- key on a column line, NOT NULL only together with a default.
 -- Index columns stay unquoted: a quoted name of a column that an old database
@@ -317,6 +318,15 @@ CREATE TABLE IF NOT EXISTS "teknikservis" (
 PRIMARY KEY("id" AUTOINCREMENT)
 );
 
+CREATE TABLE IF NOT EXISTS "stokmevcut" (
+-- stock on hand: what came in (G) and went out (C) per product, kept by the
+-- triggers on stokhar below; the program never writes it, only a rebuild does
+"stokid" INTEGER,
+"giren" FLOAT NOT NULL DEFAULT 0,
+"cikan" FLOAT NOT NULL DEFAULT 0,
+PRIMARY KEY("stokid")
+);
+
 CREATE INDEX IF NOT EXISTS ix_stok_barkod ON stok (barkod);
 CREATE INDEX IF NOT EXISTS ix_stok_barkod2 ON stok (barkod2);
 CREATE INDEX IF NOT EXISTS ix_stok_barkod3 ON stok (barkod3);
@@ -328,14 +338,59 @@ CREATE INDEX IF NOT EXISTS ix_stok_barkod8 ON stok (barkod8);
 CREATE INDEX IF NOT EXISTS ix_stok_stokkodu ON stok (stokkodu);
 CREATE INDEX IF NOT EXISTS ix_stok_stokadi ON stok (stokadi);
 CREATE INDEX IF NOT EXISTS ix_stokmaster_barkod ON StokMaster (barkod);
-CREATE INDEX IF NOT EXISTS ix_stokhar_stokid_gckodu ON stokhar (stokid, gckodu);
+CREATE INDEX IF NOT EXISTS ix_stokhar_stok_yon_miktar ON stokhar (stokid, gckodu, miktar);
+CREATE INDEX IF NOT EXISTS ix_stokhar_stok_tarih ON stokhar (stokid, tarih);
 CREATE INDEX IF NOT EXISTS ix_stokhar_tarih ON stokhar (tarih);
 CREATE INDEX IF NOT EXISTS ix_stokhar_faturaid ON stokhar (faturaid);
-CREATE INDEX IF NOT EXISTS ix_carihar_cariid ON carihar (cariid);
+CREATE INDEX IF NOT EXISTS ix_carihar_cari_tipi ON carihar (cariid, tipi);
 CREATE INDEX IF NOT EXISTS ix_carihar_faturaid ON carihar (faturaid);
 CREATE INDEX IF NOT EXISTS ix_fatura_tarih ON fatura (tarih);
+CREATE INDEX IF NOT EXISTS ix_fatura_cari_tarih ON fatura (cariid, tarih);
+CREATE INDEX IF NOT EXISTS ix_fatura_tipi_tarih ON fatura (tipi, tarih);
+CREATE INDEX IF NOT EXISTS ix_odeme_odemetipid ON odeme (odemetipid);
+CREATE INDEX IF NOT EXISTS ix_fatura_odeme_odemetipid ON fatura_odeme (odemetipid);
+CREATE INDEX IF NOT EXISTS ix_teknikservis_cari ON teknikservis (cariid);
+CREATE INDEX IF NOT EXISTS ix_teknikservis_durum_tarih ON teknikservis (durum, kayit_tarihi);
 CREATE INDEX IF NOT EXISTS ix_fatura_odeme_faturaid ON fatura_odeme (faturaid);
 CREATE INDEX IF NOT EXISTS ix_tmpsatis_beklemede ON tmpsatis (beklemede);
+
+CREATE TRIGGER IF NOT EXISTS tr_stokhar_mevcut_ekle AFTER INSERT ON stokhar WHEN new.stokid IS NOT NULL
+-- Triggers stand one a statement with only their last line ending in a semicolon,
+-- as the schema updater splits statements there. Movements of other codes than
+-- G and C change no stock, as in the sum rule.
+BEGIN INSERT INTO stokmevcut (stokid, giren, cikan) VALUES (new.stokid, CASE WHEN new.gckodu = 'G' THEN coalesce(new.miktar, 0) ELSE 0 END, CASE WHEN new.gckodu = 'C' THEN coalesce(new.miktar, 0) ELSE 0 END) ON CONFLICT (stokid) DO UPDATE SET giren = stokmevcut.giren + excluded.giren, cikan = stokmevcut.cikan + excluded.cikan; END;
+
+CREATE TRIGGER IF NOT EXISTS tr_stokhar_mevcut_sil AFTER DELETE ON stokhar WHEN old.stokid IS NOT NULL
+BEGIN UPDATE stokmevcut SET giren = giren - CASE WHEN old.gckodu = 'G' THEN coalesce(old.miktar, 0) ELSE 0 END, cikan = cikan - CASE WHEN old.gckodu = 'C' THEN coalesce(old.miktar, 0) ELSE 0 END WHERE stokid = old.stokid; END;
+
+CREATE TRIGGER IF NOT EXISTS tr_stokhar_mevcut_degistir AFTER UPDATE OF stokid, gckodu, miktar ON stokhar
+BEGIN UPDATE stokmevcut SET giren = giren - CASE WHEN old.gckodu = 'G' THEN coalesce(old.miktar, 0) ELSE 0 END, cikan = cikan - CASE WHEN old.gckodu = 'C' THEN coalesce(old.miktar, 0) ELSE 0 END WHERE stokid = old.stokid; INSERT INTO stokmevcut (stokid, giren, cikan) SELECT new.stokid, CASE WHEN new.gckodu = 'G' THEN coalesce(new.miktar, 0) ELSE 0 END, CASE WHEN new.gckodu = 'C' THEN coalesce(new.miktar, 0) ELSE 0 END WHERE new.stokid IS NOT NULL ON CONFLICT (stokid) DO UPDATE SET giren = stokmevcut.giren + excluded.giren, cikan = stokmevcut.cikan + excluded.cikan; END;
+
+CREATE VIRTUAL TABLE IF NOT EXISTS stok_ara USING fts5(adi, kod, barkod, tokenize = 'trigram case_sensitive 1');
+
+CREATE TRIGGER IF NOT EXISTS tr_stok_ara_ekle AFTER INSERT ON stok
+-- The search key: the name and code in Turkish lower case (I to dotless, İ to
+-- dotted i), as the search box folds what is typed; substring search runs on its
+-- trigrams. Plain SQL, so that every tool that writes stok keeps it current.
+BEGIN INSERT INTO stok_ara (rowid, adi, kod, barkod) VALUES (new.id, lower(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(new.stokadi, 'I', 'ı'), 'İ', 'i'), 'Ş', 'ş'), 'Ğ', 'ğ'), 'Ü', 'ü'), 'Ö', 'ö'), 'Ç', 'ç'), 'Â', 'â'), 'Î', 'î'), 'Û', 'û')), lower(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(new.stokkodu, 'I', 'ı'), 'İ', 'i'), 'Ş', 'ş'), 'Ğ', 'ğ'), 'Ü', 'ü'), 'Ö', 'ö'), 'Ç', 'ç'), 'Â', 'â'), 'Î', 'î'), 'Û', 'û')), new.barkod); END;
+
+CREATE TRIGGER IF NOT EXISTS tr_stok_ara_degistir AFTER UPDATE OF id, stokadi, stokkodu, barkod ON stok
+BEGIN DELETE FROM stok_ara WHERE rowid = old.id; INSERT INTO stok_ara (rowid, adi, kod, barkod) VALUES (new.id, lower(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(new.stokadi, 'I', 'ı'), 'İ', 'i'), 'Ş', 'ş'), 'Ğ', 'ğ'), 'Ü', 'ü'), 'Ö', 'ö'), 'Ç', 'ç'), 'Â', 'â'), 'Î', 'î'), 'Û', 'û')), lower(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(new.stokkodu, 'I', 'ı'), 'İ', 'i'), 'Ş', 'ş'), 'Ğ', 'ğ'), 'Ü', 'ü'), 'Ö', 'ö'), 'Ç', 'ç'), 'Â', 'â'), 'Î', 'î'), 'Û', 'û')), new.barkod); END;
+
+CREATE TRIGGER IF NOT EXISTS tr_stok_ara_sil AFTER DELETE ON stok
+BEGIN DELETE FROM stok_ara WHERE rowid = old.id; END;
+
+CREATE VIRTUAL TABLE IF NOT EXISTS cari_ara USING fts5(adi, tokenize = 'trigram case_sensitive 1');
+
+CREATE TRIGGER IF NOT EXISTS tr_cari_ara_ekle AFTER INSERT ON cari WHEN new.id > 0
+-- Real accounts only: the fixed ones (negative ids) are never searched.
+BEGIN INSERT INTO cari_ara (rowid, adi) VALUES (new.id, lower(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(new.CARIADI, 'I', 'ı'), 'İ', 'i'), 'Ş', 'ş'), 'Ğ', 'ğ'), 'Ü', 'ü'), 'Ö', 'ö'), 'Ç', 'ç'), 'Â', 'â'), 'Î', 'î'), 'Û', 'û'))); END;
+
+CREATE TRIGGER IF NOT EXISTS tr_cari_ara_degistir AFTER UPDATE OF id, CARIADI ON cari
+BEGIN DELETE FROM cari_ara WHERE rowid = old.id; INSERT INTO cari_ara (rowid, adi) SELECT new.id, lower(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(new.CARIADI, 'I', 'ı'), 'İ', 'i'), 'Ş', 'ş'), 'Ğ', 'ğ'), 'Ü', 'ü'), 'Ö', 'ö'), 'Ç', 'ç'), 'Â', 'â'), 'Î', 'î'), 'Û', 'û')) WHERE new.id > 0; END;
+
+CREATE TRIGGER IF NOT EXISTS tr_cari_ara_sil AFTER DELETE ON cari
+BEGIN DELETE FROM cari_ara WHERE rowid = old.id; END;
 
 -- Fixed rows. OR IGNORE keeps the script repeatable on a database that has them.
 

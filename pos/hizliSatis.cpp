@@ -8,6 +8,7 @@
 #include "core/oturum.h"
 #include "core/para.h"
 #include "core/sabitler.h"
+#include "core/stokMevcut.h"
 #include "core/veritabani.h"
 #include "pos/terazi.h"
 #include "stock/stokHavuzu.h"
@@ -128,17 +129,57 @@ std::optional<QString> HizliSatis::paraUstu(const QString& alinan, double toplam
     return (*para - t).sade();
 }
 
+namespace
+{
+// The rows of a search on myConn, all read: the lists are bounded by their LIMIT.
+void yukle(QSqlQueryModel& model, const AramaSorgusu& s)
+{
+    QSqlQuery q(myConn());
+    if (!q.prepare(s.sql))
+        throw VeritabaniHatasi(q.lastError(), s.sql);
+    for (const QVariant& v : s.degerler)
+        q.addBindValue(v);
+    calistir(q);
+    model.setQuery(std::move(q));
+    while (model.canFetchMore())
+        model.fetchMore();
+}
+
+// Where the folded text stands in the key columns of an FTS table: its trigram index from three
+// letters on, a look at every stored key below that (a scan, but of short keys only).
+QString anahtarKosulu(const QString& tablo, const QStringList& sutunlar, const QString& anahtar,
+                      QVariantList& degerler)
+{
+    if (anahtar.size() >= trigramEnAz) {
+        degerler << icerenIfade(sutunlar.size() == 1
+                                    ? sutunlar.first()
+                                    : QLatin1Char('{') + sutunlar.join(u' ') + QLatin1Char('}'),
+                                anahtar);
+        return tablo + QStringLiteral(" MATCH ?");
+    }
+    QStringList l;
+    for (const QString& s : sutunlar) {
+        l << QStringLiteral("instr(") + tablo + QLatin1Char('.') + s + QStringLiteral(", ?) > 0");
+        degerler << anahtar;
+    }
+    return QLatin1Char('(') + l.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+} // namespace
+
 QStringList HizliSatis::cariListesi(const QString& arama)
 {
     QString sql = QStringLiteral("select * from cari where id>0 and tip in (select id from caritip "
                                  "where adi ='ALICI') ");
+    QVariantList degerler;
     if (!arama.isEmpty())
-        sql += QStringLiteral("and trkucuk(cariadi) like :aranan escape '\\' order by cariadi "
-                              "asc");
+        sql += QStringLiteral("and id in (select rowid from cari_ara where ") +
+               anahtarKosulu(QStringLiteral("cari_ara"), {QStringLiteral("adi")},
+                             aramaAnahtari(arama), degerler) +
+               QStringLiteral(") order by cariadi asc");
     QSqlQuery q(myConn());
     q.prepare(sql);
-    if (!arama.isEmpty())
-        q.bindValue(QStringLiteral(":aranan"), icerenKalip(trKucukHarf(arama)));
+    for (const QVariant& v : degerler)
+        q.addBindValue(v);
     calistir(q);
     QStringList l;
     if (arama.isEmpty())
@@ -148,49 +189,58 @@ QStringList HizliSatis::cariListesi(const QString& arama)
     return l;
 }
 
-void HizliSatis::urunAra(QSqlQueryModel& model, const QString& metin, bool barkodIle)
+AramaSorgusu HizliSatis::urunAramaSorgusu(const QString& metin, bool barkodIle)
 {
     const QString t = metin.trimmed();
-    QSqlQuery q(myConn());
+    AramaSorgusu s;
     if (t.isEmpty()) {
-        q.prepare(QStringLiteral("SELECT * FROM stok LIMIT 50"));
-    } else if (barkodIle) {
-        q.prepare(
-            QStringLiteral("SELECT * FROM stok WHERE barkod LIKE :aranan ESCAPE '\\' LIMIT 100"));
-        q.bindValue(QStringLiteral(":aranan"), icerenKalip(t));
-    } else {
-        // Turkish letters fold as Turkish: "şeker" finds "ŞEKER", "ılık" finds "ILIK".
-        q.prepare(QStringLiteral(
-            "SELECT * FROM stok WHERE trkucuk(stokadi) LIKE :aranan ESCAPE '\\' LIMIT 100"));
-        q.bindValue(QStringLiteral(":aranan"), icerenKalip(trKucukHarf(t)));
+        s.sql = QStringLiteral("SELECT * FROM stok LIMIT 50");
+        return s;
     }
-    calistir(q);
-    model.setQuery(std::move(q));
+    // Turkish letters fold as Turkish: "şeker" finds "ŞEKER", "ılık" finds "ILIK". Barcodes are
+    // kept as they are.
+    const QString kosul =
+        barkodIle
+            ? anahtarKosulu(QStringLiteral("stok_ara"), {QStringLiteral("barkod")}, t, s.degerler)
+            : anahtarKosulu(QStringLiteral("stok_ara"), {QStringLiteral("adi")}, aramaAnahtari(t),
+                            s.degerler);
+    // The index leads: the products are read by the keys found, never the other way round.
+    s.sql = QStringLiteral("SELECT stok.* FROM stok_ara CROSS JOIN stok ON stok.id = "
+                           "stok_ara.rowid WHERE ") +
+            kosul + QStringLiteral(" LIMIT 100");
+    return s;
+}
+
+void HizliSatis::urunAra(QSqlQueryModel& model, const QString& metin, bool barkodIle)
+{
+    yukle(model, urunAramaSorgusu(metin, barkodIle));
+}
+
+AramaSorgusu HizliSatis::urunSeciciSorgusu(const QString& metin)
+{
+    static const QString alanlar = QStringLiteral(
+        "select stok.*, (select adi from grup where grup.id = stok.grup) as grupadi, "
+        "(select adi from marka where marka.id = stok.marka) as markaadi from ");
+    // Enough for a shop's whole list; larger catalogues are narrowed by the text.
+    static const QString sinir = QStringLiteral(" limit 5000");
+    const QString t = aramaAnahtari(metin.trimmed());
+    AramaSorgusu s;
+    if (t.isEmpty()) {
+        s.sql = alanlar + QStringLiteral("stok") + sinir;
+        return s;
+    }
+    s.sql = alanlar +
+            QStringLiteral("stok_ara cross join stok on stok.id = stok_ara.rowid where ") +
+            anahtarKosulu(QStringLiteral("stok_ara"),
+                          {QStringLiteral("adi"), QStringLiteral("kod"), QStringLiteral("barkod")},
+                          t, s.degerler) +
+            sinir;
+    return s;
 }
 
 void HizliSatis::urunSeciciAra(QSqlQueryModel& model, const QString& metin)
 {
-    static const QString sorgu = QStringLiteral(
-        "select stok.*, (select adi from grup where grup.id = stok.grup) as grupadi, "
-        "(select adi from marka where marka.id = stok.marka) as markaadi from stok");
-    // Enough for a shop's whole list; larger catalogues are narrowed by the text.
-    static const QString sinir = QStringLiteral(" limit 5000");
-    const QString t = trKucukHarf(metin.trimmed());
-    QSqlQuery q(myConn());
-    if (t.isEmpty()) {
-        q.prepare(sorgu + sinir);
-    } else {
-        q.prepare(sorgu +
-                  QStringLiteral(" where trkucuk(stokadi) like :a escape '\\' or "
-                                 "trkucuk(stokkodu) like :a escape '\\' or barkod like :a "
-                                 "escape '\\'") +
-                  sinir);
-        q.bindValue(QStringLiteral(":a"), icerenKalip(t));
-    }
-    calistir(q);
-    model.setQuery(std::move(q));
-    while (model.canFetchMore())
-        model.fetchMore();
+    yukle(model, urunSeciciSorgusu(metin));
 }
 
 int HizliSatis::fisModuOku()
@@ -412,13 +462,8 @@ void HizliSatis::stokUyarisi(const QSqlRecord& urun)
     const double sinir = sayi(urun, "sinirsayi");
     if (sinir <= 0)
         return;
-    QSqlQuery q(myConn());
-    q.prepare(QStringLiteral(
-        "select (select ifnull(sum(miktar),0) from stokhar where stokid=:id and gckodu='G') - "
-        "(select ifnull(sum(miktar),0) from stokhar where stokid=:id and gckodu='C')"));
-    q.bindValue(QStringLiteral(":id"), urun.value(QStringLiteral("id")));
-    calistir(q);
-    const double kalan = q.next() ? q.value(0).toDouble() : 0.0;
+    // The kept quantity: one row, however many years of sales the product has.
+    const double kalan = stokMevcut(urun.value(QStringLiteral("id")).toLongLong());
     if (kalan - FAdetCarpan < sinir) {
         ton(800, 300);
         bilgiMesaji(QStringLiteral("KRİTİK STOK: ") +

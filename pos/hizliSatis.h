@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/arama.h"
 #include "core/para.h"
 #include "core/veritabani.h"
 
@@ -65,7 +66,9 @@ public:
     static std::optional<QString> paraUstu(const QString& alinan, double toplam);
     // The customers of the till's list: "PERAKENDE" first when nothing is searched.
     static QStringList cariListesi(const QString& arama);
-    // The product search of the "Ürün Bul" tab: by name, or by main barcode on Enter.
+    // The product search of the "Ürün Bul" tab: by name, or by main barcode on Enter. The
+    // statement, for the search thread, and the same run at once on myConn.
+    static AramaSorgusu urunAramaSorgusu(const QString& metin, bool barkodIle);
     static void urunAra(QSqlQueryModel& model, const QString& metin, bool barkodIle);
 
     // The receipt mode of the settings row: 0 "Kapalı", 1 "Önizle", 2 "Yazdır".
@@ -76,6 +79,7 @@ public:
 
     // The product picker's list: every product with its group and brand names; a text finds
     // products by name, code or barcode. Bounded, and loaded whole for the grid's filter row.
+    static AramaSorgusu urunSeciciSorgusu(const QString& metin);
     static void urunSeciciAra(QSqlQueryModel& model, const QString& metin);
 
     // The return-price history: the last 15 distinct prices at which the product left the shop.

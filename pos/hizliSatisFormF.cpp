@@ -1,7 +1,7 @@
 #include "pos/hizliSatisFormF.h"
 
 #include "accounts/cariIstihbarat.h"
-
+#include "core/arama.h"
 #include "core/ayarDosyasi.h"
 #include "core/bicim.h"
 #include "core/ekranKaydi.h"
@@ -606,7 +606,8 @@ QWidget* ThizliSatisForm::urunBulKur()
     edtUrunBul->setPlaceholderText(QStringLiteral("Ürün adı yazınız, barkod için Enter'a basınız"));
     edtUrunBul->setMinimumHeight(44);
     edtUrunBul->installEventFilter(this);
-    qUrun = new QSqlQueryModel(this);
+    qUrun = new AramaModeli(this);
+    urunArama = new AramaIsi(qUrun, this);
     qUrunSecim = new SecimModeli(this);
     qUrunSecim->setSourceModel(qUrun);
     grdUrunAra = new Tgrid(w);
@@ -748,7 +749,8 @@ void ThizliSatisForm::cariListesiniDoldur()
 
 void ThizliSatisForm::urunListesiniYenile(bool barkodIle)
 {
-    HizliSatis::urunAra(*qUrun, edtUrunBul->text(), barkodIle);
+    // Each key cancels the search of the key before; the list fills as rows arrive.
+    urunArama->ara(HizliSatis::urunAramaSorgusu(edtUrunBul->text(), barkodIle));
 }
 
 void ThizliSatisForm::urunCiftTiklandi(int satir)

@@ -12,6 +12,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSqlQueryModel;
+class AramaModeli;
+class AramaIsi;
 class QTabWidget;
 class QTimer;
 class QFrame;
@@ -92,7 +94,8 @@ public:
     QLabel* sbMetin = nullptr;
     QTabWidget* cxPageControl1 = nullptr;
     QLineEdit* edtUrunBul = nullptr;
-    QSqlQueryModel* qUrun = nullptr;
+    AramaModeli* qUrun = nullptr;
+    AramaIsi* urunArama = nullptr; // "Ürün Bul" searches off the window's thread
     SecimModeli* qUrunSecim = nullptr;
     Tgrid* grdUrunAra = nullptr;
     QTimer* tmr1 = nullptr;

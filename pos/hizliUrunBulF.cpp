@@ -1,5 +1,6 @@
 #include "pos/hizliUrunBulF.h"
 
+#include "core/arama.h"
 #include "core/gridF.h"
 #include "core/skin.h"
 #include "core/veritabani.h"
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQueryModel>
 #include <QVBoxLayout>
 
 ThizliUrunBulForm::ThizliUrunBulForm(QWidget* parent) : QDialog(parent)
@@ -20,7 +20,8 @@ ThizliUrunBulForm::ThizliUrunBulForm(QWidget* parent) : QDialog(parent)
     edtAra->setPlaceholderText(QStringLiteral("Aramak için yazınız (ad, kod, barkod)..."));
     edtAra->setClearButtonEnabled(true);
     edtAra->setMinimumHeight(44);
-    qUrunler = new QSqlQueryModel(this);
+    qUrunler = new AramaModeli(this);
+    arama = new AramaIsi(qUrunler, this);
     grdUrunler = new Tgrid(this);
     grdUrunler->setKaynak(qUrunler);
     grdUrunler->setSutunlar({
@@ -53,6 +54,10 @@ ThizliUrunBulForm::ThizliUrunBulForm(QWidget* parent) : QDialog(parent)
     l->addLayout(alt);
 
     connect(edtAra, &QLineEdit::textChanged, this, &ThizliUrunBulForm::ara);
+    connect(arama, &AramaIsi::bitti, this, [this] {
+        if (qUrunler->rowCount() > 0)
+            grdUrunler->setAktifSatir(0);
+    });
     connect(btnEkle, &QPushButton::clicked, this, &ThizliUrunBulForm::btnEkleClick);
     connect(btnKapat, &QPushButton::clicked, this, &QDialog::reject);
     connect(grdUrunler, &Tgrid::satirCiftTiklandi, this, &ThizliUrunBulForm::btnEkleClick);
@@ -61,9 +66,7 @@ ThizliUrunBulForm::ThizliUrunBulForm(QWidget* parent) : QDialog(parent)
 
 void ThizliUrunBulForm::ara(const QString& metin)
 {
-    HizliSatis::urunSeciciAra(*qUrunler, metin);
-    if (qUrunler->rowCount() > 0)
-        grdUrunler->setAktifSatir(0);
+    arama->ara(HizliSatis::urunSeciciSorgusu(metin));
 }
 
 void ThizliUrunBulForm::btnEkleClick()

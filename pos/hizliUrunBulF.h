@@ -5,7 +5,8 @@
 
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
+class AramaIsi;
+class AramaModeli;
 class Tgrid;
 
 // The product picker of the invoice screen: find a product by any of its texts and take it.
@@ -21,7 +22,8 @@ public:
     std::optional<qint64> secilenId() const { return secilen; }
 
     QLineEdit* edtAra = nullptr; // the find panel
-    QSqlQueryModel* qUrunler = nullptr;
+    AramaModeli* qUrunler = nullptr;
+    AramaIsi* arama = nullptr; // searches off the window's thread
     Tgrid* grdUrunler = nullptr;
     QPushButton* btnEkle = nullptr;
     QPushButton* btnKapat = nullptr;

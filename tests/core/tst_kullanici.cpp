@@ -211,6 +211,29 @@ private slots:
 
         s = sqlCalistir(m, QStringLiteral("selec * from user"));
         QVERIFY(s.hata.contains(QStringLiteral("syntax error")));
+
+        // A long result is read as the grid scrolls: the first rows at once, never all.
+        s = sqlCalistir(m, QStringLiteral("with recursive c(x) as (select 1 union all select x "
+                                          "+ 1 from c where x < 100000) select x from c"));
+        QVERIFY(s.sonucKumesi);
+        const int ilk = m.rowCount();
+        QVERIFY(ilk > 0 && ilk < 100000);
+        QVERIFY(m.canFetchMore());
+        m.fetchMore();
+        QVERIFY(m.rowCount() > ilk);
+
+        // A statement that runs long asks whether to go on, and stops when told.
+        int soruldu = 0;
+        s = sqlCalistir(m,
+                        QStringLiteral("with recursive c(x) as (select 1 union all select x + 1 "
+                                       "from c where x < 2000000000) select count(*) from c"),
+                        [&] { return ++soruldu < 3; });
+        QVERIFY(s.iptal);
+        QCOMPARE(s.hata, QStringLiteral("Sorgu iptal edildi."));
+        QCOMPARE(soruldu, 3);
+        QCOMPARE(m.columnCount(), 0);
+        s = sqlCalistir(m, QStringLiteral("select 1"));
+        QVERIFY(s.hata.isEmpty() && !s.iptal);
     }
 
     void sqlPenceresi()

@@ -2,6 +2,7 @@
 #include "core/platform.h"
 #include "core/sema.h"
 #include "core/senaryoEtkilesim.h"
+#include "core/stokMevcut.h"
 #include "core/veritabani.h"
 
 #include <QFile>
@@ -370,6 +371,55 @@ private slots:
         const GuncellemeSonucu r2 = veritabaniGuncelle();
         QCOMPARE(r2.sutun, 0);
         QCOMPARE(r2.atlanan, 0);
+    }
+
+    // A database from before kept stock and search keys: the script makes the tables and their
+    // triggers, fills them once from the rows already there, and from then on the triggers keep
+    // them.
+    void tutulanTablolarBirKezDoldurulur()
+    {
+        for (const QVariantList& r :
+             TestKurulumu::satirlar(u"select name from sqlite_master where type='trigger'"_s))
+            TestKurulumu::sql(QStringLiteral("drop trigger ") + r.at(0).toString());
+        for (const char* t : {"stokmevcut", "stok_ara", "cari_ara"})
+            TestKurulumu::sql(QStringLiteral("drop table ") + QString::fromLatin1(t));
+        QCOMPARE(TestKurulumu::deger(u"select count(*) from sqlite_master where type='trigger'"_s)
+                     .toInt(),
+                 0);
+        TestKurulumu::sql(QStringLiteral(
+            "insert into stok (id, stokkodu, stokadi, satisfiyat1) values (5, 'S5', 'IĞDIR "
+            "Kayısısı', 5), (6, 'S6', 'Hiç hareketsiz', 1)"));
+        TestKurulumu::sql(QStringLiteral("insert into cari (id, carikodu, cariadi, tip) values "
+                                         "(9, 'C9', 'Şahin Işık', 1)"));
+        TestKurulumu::sql(QStringLiteral(
+            "insert into stokhar (stokid, faturaid, gckodu, miktar) values (5, 1, 'G', 10), "
+            "(5, 2, 'C', 2.5), (5, 3, 'C', 1), (5, 4, 'X', 99), (null, 5, 'G', 3)"));
+        SenaryoEtkilesim s;
+        betikYaz(k->yol(QStringLiteral("script.sql")), betikMetni());
+        const GuncellemeSonucu r = veritabaniGuncelle();
+        QCOMPARE(r.atlanan, 0);
+        QCOMPARE(TestKurulumu::deger(u"select count(*) from stokmevcut"_s).toInt(), 1);
+        QCOMPARE(TestKurulumu::deger(u"select giren from stokmevcut where stokid=5"_s).toDouble(),
+                 10.0);
+        QCOMPARE(TestKurulumu::deger(u"select cikan from stokmevcut where stokid=5"_s).toDouble(),
+                 3.5);
+        QVERIFY(stokMevcutKontrol().isEmpty());
+        QCOMPARE(TestKurulumu::deger(
+                     u"select rowid from stok_ara where stok_ara match 'adi : \"ığdır\"'"_s)
+                     .toInt(),
+                 5);
+        QCOMPARE(
+            TestKurulumu::deger(u"select rowid from cari_ara where adi = 'şahin ışık'"_s).toInt(),
+            9);
+
+        // The triggers now keep them; a second run of the script fills nothing again.
+        TestKurulumu::sql(QStringLiteral(
+            "insert into stokhar (stokid, faturaid, gckodu, miktar) values (6, 6, 'G', 4)"));
+        betikYaz(k->yol(QStringLiteral("script.sql")), betikMetni());
+        QCOMPARE(veritabaniGuncelle().atlanan, 0);
+        QCOMPARE(stokMevcut(5), 6.5);
+        QCOMPARE(stokMevcut(6), 4.0);
+        QCOMPARE(TestKurulumu::deger(u"select count(*) from stok_ara"_s).toInt(), 2);
     }
 
 private:

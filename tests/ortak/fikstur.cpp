@@ -56,6 +56,7 @@ TestKurulumu::TestKurulumu()
     hata = myConnAc(dbYolu());
     if (hata.isEmpty()) {
         // Tests check rows, not durability; flushing every statement only slows them down.
+        belgeFsyncAyarla(false);
         QSqlQuery q(myConn());
         q.exec(QStringLiteral("PRAGMA synchronous=OFF"));
     }

@@ -565,7 +565,7 @@ private slots:
 
         ThizliUrunBulForm f;
         f.edtAra->setText(QStringLiteral("ekmek"));
-        QCOMPARE(f.grdUrunler->model()->rowCount(), 1);
+        QTRY_COMPARE(f.grdUrunler->model()->rowCount(), 1);
         f.btnEkle->click();
         QCOMPARE(f.result(), int(QDialog::Accepted));
         QCOMPARE(f.secilenId(),
@@ -599,7 +599,8 @@ private slots:
         ThizliSatisForm f;
         f.show();
         GridModeli* m = f.grdUrunAra->model();
-        QCOMPARE(m->rowCount(), 9);
+        // The search runs on its own thread: the rows come a moment later.
+        QTRY_COMPARE(m->rowCount(), 9);
         const int secimSutunu = m->sutunNo(QStringLiteral("Secim"));
         QVERIFY(m->setData(m->index(1, secimSutunu), Qt::Checked, Qt::CheckStateRole));
         QVERIFY(m->setData(m->index(3, secimSutunu), Qt::Checked, Qt::CheckStateRole));
@@ -609,9 +610,10 @@ private slots:
 
         // Searching re-reads the list; the mark stays on its product.
         f.edtUrunBul->setText(ikinci);
-        QCOMPARE(m->rowCount(), 1);
+        QTRY_COMPARE(m->rowCount(), 1);
         QCOMPARE(m->index(0, secimSutunu).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
         f.edtUrunBul->clear();
+        QTRY_COMPARE(m->rowCount(), 9);
 
         // A second click removes the mark; the header clears them all.
         QVERIFY(m->setData(m->index(3, secimSutunu), Qt::Unchecked, Qt::CheckStateRole));

@@ -371,26 +371,33 @@ CREATE VIRTUAL TABLE IF NOT EXISTS stok_ara USING fts5(adi, kod, barkod, tokeniz
 CREATE TRIGGER IF NOT EXISTS tr_stok_ara_ekle AFTER INSERT ON stok
 -- The search key: the name and code in Turkish lower case (I to dotless, İ to
 -- dotted i), as the search box folds what is typed; substring search runs on its
--- trigrams. Plain SQL, so that every tool that writes stok keeps it current.
-BEGIN INSERT INTO stok_ara (rowid, adi, kod, barkod) VALUES (new.id, lower(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(new.stokadi, 'I', 'ı'), 'İ', 'i'), 'Ş', 'ş'), 'Ğ', 'ğ'), 'Ü', 'ü'), 'Ö', 'ö'), 'Ç', 'ç'), 'Â', 'â'), 'Î', 'î'), 'Û', 'û')), lower(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(new.stokkodu, 'I', 'ı'), 'İ', 'i'), 'Ş', 'ş'), 'Ğ', 'ğ'), 'Ü', 'ü'), 'Ö', 'ö'), 'Ç', 'ç'), 'Â', 'â'), 'Î', 'î'), 'Û', 'û')), new.barkod); END;
+-- trigrams. Two blanks close every key, so that each letter of it, the last ones
+-- too, starts a trigram: texts of one or two letters are found through the
+-- terms that begin with them (stok_ara_terim). Plain SQL, so that every tool
+-- that writes stok keeps it current.
+BEGIN INSERT INTO stok_ara (rowid, adi, kod, barkod) VALUES (new.id, lower(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(new.stokadi, 'I', 'ı'), 'İ', 'i'), 'Ş', 'ş'), 'Ğ', 'ğ'), 'Ü', 'ü'), 'Ö', 'ö'), 'Ç', 'ç'), 'Â', 'â'), 'Î', 'î'), 'Û', 'û')) || '  ', lower(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(new.stokkodu, 'I', 'ı'), 'İ', 'i'), 'Ş', 'ş'), 'Ğ', 'ğ'), 'Ü', 'ü'), 'Ö', 'ö'), 'Ç', 'ç'), 'Â', 'â'), 'Î', 'î'), 'Û', 'û')) || '  ', new.barkod || '  '); END;
 
 CREATE TRIGGER IF NOT EXISTS tr_stok_ara_degistir AFTER UPDATE OF id, stokadi, stokkodu, barkod ON stok
-BEGIN DELETE FROM stok_ara WHERE rowid = old.id; INSERT INTO stok_ara (rowid, adi, kod, barkod) VALUES (new.id, lower(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(new.stokadi, 'I', 'ı'), 'İ', 'i'), 'Ş', 'ş'), 'Ğ', 'ğ'), 'Ü', 'ü'), 'Ö', 'ö'), 'Ç', 'ç'), 'Â', 'â'), 'Î', 'î'), 'Û', 'û')), lower(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(new.stokkodu, 'I', 'ı'), 'İ', 'i'), 'Ş', 'ş'), 'Ğ', 'ğ'), 'Ü', 'ü'), 'Ö', 'ö'), 'Ç', 'ç'), 'Â', 'â'), 'Î', 'î'), 'Û', 'û')), new.barkod); END;
+BEGIN DELETE FROM stok_ara WHERE rowid = old.id; INSERT INTO stok_ara (rowid, adi, kod, barkod) VALUES (new.id, lower(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(new.stokadi, 'I', 'ı'), 'İ', 'i'), 'Ş', 'ş'), 'Ğ', 'ğ'), 'Ü', 'ü'), 'Ö', 'ö'), 'Ç', 'ç'), 'Â', 'â'), 'Î', 'î'), 'Û', 'û')) || '  ', lower(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(new.stokkodu, 'I', 'ı'), 'İ', 'i'), 'Ş', 'ş'), 'Ğ', 'ğ'), 'Ü', 'ü'), 'Ö', 'ö'), 'Ç', 'ç'), 'Â', 'â'), 'Î', 'î'), 'Û', 'û')) || '  ', new.barkod || '  '); END;
 
 CREATE TRIGGER IF NOT EXISTS tr_stok_ara_sil AFTER DELETE ON stok
 BEGIN DELETE FROM stok_ara WHERE rowid = old.id; END;
+
+CREATE VIRTUAL TABLE IF NOT EXISTS stok_ara_terim USING fts5vocab(stok_ara, 'col');
 
 CREATE VIRTUAL TABLE IF NOT EXISTS cari_ara USING fts5(adi, tokenize = 'trigram case_sensitive 1');
 
 CREATE TRIGGER IF NOT EXISTS tr_cari_ara_ekle AFTER INSERT ON cari WHEN new.id > 0
 -- Real accounts only: the fixed ones (negative ids) are never searched.
-BEGIN INSERT INTO cari_ara (rowid, adi) VALUES (new.id, lower(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(new.CARIADI, 'I', 'ı'), 'İ', 'i'), 'Ş', 'ş'), 'Ğ', 'ğ'), 'Ü', 'ü'), 'Ö', 'ö'), 'Ç', 'ç'), 'Â', 'â'), 'Î', 'î'), 'Û', 'û'))); END;
+BEGIN INSERT INTO cari_ara (rowid, adi) VALUES (new.id, lower(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(new.CARIADI, 'I', 'ı'), 'İ', 'i'), 'Ş', 'ş'), 'Ğ', 'ğ'), 'Ü', 'ü'), 'Ö', 'ö'), 'Ç', 'ç'), 'Â', 'â'), 'Î', 'î'), 'Û', 'û')) || '  '); END;
 
 CREATE TRIGGER IF NOT EXISTS tr_cari_ara_degistir AFTER UPDATE OF id, CARIADI ON cari
-BEGIN DELETE FROM cari_ara WHERE rowid = old.id; INSERT INTO cari_ara (rowid, adi) SELECT new.id, lower(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(new.CARIADI, 'I', 'ı'), 'İ', 'i'), 'Ş', 'ş'), 'Ğ', 'ğ'), 'Ü', 'ü'), 'Ö', 'ö'), 'Ç', 'ç'), 'Â', 'â'), 'Î', 'î'), 'Û', 'û')) WHERE new.id > 0; END;
+BEGIN DELETE FROM cari_ara WHERE rowid = old.id; INSERT INTO cari_ara (rowid, adi) SELECT new.id, lower(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(new.CARIADI, 'I', 'ı'), 'İ', 'i'), 'Ş', 'ş'), 'Ğ', 'ğ'), 'Ü', 'ü'), 'Ö', 'ö'), 'Ç', 'ç'), 'Â', 'â'), 'Î', 'î'), 'Û', 'û')) || '  ' WHERE new.id > 0; END;
 
 CREATE TRIGGER IF NOT EXISTS tr_cari_ara_sil AFTER DELETE ON cari
 BEGIN DELETE FROM cari_ara WHERE rowid = old.id; END;
+
+CREATE VIRTUAL TABLE IF NOT EXISTS cari_ara_terim USING fts5vocab(cari_ara, 'col');
 
 -- Fixed rows. OR IGNORE keeps the script repeatable on a database that has them.
 

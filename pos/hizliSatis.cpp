@@ -145,24 +145,31 @@ void yukle(QSqlQueryModel& model, const AramaSorgusu& s)
         model.fetchMore();
 }
 
-// Where the folded text stands in the key columns of an FTS table: its trigram index from three
-// letters on, a look at every stored key below that (a scan, but of short keys only).
+// Where the folded text stands in the key columns of an FTS table. From three letters on, its
+// trigrams as one phrase. Shorter texts have no trigram of their own: every key ends in two
+// blanks, so each of its letters starts a trigram, and the text is found through the index's
+// terms that begin with it (a range of the term list), all of them ORed. Only a single common
+// letter has more such terms than the limit: its products are then found through the first
+// ones, which are plenty for a list of 100.
 QString anahtarKosulu(const QString& tablo, const QStringList& sutunlar, const QString& anahtar,
                       QVariantList& degerler)
 {
+    const QString filtre = sutunlar.size() == 1
+                               ? sutunlar.first()
+                               : QLatin1Char('{') + sutunlar.join(u' ') + QLatin1Char('}');
     if (anahtar.size() >= trigramEnAz) {
-        degerler << icerenIfade(sutunlar.size() == 1
-                                    ? sutunlar.first()
-                                    : QLatin1Char('{') + sutunlar.join(u' ') + QLatin1Char('}'),
-                                anahtar);
+        degerler << icerenIfade(filtre, anahtar);
         return tablo + QStringLiteral(" MATCH ?");
     }
-    QStringList l;
-    for (const QString& s : sutunlar) {
-        l << QStringLiteral("instr(") + tablo + QLatin1Char('.') + s + QStringLiteral(", ?) > 0");
-        degerler << anahtar;
-    }
-    return QLatin1Char('(') + l.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    degerler << anahtar << QString(anahtar + QString::fromUcs4(U"\U0010FFFF", 1));
+    return tablo + QStringLiteral(" MATCH (select coalesce('") + filtre +
+           QStringLiteral(" : (' || group_concat('\"' || replace(term, '\"', '\"\"') || '\"', ' "
+                          "OR ') || ')', '") +
+           filtre +
+           QStringLiteral(" : \"' || char(1, 1, 1) || '\"') from (select distinct term "
+                          "from ") +
+           tablo + QStringLiteral("_terim where term >= ? and term < ? and col in ('") +
+           sutunlar.join(QStringLiteral("', '")) + QStringLiteral("') limit 300))");
 }
 } // namespace
 

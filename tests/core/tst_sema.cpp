@@ -381,7 +381,8 @@ private slots:
         for (const QVariantList& r :
              TestKurulumu::satirlar(u"select name from sqlite_master where type='trigger'"_s))
             TestKurulumu::sql(QStringLiteral("drop trigger ") + r.at(0).toString());
-        for (const char* t : {"stokmevcut", "stok_ara", "cari_ara"})
+        for (const char* t :
+             {"stokmevcut", "stok_ara_terim", "stok_ara", "cari_ara_terim", "cari_ara"})
             TestKurulumu::sql(QStringLiteral("drop table ") + QString::fromLatin1(t));
         QCOMPARE(TestKurulumu::deger(u"select count(*) from sqlite_master where type='trigger'"_s)
                      .toInt(),
@@ -408,9 +409,10 @@ private slots:
                      u"select rowid from stok_ara where stok_ara match 'adi : \"ığdır\"'"_s)
                      .toInt(),
                  5);
-        QCOMPARE(
-            TestKurulumu::deger(u"select rowid from cari_ara where adi = 'şahin ışık'"_s).toInt(),
-            9);
+        QCOMPARE(TestKurulumu::deger(
+                     u"select rowid from cari_ara where cari_ara match '\"şahin ışık\"'"_s)
+                     .toInt(),
+                 9);
 
         // The triggers now keep them; a second run of the script fills nothing again.
         TestKurulumu::sql(QStringLiteral(

@@ -58,6 +58,9 @@ private slots:
         QTest::newRow("middle, other word") << u"Çaykur Rize Çayı"_s << u"rize kahve"_s << false;
         QTest::newRow("two letters") << u"Ekmek"_s << u"KM"_s << true;
         QTest::newRow("two letters, none") << u"Ekmek"_s << u"kx"_s << false;
+        QTest::newRow("two letters at the end") << u"Simit"_s << u"it"_s << true;
+        QTest::newRow("one letter at the end") << u"Simit"_s << u"T"_s << true;
+        QTest::newRow("one letter, none") << u"Simit"_s << u"z"_s << false;
         QTest::newRow("one Turkish letter") << u"IŞIK"_s << u"ş"_s << true;
         QTest::newRow("double quote") << u"O\"Neil Çikolata"_s << u"o\"nei"_s << true;
         QTest::newRow("lone double quote") << u"O\"Neil Çikolata"_s << u"\""_s << true;

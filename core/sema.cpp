@@ -162,7 +162,7 @@ struct TutulanTablo {
 void aramaDoldur(const char* sql)
 {
     // Touching the column runs the table's own trigger: the key is folded in one place.
-    calisir(QString::fromLatin1(sql));
+    calistir(QString::fromLatin1(sql));
 }
 
 QList<TutulanTablo> tutulanTablolar()
@@ -262,8 +262,10 @@ GuncellemeSonucu veritabaniGuncelle(const QString& yol)
             if (!t.vardi && tabloVar(QString::fromLatin1(t.ad)))
                 t.doldur();
     } catch (const VeritabaniHatasi& h) {
+        // Empty tables would stay empty: nothing is kept, the next start tries again.
         qCWarning(lcSema).noquote() << "Tutulan tablo doldurulamadı:" << h.teknik();
-        ++s.atlanan;
+        db.rollback();
+        return s;
     }
     s.kaydedildi = db.commit();
     if (!s.kaydedildi) {

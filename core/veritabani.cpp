@@ -152,13 +152,15 @@ void HazirSorgu::kapat()
 
 std::optional<QSqlRecord> HazirSorgu::ilkSatir(const QString& deger)
 {
-    sqlite3* db = myConnTutamagi();
-    if (!db)
-        throw VeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı açık değil"));
-    if (db != tutamak || !deyim) {
-        kapat();
+    // Prepared on the handle of myConn; closing myConn finalizes it (kapat), so a statement that
+    // is still here belongs to the open connection and the handle need not be looked up again.
+    if (!deyim) {
+        sqlite3* db = myConnTutamagi();
+        if (!db)
+            throw VeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı açık değil"));
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &st,
+                               nullptr) != SQLITE_OK)
             throw VeritabaniHatasi(QString::fromUtf8(sqlite3_errmsg(db)));
         deyim = st;
         tutamak = db;
@@ -173,31 +175,33 @@ std::optional<QSqlRecord> HazirSorgu::ilkSatir(const QString& deger)
     const int r = sqlite3_step(st);
     std::optional<QSqlRecord> sonuc;
     if (r == SQLITE_ROW) {
-        QSqlRecord kayit = sablon;
-        for (int c = 0; c < kayit.count(); ++c) {
+        // The record is filled in place: once the caller has let go of the last one, no field
+        // is copied and only the values are made.
+        for (int c = 0; c < sablon.count(); ++c) {
             switch (sqlite3_column_type(st, c)) {
             case SQLITE_INTEGER:
-                kayit.setValue(c, qlonglong(sqlite3_column_int64(st, c)));
+                sablon.setValue(c, qlonglong(sqlite3_column_int64(st, c)));
                 break;
             case SQLITE_FLOAT:
-                kayit.setValue(c, sqlite3_column_double(st, c));
+                sablon.setValue(c, sqlite3_column_double(st, c));
                 break;
             case SQLITE_TEXT:
-                kayit.setValue(
+                sablon.setValue(
                     c, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
                                          sqlite3_column_bytes(st, c)));
                 break;
             default:
                 // Pictures are not needed where these lookups run; copying them would cost
                 // more than the lookup.
+                sablon.setNull(c);
                 break;
             }
         }
-        sonuc = std::move(kayit);
+        sonuc = sablon;
     }
     sqlite3_reset(st);
     if (r != SQLITE_ROW && r != SQLITE_DONE)
-        throw VeritabaniHatasi(QString::fromUtf8(sqlite3_errmsg(db)));
+        throw VeritabaniHatasi(QString::fromUtf8(sqlite3_errmsg(static_cast<sqlite3*>(tutamak))));
     return sonuc;
 }
 

@@ -84,7 +84,7 @@ private:
     QByteArray sql;
     void* tutamak = nullptr; // the sqlite3 it was prepared on
     void* deyim = nullptr;   // sqlite3_stmt
-    QSqlRecord sablon;       // the statement's column names
+    QSqlRecord sablon;       // the statement's column names, and the last row's values
 };
 
 // Whether a document's commit is flushed to disk (on by default). Only tests and bulk tools turn

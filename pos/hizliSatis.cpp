@@ -173,26 +173,32 @@ QString anahtarKosulu(const QString& tablo, const QStringList& sutunlar, const Q
 }
 } // namespace
 
+AramaSorgusu HizliSatis::cariAramaSorgusu(const QString& arama)
+{
+    AramaSorgusu s;
+    s.sql = QStringLiteral("select cariadi from cari where id>0 and tip in (select id from caritip "
+                           "where adi ='ALICI') ");
+    if (!arama.isEmpty())
+        s.sql += QStringLiteral("and id in (select rowid from cari_ara where ") +
+                 anahtarKosulu(QStringLiteral("cari_ara"), {QStringLiteral("adi")},
+                               aramaAnahtari(arama), s.degerler) +
+                 QStringLiteral(") order by cariadi asc");
+    return s;
+}
+
 QStringList HizliSatis::cariListesi(const QString& arama)
 {
-    QString sql = QStringLiteral("select * from cari where id>0 and tip in (select id from caritip "
-                                 "where adi ='ALICI') ");
-    QVariantList degerler;
-    if (!arama.isEmpty())
-        sql += QStringLiteral("and id in (select rowid from cari_ara where ") +
-               anahtarKosulu(QStringLiteral("cari_ara"), {QStringLiteral("adi")},
-                             aramaAnahtari(arama), degerler) +
-               QStringLiteral(") order by cariadi asc");
+    const AramaSorgusu s = cariAramaSorgusu(arama);
     QSqlQuery q(myConn());
-    q.prepare(sql);
-    for (const QVariant& v : degerler)
+    q.prepare(s.sql);
+    for (const QVariant& v : s.degerler)
         q.addBindValue(v);
     calistir(q);
     QStringList l;
     if (arama.isEmpty())
         l << Cari::perakendeAdi;
     while (q.next())
-        l << q.value(QStringLiteral("cariadi")).toString();
+        l << q.value(0).toString();
     return l;
 }
 

@@ -66,6 +66,8 @@ public:
     static std::optional<QString> paraUstu(const QString& alinan, double toplam);
     // The customers of the till's list: "PERAKENDE" first when nothing is searched.
     static QStringList cariListesi(const QString& arama);
+    // The statement of a customer search (one column, cariadi), for the search thread.
+    static AramaSorgusu cariAramaSorgusu(const QString& arama);
     // The product search of the "Ürün Bul" tab: by name, or by main barcode on Enter. The
     // statement, for the search thread, and the same run at once on myConn.
     static AramaSorgusu urunAramaSorgusu(const QString& metin, bool barkodIle);

@@ -509,6 +509,14 @@ QHBoxLayout* ThizliSatisForm::toplamSatiriKur(QWidget* panel)
 
 void ThizliSatisForm::panelBagla()
 {
+    cariBulunan = new AramaModeli(this);
+    cariArama = new AramaIsi(cariBulunan, this);
+    connect(cariArama, &AramaIsi::bitti, this, [this] {
+        QStringList l;
+        for (int r = 0; r < cariBulunan->rowCount(); ++r)
+            l << cariBulunan->index(r, 0).data().toString();
+        cariKutusunuDoldur(l);
+    });
     connect(edtCariBul, &QLineEdit::textChanged, this, &ThizliSatisForm::cariListesiniDoldur);
     connect(btnMusteri, &QPushButton::clicked, this, [this] {
         EkranKaydi::ac(Ekran::musteriListesi, this);
@@ -740,7 +748,19 @@ void ThizliSatisForm::iadeModuDegisti()
 
 void ThizliSatisForm::cariListesiniDoldur()
 {
-    const QStringList l = HizliSatis::cariListesi(edtCariBul->text());
+    const QString t = edtCariBul->text();
+    if (!t.isEmpty()) {
+        // Each key cancels the search before; the list is filled when the rows are in.
+        cariArama->ara(HizliSatis::cariAramaSorgusu(t));
+        return;
+    }
+    // The empty box is the till's starting state after every sale: set at once.
+    cariArama->iptal();
+    cariKutusunuDoldur(HizliSatis::cariListesi(QString()));
+}
+
+void ThizliSatisForm::cariKutusunuDoldur(const QStringList& l)
+{
     const QSignalBlocker b(cbCari);
     cbCari->clear();
     cbCari->addItems(l);

@@ -96,6 +96,8 @@ public:
     QLineEdit* edtUrunBul = nullptr;
     AramaModeli* qUrun = nullptr;
     AramaIsi* urunArama = nullptr; // "Ürün Bul" searches off the window's thread
+    AramaModeli* cariBulunan = nullptr;
+    AramaIsi* cariArama = nullptr; // so does the customer search
     SecimModeli* qUrunSecim = nullptr;
     Tgrid* grdUrunAra = nullptr;
     QTimer* tmr1 = nullptr;
@@ -115,6 +117,7 @@ public:
     void btnSatirSilClick();
     void iadeModuDegisti();
     void cariListesiniDoldur();
+    void cariKutusunuDoldur(const QStringList& l);
     void urunListesiniYenile(bool barkodIle = false);
     void urunCiftTiklandi(int satir);
     void barkodaOdaklan();

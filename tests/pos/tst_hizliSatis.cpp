@@ -628,6 +628,25 @@ private slots:
         QCOMPARE(sepet()[0].kod, QStringLiteral("SUT"));
     }
 
+    // The customer box searches on its own thread; clearing it brings the walk-in customer back
+    // at once.
+    void cariAramaKutusu()
+    {
+        TestKurulumu::sql(QStringLiteral(
+            "insert into cari (id, carikodu, cariadi, tip) values (1, 'C1', 'ŞAHİN MARKET', 1), "
+            "(2, 'C2', 'Ali Veli', 1)"));
+        SenaryoEtkilesim s;
+        ThizliSatisForm f;
+        f.edtCariBul->setText(QStringLiteral("şahin"));
+        QTRY_COMPARE(f.cbCari->count(), 1);
+        QCOMPARE(f.cbCari->currentText(), QStringLiteral("ŞAHİN MARKET"));
+        f.edtCariBul->setText(QStringLiteral("yok"));
+        QTRY_COMPARE(f.cbCari->count(), 0);
+        f.edtCariBul->clear();
+        QCOMPARE(f.cbCari->count(), 3);
+        QCOMPARE(f.cbCari->currentText(), QStringLiteral("PERAKENDE"));
+    }
+
     // The till window's closing questions.
     void kapatma()
     {

@@ -179,9 +179,8 @@ void sayimBelgeleri(BelgeIslemi& islem, const QList<Sayim>& sayimlar)
     for (const Sayim& s : sayimlar) {
         QSqlQuery q(myConn());
         q.prepare(QStringLiteral(
-            "SELECT coalesce((SELECT sum(CASE WHEN gckodu = 'G' THEN miktar ELSE -miktar END) "
-            "FROM stokhar WHERE stokid = :id), 0), alisfiyat, satisfiyat1, kdv FROM stok WHERE "
-            "id = :id"));
+            "SELECT coalesce((SELECT giren - cikan FROM stokmevcut WHERE stokid = :id), 0), "
+            "alisfiyat, satisfiyat1, kdv FROM stok WHERE id = :id"));
         q.bindValue(QStringLiteral(":id"), s.stokId);
         calistir(q);
         if (!q.next())

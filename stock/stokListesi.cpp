@@ -11,14 +11,14 @@
 
 namespace
 {
-// A side without movements counts as 0 in "Stok Adet": 10 in and nothing out is 10 on hand.
+// What came in and went out is kept per product (stokmevcut, by the triggers on stokhar), not
+// summed over years of movements. A side without movements shows empty and counts as 0 in
+// "Stok Adet": 10 in and nothing out is 10 on hand.
 const QString listeSql = QStringLiteral(
-    "select *, (select adi from birim where id=stok.birim) as birimadi, (select adi from grup  "
-    "where id=stok.grup ) as grupadi, (select adi from marka where id=stok.marka) as markaadi, "
-    "(select sum(miktar) from stokhar where stokid=stok.id and gckodu='G') as giren, (select "
-    "sum(miktar) from stokhar where stokid=stok.id and gckodu='C') as cikan, (coalesce((select "
-    "sum(miktar) from stokhar where stokid=stok.id and gckodu='G'), 0) - coalesce((select "
-    "sum(miktar) from stokhar where stokid=stok.id and gckodu='C'), 0)) as stokAdedi from stok");
+    "select stok.*, (select adi from birim where id=stok.birim) as birimadi, (select adi from "
+    "grup where id=stok.grup) as grupadi, (select adi from marka where id=stok.marka) as "
+    "markaadi, nullif(m.giren, 0) as giren, nullif(m.cikan, 0) as cikan, coalesce(m.giren, 0) - "
+    "coalesce(m.cikan, 0) as stokAdedi from stok left join stokmevcut m on m.stokid = stok.id");
 } // namespace
 
 StokListesi::StokListesi(QObject* parent) : QObject(parent), model_(new QSqlQueryModel(this)) {}

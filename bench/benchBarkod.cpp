@@ -281,35 +281,54 @@ void BM_urunAra(benchmark::State& st)
     myConnKapat();
 }
 
-// Stock on hand of every product, as the stock list reads it: the kept quantities joined to the
-// products, every row read.
+// Stock on hand of every product from the kept quantities, every row read through the C API:
+// /0 the quantity of each product alone, /1 the stock list's statement with its names.
 void BM_stokListesi(benchmark::State& st)
 {
-    baglan(buyukDb().yol);
-    const QString sql =
-        QStringLiteral(
-            "select stok.id, stok.stokadi, (select adi from birim where id=stok.birim) as "
-            "birimadi, "
-            "(select adi from grup where id=stok.grup) as grupadi, (select adi from marka where "
-            "id=stok.marka) as markaadi, coalesce(m.giren, 0) as giren, coalesce(m.cikan, 0) as "
-            "cikan, ") +
-        QString::fromLatin1(mevcutIfadesi) +
-        QStringLiteral(" as stokAdedi from stok left join stokmevcut m on "
-                       "m.stokid = stok.id");
+    static const char* const sorgular[] = {
+        "select stok.id, coalesce(m.giren, 0) - coalesce(m.cikan, 0) from stok left join "
+        "stokmevcut m on m.stokid = stok.id",
+        "select stok.*, (select adi from birim where id=stok.birim) as birimadi, (select adi from "
+        "grup where id=stok.grup) as grupadi, (select adi from marka where id=stok.marka) as "
+        "markaadi, nullif(m.giren, 0) as giren, nullif(m.cikan, 0) as cikan, coalesce(m.giren, "
+        "0) - coalesce(m.cikan, 0) as stokAdedi from stok left join stokmevcut m on m.stokid = "
+        "stok.id"};
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(buyukDb().yol.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, sorgular[st.range(0)], -1, &s, nullptr);
     Sureler t;
     for (auto _ : st) {
         t.basla();
-        QSqlQuery q(myConn());
-        q.setForwardOnly(true);
-        q.exec(sql);
         double toplam = 0;
-        while (q.next())
-            toplam += q.value(7).toDouble();
+        long satir = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            // Every value in its own type, as a grid would take it.
+            for (int c = 0; c < sqlite3_column_count(s); ++c)
+                switch (sqlite3_column_type(s, c)) {
+                case SQLITE_INTEGER:
+                    benchmark::DoNotOptimize(sqlite3_column_int64(s, c));
+                    break;
+                case SQLITE_FLOAT:
+                    benchmark::DoNotOptimize(sqlite3_column_double(s, c));
+                    break;
+                case SQLITE_TEXT:
+                    benchmark::DoNotOptimize(sqlite3_column_text(s, c));
+                    break;
+                default:
+                    break;
+                }
+            toplam += sqlite3_column_double(s, sqlite3_column_count(s) - 1);
+            ++satir;
+        }
+        sqlite3_reset(s);
         benchmark::DoNotOptimize(toplam);
         t.bitir();
+        st.counters["satir"] = double(satir);
     }
     t.raporla(st);
-    myConnKapat();
+    sqlite3_finalize(s);
+    sqlite3_close(db);
 }
 
 // "select * from stok" in the SQL console: the time to the first rows and the memory it takes.
@@ -350,7 +369,7 @@ BENCHMARK(BM_urunAra)
     ->Unit(benchmark::kMillisecond)
     ->ArgsProduct({{100000, 1000000}, {0, 1, 2, 3, 4, 5}})
     ->Iterations(120);
-BENCHMARK(BM_stokListesi)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_stokListesi)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->Iterations(5);
 BENCHMARK(BM_sqlKonsol)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv)

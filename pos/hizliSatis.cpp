@@ -145,31 +145,51 @@ void yukle(QSqlQueryModel& model, const AramaSorgusu& s)
         model.fetchMore();
 }
 
-// Where the folded text stands in the key columns of an FTS table. From three letters on, its
-// trigrams as one phrase. Shorter texts have no trigram of their own: every key ends in two
-// blanks, so each of its letters starts a trigram, and the text is found through the index's
-// terms that begin with it (a range of the term list), all of them ORed. Only a single common
-// letter has more such terms than the limit: its products are then found through the first
-// ones, which are plenty for a list of 100.
-QString anahtarKosulu(const QString& tablo, const QStringList& sutunlar, const QString& anahtar,
-                      QVariantList& degerler)
+// The rows (as "aid", at most sinir, -1: all) of an FTS table whose key columns hold the folded
+// text. From three letters on, its trigrams as one phrase. Shorter texts have no trigram of their
+// own: every key ends in two blanks, so each of its letters starts a trigram, and a rare text is
+// found through the index terms that begin with it (a range of the term list), ORed. A common one
+// (more than 12 such terms, a single letter mostly) is looked for key by key instead: it is in so
+// many keys that a list's worth is found at once, where ORing many long term lists would not be.
+// Each way is one branch, the other's limit made 0: a condition alone would not stop SQLite from
+// walking the whole table.
+QString anahtarSatirlari(const QString& tablo, const QStringList& sutunlar, const QString& anahtar,
+                         QVariantList& degerler, int sinir)
 {
+    const QString secim =
+        QStringLiteral("select rowid as aid from ") + tablo + QStringLiteral(" where ");
     const QString filtre = sutunlar.size() == 1
                                ? sutunlar.first()
                                : QLatin1Char('{') + sutunlar.join(u' ') + QLatin1Char('}');
+    const QString limit = QStringLiteral(" limit ") + QString::number(sinir);
     if (anahtar.size() >= trigramEnAz) {
         degerler << icerenIfade(filtre, anahtar);
-        return tablo + QStringLiteral(" MATCH ?");
+        return secim + tablo + QStringLiteral(" MATCH ?") + limit;
     }
-    degerler << anahtar << QString(anahtar + QString::fromUcs4(U"\U0010FFFF", 1));
-    return tablo + QStringLiteral(" MATCH (select coalesce('") + filtre +
+    const QString son = QString(anahtar + QString::fromUcs4(U"\U0010FFFF", 1));
+    const QString terimler = QStringLiteral("from ") + tablo +
+                             QStringLiteral("_terim where term >= ? and term < ? and col in ('") +
+                             sutunlar.join(QStringLiteral("', '")) + QStringLiteral("')");
+    const QString cok = QStringLiteral("(select count(*) from (select distinct term ") + terimler +
+                        QStringLiteral(" limit 13)) > 12");
+    QStringList icinde;
+    for (const QString& c : sutunlar)
+        icinde << QStringLiteral("instr(") + c + QStringLiteral(", ?) > 0");
+    degerler << anahtar << son << anahtar << son;
+    for (qsizetype i = 0; i < sutunlar.size(); ++i)
+        degerler << anahtar;
+    degerler << anahtar << son;
+    const QString n = QString::number(sinir);
+    return QStringLiteral("select aid from (") + secim + tablo +
+           QStringLiteral(" MATCH (select coalesce('") + filtre +
            QStringLiteral(" : (' || group_concat('\"' || replace(term, '\"', '\"\"') || '\"', ' "
                           "OR ') || ')', '") +
-           filtre +
-           QStringLiteral(" : \"' || char(1, 1, 1) || '\"') from (select distinct term "
-                          "from ") +
-           tablo + QStringLiteral("_terim where term >= ? and term < ? and col in ('") +
-           sutunlar.join(QStringLiteral("', '")) + QStringLiteral("') limit 300))");
+           filtre + QStringLiteral(" : \"' || char(1, 1, 1) || '\"') from (select distinct term ") +
+           terimler + QStringLiteral(" limit 13)) limit (case when ") + cok +
+           QStringLiteral(" then 0 else ") + n +
+           QStringLiteral(" end)) union all select aid from (") + secim +
+           icinde.join(QStringLiteral(" or ")) + QStringLiteral(" limit (case when ") + cok +
+           QStringLiteral(" then ") + n + QStringLiteral(" else 0 end))");
 }
 } // namespace
 
@@ -179,10 +199,10 @@ AramaSorgusu HizliSatis::cariAramaSorgusu(const QString& arama)
     s.sql = QStringLiteral("select cariadi from cari where id>0 and tip in (select id from caritip "
                            "where adi ='ALICI') ");
     if (!arama.isEmpty())
-        s.sql += QStringLiteral("and id in (select rowid from cari_ara where ") +
-                 anahtarKosulu(QStringLiteral("cari_ara"), {QStringLiteral("adi")},
-                               aramaAnahtari(arama), s.degerler) +
-                 QStringLiteral(") order by cariadi asc");
+        s.sql += QStringLiteral("and id in (select aid from (") +
+                 anahtarSatirlari(QStringLiteral("cari_ara"), {QStringLiteral("adi")},
+                                  aramaAnahtari(arama), s.degerler, -1) +
+                 QStringLiteral(")) order by cariadi asc");
     return s;
 }
 
@@ -212,15 +232,14 @@ AramaSorgusu HizliSatis::urunAramaSorgusu(const QString& metin, bool barkodIle)
     }
     // Turkish letters fold as Turkish: "şeker" finds "ŞEKER", "ılık" finds "ILIK". Barcodes are
     // kept as they are.
-    const QString kosul =
-        barkodIle
-            ? anahtarKosulu(QStringLiteral("stok_ara"), {QStringLiteral("barkod")}, t, s.degerler)
-            : anahtarKosulu(QStringLiteral("stok_ara"), {QStringLiteral("adi")}, aramaAnahtari(t),
-                            s.degerler);
+    const QString satirlar =
+        barkodIle ? anahtarSatirlari(QStringLiteral("stok_ara"), {QStringLiteral("barkod")}, t,
+                                     s.degerler, 100)
+                  : anahtarSatirlari(QStringLiteral("stok_ara"), {QStringLiteral("adi")},
+                                     aramaAnahtari(t), s.degerler, 100);
     // The index leads: the products are read by the keys found, never the other way round.
-    s.sql = QStringLiteral("SELECT stok.* FROM stok_ara CROSS JOIN stok ON stok.id = "
-                           "stok_ara.rowid WHERE ") +
-            kosul + QStringLiteral(" LIMIT 100");
+    s.sql = QStringLiteral("SELECT stok.* FROM (") + satirlar +
+            QStringLiteral(") a CROSS JOIN stok ON stok.id = a.aid LIMIT 100");
     return s;
 }
 
@@ -242,12 +261,12 @@ AramaSorgusu HizliSatis::urunSeciciSorgusu(const QString& metin)
         s.sql = alanlar + QStringLiteral("stok") + sinir;
         return s;
     }
-    s.sql = alanlar +
-            QStringLiteral("stok_ara cross join stok on stok.id = stok_ara.rowid where ") +
-            anahtarKosulu(QStringLiteral("stok_ara"),
-                          {QStringLiteral("adi"), QStringLiteral("kod"), QStringLiteral("barkod")},
-                          t, s.degerler) +
-            sinir;
+    s.sql =
+        alanlar + QLatin1Char('(') +
+        anahtarSatirlari(QStringLiteral("stok_ara"),
+                         {QStringLiteral("adi"), QStringLiteral("kod"), QStringLiteral("barkod")},
+                         t, s.degerler, 5000) +
+        QStringLiteral(") a cross join stok on stok.id = a.aid") + sinir;
     return s;
 }
 

@@ -92,6 +92,25 @@ private slots:
         QCOMPARE(HizliSatis::cariListesi(yazilan), bulunur ? QStringList{ad} : QStringList{});
     }
 
+    // A letter with more index terms than the OR takes is looked for key by key; every product
+    // that has it is found either way.
+    void yayginHarf()
+    {
+        for (int i = 0; i < 45; ++i)
+            stokEkle(QString::number(1000 + i), u"Ürün a"_s + QChar(u'0' + i), 1, 10);
+        stokEkle(u"999"_s, u"Diğer Mal"_s, 1, 10);
+        stokEkle(u"998"_s, u"Şekerli"_s, 1, 10);
+        QSqlQueryModel m;
+        HizliSatis::urunAra(m, u"A"_s, false);
+        QCOMPARE(m.rowCount(), 46);
+        HizliSatis::urunAra(m, u"a5"_s, false);
+        QCOMPARE(adlar(m), QStringList{u"Ürün a5"_s});
+        HizliSatis::urunAra(m, u"ş"_s, false);
+        QCOMPARE(adlar(m), QStringList{u"Şekerli"_s});
+        HizliSatis::urunSeciciAra(m, u"a"_s);
+        QCOMPARE(m.rowCount(), 46);
+    }
+
     // By barcode on Enter, from anywhere in it, also with fewer digits than a trigram.
     void barkod_data()
     {

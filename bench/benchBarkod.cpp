@@ -5,6 +5,7 @@
 // stock on hand of every product and the first rows of the SQL console.
 #include "benchOrtak.h"
 #include "core/etkilesim.h"
+#include "core/kontrolNoktasi.h"
 #include "core/platform.h"
 #include "core/sqlKonsol.h"
 #include "core/stokMevcut.h"
@@ -106,6 +107,8 @@ void BM_barkodOku(benchmark::State& st)
     CevapliPort port;
     Etkilesim::kur(&port);
     calistir(QStringLiteral("delete from tmpsatis where beklemede=0"));
+    // As in the program: checkpoints on their own thread, never inside a scan.
+    auto kontrol = std::make_unique<KontrolNoktasi>();
     HizliSatis h;
     Sureler t;
     int i = 0;
@@ -120,6 +123,7 @@ void BM_barkodOku(benchmark::State& st)
         }
     }
     t.raporla(st);
+    kontrol.reset();
     calistir(QStringLiteral("delete from tmpsatis where beklemede=0"));
     Etkilesim::kur(nullptr);
     myConnKapat();

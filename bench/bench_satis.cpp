@@ -5,6 +5,7 @@
 // its own; median, p90, p99 and max are reported by the clock and by the CPU.
 #include "benchOrtak.h"
 #include "core/etkilesim.h"
+#include "core/kontrolNoktasi.h"
 #include "core/veritabani.h"
 #include "pos/hizliSatis.h"
 #include "pos/satisTamamla.h"
@@ -14,6 +15,7 @@
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 namespace
@@ -68,6 +70,8 @@ void satisTamamla(benchmark::State& st, FisModu mod, bool veresiye)
     }
     CevapliPort port;
     Etkilesim* onceki = Etkilesim::kur(&port);
+    // As in the program: checkpoints on their own thread, never inside a sale.
+    auto kontrol = std::make_unique<KontrolNoktasi>();
     calistir(QStringLiteral("delete from tmpsatis where beklemede=0"));
     // The benchmark's own sales are taken out again afterwards, so the cached database stays
     // the same from run to run.
@@ -104,6 +108,7 @@ void satisTamamla(benchmark::State& st, FisModu mod, bool veresiye)
         t.raporla(st);
     }
 
+    kontrol.reset();
     IslemKoruyucu k;
     for (size_t i = 0; i < std::size(tablolar); ++i)
         calistir(QStringLiteral("delete from ") + QString::fromLatin1(tablolar[i]) +

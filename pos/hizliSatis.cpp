@@ -3,6 +3,7 @@
 #include "core/ayarDosyasi.h"
 #include "core/bicim.h"
 #include "core/etkilesim.h"
+#include "core/gtin.h"
 #include "core/hata.h"
 #include "core/kurulumBilgisi.h"
 #include "core/oturum.h"
@@ -28,19 +29,6 @@ const QString sekizBarkod = QStringLiteral(
     "SELECT * FROM stok WHERE barkod = :pBarkod OR barkod2 = :pBarkod OR barkod3 = :pBarkod OR "
     "barkod4 = :pBarkod OR barkod5 = :pBarkod OR barkod6 = :pBarkod OR barkod7 = :pBarkod OR "
     "barkod8 = :pBarkod");
-
-// Other ways the same code may be stored when it is not found as scanned: without its leading
-// zeros (the scanner adds them, or the card was typed without), and a 12-digit UPC-A as the
-// EAN-13 it is (one leading zero). The exact form is always tried first, by the caller.
-QStringList barkodBicimleri(const QString& t)
-{
-    QStringList l;
-    for (qsizetype i = 0; i + 1 < t.size() && t.at(i) == QLatin1Char('0'); ++i)
-        l << t.mid(i + 1);
-    if (t.size() == 12)
-        l << QLatin1Char('0') + t;
-    return l;
-}
 
 std::optional<QSqlRecord> ilkSatir(QSqlQuery& q)
 {
@@ -411,27 +399,35 @@ void HizliSatis::barkodOku(const QString& stokID, const QString& barkod)
             return;
         }
         urun = barkodlaBul(t);
-        for (const QString& aday : barkodBicimleri(t)) {
+        for (const QString& aday : gtinBicimleri(t)) {
             if (urun)
                 break;
             urun = barkodlaBul(aday);
         }
         if (!urun) {
-            // A label-scale barcode: the product's main barcode, then a non-zero number.
-            QSqlQuery q(myConn());
-            q.prepare(QStringLiteral("select * from stok where barkod = :pBarkod"));
-            q.bindValue(QStringLiteral(":pBarkod"), t.left(7));
-            const std::optional<QSqlRecord> terazi = ilkSatir(q);
-            bool sayiMi = false;
-            const int numara = t.mid(7, 5).toInt(&sayiMi);
-            if (!terazi || !sayiMi || numara == 0 ||
+            // A label-scale barcode: the package was weighed (or priced) at the counter, and
+            // its barcode says how much; the till's own scale has nothing to do with it.
+            const std::optional<TeraziEtiketi> etiket =
+                teraziEtiketiCoz(t, AyarDosyasi::oku().anahtar(fiyatliEtiketAnahtari));
+            std::optional<QSqlRecord> terazi;
+            if (etiket) {
+                QSqlQuery q(myConn());
+                q.prepare(QStringLiteral("select * from stok where barkod = :pBarkod"));
+                q.bindValue(QStringLiteral(":pBarkod"), etiket->onEk);
+                terazi = ilkSatir(q);
+            }
+            if (!terazi ||
                 terazi->value(QStringLiteral("teraziBarkodu")).toString() != QLatin1String("1")) {
                 barkodYok(t);
                 return;
             }
             o.urun = *terazi;
-            if (!gramajAl(o, true))
-                return;
+            if (etiket->fiyatli) {
+                o.p = Para::kurus(etiket->sayi).tl();
+                o.ozelFiyat = true;
+            } else {
+                o.w = etiket->sayi / 1000.0;
+            }
             satiraEkle(o);
             return;
         }
@@ -452,7 +448,7 @@ void HizliSatis::barkodOku(const QString& stokID, const QString& barkod)
     stokUyarisi(o.urun);
 
     if (o.urun.value(QStringLiteral("tartiliUrun")).toInt() == 1) {
-        if (!gramajAl(o, false))
+        if (!gramajAl(o))
             return;
         if (iade)
             o.tartiToplami = o.w * o.p;
@@ -466,27 +462,57 @@ void HizliSatis::barkodOku(const QString& stokID, const QString& barkod)
     satiraEkle(o);
 }
 
-bool HizliSatis::gramajAl(Okuma& o, bool barkodYolu)
+bool HizliSatis::gramajAl(Okuma& o)
 {
-    double w = TerazidenAgirlikAl();
-    if (w <= 0) {
-        w = sayiGir(QStringLiteral("Gramaj Giriniz (Terazi Okumadı)"));
-        if (w <= 0)
-            return false;
-    }
-    if (barkodYolu) {
-        o.w = w / 1000.0;
-        return true;
-    }
+    const QString ad = o.urun.value(QStringLiteral("stokadi")).toString();
     const double carpan = sayi(o.urun, "tartiCarpan");
     if (carpan == 0.0) {
-        hata(QStringLiteral("Hata: ") + o.urun.value(QStringLiteral("stokadi")).toString() +
+        hata(QStringLiteral("Hata: ") + ad +
              QStringLiteral(" için tartı çarpanı 0 olamaz. Stok kartını düzeltiniz."));
         return false;
     }
-    o.tartiToplami = w / carpan * satisFiyati(o.urun);
-    o.w = w / carpan;
+    // The scale gives kilograms: a divisor left from a scale that sent grams would sell a
+    // thousandth of the weight.
+    if (!tartiCarpaniUygun(carpan)) {
+        hata(QStringLiteral("Hata: ") + ad + QStringLiteral(": ") + tartiCarpaniUyarisi(carpan) +
+             QStringLiteral(" Stok kartını düzeltiniz."));
+        return false;
+    }
+    const TeraziOkumasi okuma = teraziOku();
+    double kg = okuma.kg;
+    if (kg <= 0) {
+        if (okuma.red)
+            bilgiMesaji(terazi::durumMesaji(*okuma.red));
+        const double gram = sayiGir(QStringLiteral("Gramaj Giriniz (Terazi Okumadı)"));
+        if (gram <= 0)
+            return false;
+        kg = gram / 1000.0;
+    }
+    o.tartiToplami = kg / carpan * satisFiyati(o.urun);
+    o.w = kg / carpan;
     return true;
+}
+
+std::optional<TeraziEtiketi> teraziEtiketiCoz(const QString& kod, const QString& fiyatliOnEkler)
+{
+    // 12 digits (the check digit not sent) or a whole EAN-13 with a right check digit.
+    const bool rakamli = std::all_of(kod.cbegin(), kod.cend(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    if (!rakamli || (kod.size() != 12 && kod.size() != 13) ||
+        (kod.size() == 13 && !gtinGecerli(kod)))
+        return std::nullopt;
+    TeraziEtiketi e;
+    e.onEk = kod.left(7);
+    e.sayi = kod.mid(7, 5).toInt();
+    if (e.sayi == 0)
+        return std::nullopt;
+    for (const QString& parca : fiyatliOnEkler.split(QLatin1Char(','))) {
+        const QString onEk = parca.trimmed();
+        if (!onEk.isEmpty() && kod.startsWith(onEk))
+            e.fiyatli = true;
+    }
+    return e;
 }
 
 void HizliSatis::stokUyarisi(const QSqlRecord& urun)

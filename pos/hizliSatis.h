@@ -17,6 +17,20 @@ class QSqlQueryModel;
 // weighed goods, label-scale barcodes, free prices, returns, the stock warning and the totals.
 // The basket lives in tmpsatis (beklemede = 0) so that it survives a crash of the program.
 
+// A label-scale barcode: the first 7 digits are the product's main barcode (in Turkey "28" and
+// a 5-digit product number), the next 5 the grams of the package or, on price-printing labels,
+// its price in kuruş, then the check digit.
+struct TeraziEtiketi {
+    QString onEk;
+    int sayi = 0;         // grams, or kuruş when fiyatli
+    bool fiyatli = false; // the 5 digits are the price
+};
+// The label-scale reading of a code; none when it cannot be one (length, check digit, a zero
+// weight). fiyatliOnEkler: the setting below, a comma-separated list of code beginnings whose
+// labels carry the price: a national prefix ("29") or a product's main barcode ("2800123").
+std::optional<TeraziEtiketi> teraziEtiketiCoz(const QString& kod, const QString& fiyatliOnEkler);
+inline const QString fiyatliEtiketAnahtari = QStringLiteral("TeraziBarkoduFiyatli");
+
 struct SepetToplami {
     double toplam = 0.0; // sum of the open basket's lines
     double kartli = 0.0; // what the customer pays by card: total plus the card surcharge
@@ -104,7 +118,7 @@ private:
         double tartiToplami = 0.0;
     };
     std::optional<QSqlRecord> barkodlaBul(const QString& barkod);
-    bool gramajAl(Okuma& o, bool barkodYolu);
+    bool gramajAl(Okuma& o);
     void barkodYok(const QString& t);
     // The price pool's step for an unknown barcode: true when it answered (sold or cancelled).
     bool havuzdanEkle(const QString& t);

@@ -1,12 +1,15 @@
 #include "pos/terazi.h"
 
 #include "core/ayarDosyasi.h"
+#include "core/bicim.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSerialPort>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -112,58 +115,103 @@ QByteArray kirp(const QByteArray& metin)
 
 } // namespace terazi
 
-double terazidenAgirlikAl(const QString& portAdi)
+TeraziOkumasi teraziOku(const QString& portAdi, terazi::Model model)
 {
+    using namespace terazi;
+    TeraziOkumasi sonuc;
     const QString ad = portAdi.trimmed();
     if (ad.isEmpty())
-        return 0.0;
+        return sonuc;
 
     QSerialPort port;
-    if (!terazi::portAc(port, ad))
-        return 0.0;
+    if (!portAc(port, ad))
+        return sonuc;
 
-    terazi::bekle(terazi::acilisBeklemesi);
-    QByteArray veri = terazi::oku(port);
-    bool tamam = saglam(port);
-
-    // Nothing (or a lone character) came by itself: a scale that waits to be asked.
-    if (tamam && terazi::kirp(veri).size() < 2) {
-        port.clearError();
-        terazi::istekGonder(port);
-        tamam = saglam(port);
-        terazi::bekle(terazi::istekBeklemesi);
-        port.clearError();
-        veri = terazi::oku(port);
-        tamam = tamam && saglam(port);
+    // Listening first: a scale that streams is read without being asked.
+    const QDeadlineTimer dinleme(acilisBeklemesi + okumaSuresi);
+    const QDeadlineTimer son(acilisBeklemesi + okumaSuresi + istekBeklemesi + okumaSuresi);
+    const QByteArray soru = istek(model);
+    QByteArray tampon;
+    bool basiBelli = false; // joined a stream mid-way until the first line end
+    std::optional<Olcum> olcum;
+    bool soruldu = false;
+    QDeadlineTimer tekrarSor;
+    QElapsedTimer sessizlik;
+    auto al = [&](const std::optional<Olcum>& o) {
+        // A status that says nothing wrong does not undo the weight just read.
+        if (o && !(o->durum == Durum::Bilgi && olcum && olcum->durum == Durum::Tamam))
+            olcum = o;
+    };
+    while (!son.hasExpired()) {
+        if (port.bytesAvailable() > 0 ||
+            port.waitForReadyRead(int(std::clamp<qint64>(son.remainingTime(), 1, 50)))) {
+            tampon += port.readAll();
+            sessizlik.start();
+            const Tarama t = tara(tampon, model, basiBelli);
+            if (t.tuketilen > 0)
+                basiBelli = true;
+            tampon.remove(0, t.tuketilen);
+            al(t.son);
+        } else if (!saglam(port)) {
+            break;
+        } else if (soruldu && basiBelli && !tampon.isEmpty() && sessizlik.elapsed() >= 100) {
+            // An answer without a line end is over when the line has gone quiet.
+            al(cerceveCoz(tampon, model));
+            tampon.clear();
+        }
+        if (olcum && olcum->durum == Durum::Tamam)
+            break;
+        if (soru.isEmpty() || !dinleme.hasExpired())
+            continue;
+        // Silent so far: ask once. Asked and not stable yet: ask again now and then.
+        if ((!soruldu && !olcum) || (soruldu && olcum && tekrarSor.hasExpired())) {
+            port.clear(QSerialPort::AllDirections);
+            port.clearError();
+            port.write(soru);
+            port.waitForBytesWritten(100);
+            tampon.clear();
+            basiBelli = true; // what comes now is the answer, from its start
+            soruldu = true;
+            tekrarSor.setRemainingTime(yenidenSorma);
+        }
     }
     port.close();
-    return tamam ? teraziMetniniCoz(veri) : 0.0;
+    if (!olcum)
+        return sonuc;
+    sonuc.aile = olcum->aile;
+    if (olcum->durum == Durum::Tamam && olcum->kg > 0)
+        sonuc.kg = olcum->kg;
+    else if (olcum->durum != Durum::Tamam)
+        sonuc.red = olcum->durum;
+    return sonuc;
+}
+
+TeraziOkumasi teraziOku()
+{
+    const AyarDosyasi a = AyarDosyasi::oku();
+    return teraziOku(a.teraziPortu(), terazi::modelOku(a.teraziModeli()));
 }
 
 double TerazidenAgirlikAl()
 {
-    return terazidenAgirlikAl(AyarDosyasi::oku().teraziPortu());
+    return teraziOku().kg;
 }
 
-double teraziMetniniCoz(const QByteArray& ham)
+double terazidenAgirlikAl(const QString& portAdi)
 {
-    QByteArray sayi;
-    bool basladi = false;
-    for (const char c : ham) {
-        const bool rakam = c >= '0' && c <= '9';
-        if (!basladi && !rakam)
-            continue;
-        basladi = true;
-        if (rakam || c == '.')
-            sayi += c;
-        else if (c == ',')
-            sayi += '.';
-        else if (c != '\n' && c != '\r' && c != ' ')
-            break;
-    }
-    bool tamam = false;
-    const double d = sayi.toDouble(&tamam);
-    return tamam ? d : 0.0;
+    return teraziOku(portAdi).kg;
+}
+
+bool tartiCarpaniUygun(double carpan)
+{
+    return carpan >= 0.001 && carpan <= 30.0;
+}
+
+QString tartiCarpaniUyarisi(double carpan)
+{
+    return QStringLiteral("Tartı çarpanı ") + sayiBicim(carpan) +
+           QStringLiteral(" teraziye uymuyor: terazi ağırlığı kilogram olarak verir, kilogram "
+                          "fiyatı için çarpan 1 olmalıdır.");
 }
 
 std::optional<double> tartiMetniniKabulEt(const QString& metin)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "pos/teraziProtokol.h"
+
 class QSerialPort;
 
 // Reading the weighing scale on its serial port, and the numbers typed in its place.
@@ -14,16 +16,34 @@ class QSerialPort;
 // name, such as a full device path, is used as it is.
 QString seriPortAygiti(const QString& ad, const QString& aygitKlasoru = QStringLiteral("/dev"));
 
-// The weight on the scale named on line 3 of ayarlar.txt, in the scale's own unit; 0 when no
-// scale is set or nothing usable came. Blocks for at most about 1.5 s and never asks anything.
+// One reading of the scale: a stable weight in kilograms, or why there is none.
+struct TeraziOkumasi {
+    double kg = 0.0; // above 0 only for a stable weight
+    // What the scale said instead of a weight (unstable to the end, overload, below zero, a fault,
+    // a status without weight); none when nothing readable came at all.
+    std::optional<terazi::Durum> red;
+    terazi::Aile aile = terazi::Aile::Yok; // the family its frames were read as
+};
+
+// Reads the scale of line 3 of ayarlar.txt by the model of line 4. Whole frames only: bytes are
+// collected until a frame is complete, and the newest complete frame counts. A scale that sends
+// nothing by itself within the first 600 ms is asked (the model's request, "$" when Otomatik);
+// an unstable answer is asked again until about 1.4 s have gone. Never asks the cashier anything.
+TeraziOkumasi teraziOku();
+// The same on a given port (a "COMn" name or a device path); an empty name gives nothing at once.
+TeraziOkumasi teraziOku(const QString& portAdi, terazi::Model model = terazi::Model::Otomatik);
+
+// The stable weight in kilograms, 0 when none (no scale, no answer, or a refusal).
 double TerazidenAgirlikAl();
-// The same on a given port (a "COMn" name or a device path); an empty name gives 0 at once.
 double terazidenAgirlikAl(const QString& portAdi);
 
-// The number in what the scale sent: everything before the first digit is skipped; from it on
-// digits, "." and "," are taken, line ends and blanks skipped, and any other character ends
-// the number. "." and "," are both the decimal point. 0 when that is not a number.
-double teraziMetniniCoz(const QByteArray& ham);
+// The divisor of a product sold by weight turns the scale's kilograms into the product's selling
+// unit: 1 for a price per kilogram (no divisor needed), 0.001 per gram, 0.5 per half kilo. One
+// that cannot fit a shop scale's kilograms (above 30, such as the 1000 of scales that sent
+// grams, or below a gram) is refused at the till and warned about on the stock card.
+bool tartiCarpaniUygun(double carpan);
+// Why the divisor does not fit, for the cashier and the stock card.
+QString tartiCarpaniUyarisi(double carpan);
 
 // What the numeric dialog accepts: the trimmed text as a number, "." or "," as the decimal
 // point. A number other than 0 is accepted, and 0 only when typed as exactly "0".
@@ -36,6 +56,7 @@ inline constexpr int okumaBoyu = 50;    // characters per read
 inline constexpr int okumaSuresi = 500; // ms for one whole read
 inline constexpr int acilisBeklemesi = 100;
 inline constexpr int istekBeklemesi = 300;
+inline constexpr int yenidenSorma = 200; // an unstable answer is asked again after this
 
 // Opens the port at 9600 8N1, no flow control, DTR and RTS off, with nothing received yet.
 bool portAc(QSerialPort& port, const QString& ad);

@@ -1,5 +1,7 @@
 #include "reports/raporBarkod.h"
 
+#include "core/gtin.h"
+
 #include <memory>
 #include <zint.h>
 
@@ -9,17 +11,6 @@ struct ZintSilici {
     void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
 };
 using Sembol = std::unique_ptr<zint_symbol, ZintSilici>;
-
-int eanKontrolBasamagi(const QString& govde)
-{
-    // Weights 3,1,3,... from the rightmost digit of the body.
-    int toplam = 0;
-    for (int i = 0; i < govde.size(); ++i) {
-        const int d = govde.at(govde.size() - 1 - i).digitValue();
-        toplam += (i % 2 == 0) ? 3 * d : d;
-    }
-    return (10 - toplam % 10) % 10;
-}
 
 Sembol kodla(int symbology, const QByteArray& veri, bool yazi, float yukseklik, QString* hata)
 {
@@ -54,7 +45,7 @@ bool eanGecerli(const QString& veri, int uzunluk)
             return false;
     if (veri.size() == uzunluk - 1)
         return true;
-    return eanKontrolBasamagi(veri.left(uzunluk - 1)) == veri.back().digitValue();
+    return gtinKontrolBasamagi(veri.left(uzunluk - 1)) == veri.back().digitValue();
 }
 
 BarkodCizimi barkodOlustur(const QString& tur, const QString& veri, double genislikMm,

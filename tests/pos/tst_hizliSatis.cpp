@@ -11,15 +11,21 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -88,6 +94,13 @@ QList<Satir> sepet()
     return l;
 }
 
+void etiketUrunleri()
+{
+    urunEkle({"2800123", "PEYNIR", "Beyaz Peynir", 200.0, 0, 0, 0, 1});
+    urunEkle({"2900456", "ZEYTIN", "Zeytin", 120.0, 0, 0, 0, 1});
+    urunEkle({"2800999", "ETIKETSIZ", "Terazi Barkodu Değil", 50.0});
+}
+
 int ilkSatirId()
 {
     return TestKurulumu::deger(QStringLiteral("select min(id) from tmpsatis where beklemede=0"))
@@ -109,7 +122,7 @@ private slots:
         sut = urunEkle({"8690000000017", "SUT", "Süt 1 L", 32.5, 30.0});
         urunEkle({"8690000000024", "EKM", "Ekmek", 10.0, 0, 0, 0, 0, 0, 0, "1111"});
         urunEkle({"2700001", "DANA", "Dana Kıyma", 550.0, 0, 0, 0, 1});
-        urunEkle({"8690000000031", "DOM", "Domates", 40.0, 0, 1, 1000});
+        urunEkle({"8690000000031", "DOM", "Domates", 40.0, 0, 1, 1});
         urunEkle({"8690000000048", "SIFIR", "Çarpansız", 40.0, 0, 1, 0});
         urunEkle({"8690000000055", "SERBEST", "Kuruyemiş", 0.0, 0, 0, 0, 0, 1});
         kritik = urunEkle({"8690000000062", "KRT", "Çay 1 kg", 250.0, 0, 0, 0, 0, 0, 5});
@@ -129,7 +142,7 @@ private slots:
         QTest::newRow("ana barkod") << QStringLiteral("8690000000017") << QStringLiteral("SUT");
         QTest::newRow("ikinci barkod") << QStringLiteral("1111") << QStringLiteral("EKM");
         QTest::newRow("önünde sıfırlar")
-            << QStringLiteral("0008690000000017") << QStringLiteral("SUT");
+            << QStringLiteral("0000012345678905") << QStringLiteral("SIFIRLI");
         QTest::newRow("sıfırla saklanan, aynen")
             << QStringLiteral("0012345678905") << QStringLiteral("SIFIRLI");
         QTest::newRow("UPC, EAN-13 olarak okundu")
@@ -137,14 +150,30 @@ private slots:
         QTest::newRow("UPC, aynen") << QStringLiteral("012345678912") << QStringLiteral("UPC");
         QTest::newRow("EAN-13 saklanan, UPC okundu")
             << QStringLiteral("012345678905") << QStringLiteral("SIFIRLI");
+        QTest::newRow("kısa kod, aynen") << QStringLiteral("17") << QStringLiteral("KISA");
+        // Zeros are dropped only between two valid GTINs of one item: a short shop code is no
+        // GTIN, and a wrong check digit makes the scan no GTIN either.
+        QTest::newRow("EAN-8 sıfırları kısa kod değil") << QStringLiteral("00000017") << QString();
+        QTest::newRow("EAN-13 sıfırları kısa kod değil")
+            << QStringLiteral("0000000000017") << QString();
+        QTest::newRow("sıfırlı, yanlış kontrol hanesi")
+            << QStringLiteral("0000012345678906") << QString();
+        QTest::newRow("sıfırlar, saklanan GTIN değil")
+            << QStringLiteral("0008690000000017") << QString();
     }
     void barkodlaBulma()
     {
         QFETCH(QString, okutulan);
         QFETCH(QString, kod);
+        urunEkle({"17", "KISA", "Kısa Kodlu", 5.0});
         SenaryoEtkilesim s;
         HizliSatis h;
         QCOMPARE(h.barkodKutusuEnter(okutulan), QString());
+        if (kod.isEmpty()) {
+            QVERIFY(sepet().isEmpty());
+            QCOMPARE(s.metinler(), QStringList{QStringLiteral("Barkod Kayıtlı Değil")});
+            return;
+        }
         QCOMPARE(sepet().size(), 1);
         QCOMPARE(sepet()[0].kod, kod);
         QVERIFY(s.kayitlar.isEmpty());
@@ -258,29 +287,95 @@ private slots:
                  bulunur ? QStringList() : QStringList{QStringLiteral("Barkod Kayıtlı Değil")});
     }
 
-    // A label-scale barcode: the weight comes from the scale, else typed in grams.
+    // Label-scale barcodes carry the package's grams (or its price) in digits 8-12: the till
+    // sells that, and neither reads its own scale nor asks for grams.
+    void teraziBarkodu_data()
+    {
+        QTest::addColumn<QString>("fiyatliAyar"); // TeraziBarkoduFiyatli
+        QTest::addColumn<QString>("barkod");
+        QTest::addColumn<QString>("kod"); // empty: unknown barcode
+        QTest::addColumn<double>("adet");
+        QTest::addColumn<double>("toplam");
+        QTest::newRow("28, gram") << QString() << "2800123007508"
+                                  << "PEYNIR" << 0.75 << 150.0;
+        QTest::newRow("27, gram") << QString() << "2700001001508"
+                                  << "DANA" << 0.15 << 82.5;
+        QTest::newRow("kontrol hanesiz 12 hane") << QString() << "280012300750"
+                                                 << "PEYNIR" << 0.75 << 150.0;
+        QTest::newRow("29 fiyatlı önek") << "29"
+                                         << "2900456045007"
+                                         << "ZEYTIN" << 1.0 << 45.0;
+        QTest::newRow("ürüne göre fiyatlı") << "2800123, 2900456"
+                                            << "2800123007508"
+                                            << "PEYNIR" << 1.0 << 7.5;
+        QTest::newRow("başka ürün fiyatlı, bu gram") << "2900456"
+                                                     << "2800123007508"
+                                                     << "PEYNIR" << 0.75 << 150.0;
+        QTest::newRow("yanlış kontrol hanesi")
+            << QString() << "2800123007509" << QString() << 0.0 << 0.0;
+        QTest::newRow("sıfır ağırlık") << QString() << "2800123000004" << QString() << 0.0 << 0.0;
+        QTest::newRow("terazi barkodu işaretsiz")
+            << QString() << "2800999007503" << QString() << 0.0 << 0.0;
+        QTest::newRow("kısa") << QString() << "28001230075" << QString() << 0.0 << 0.0;
+    }
     void teraziBarkodu()
     {
-        SenaryoEtkilesim s;
+        QFETCH(QString, fiyatliAyar);
+        QFETCH(QString, barkod);
+        QFETCH(QString, kod);
+        QFETCH(double, adet);
+        QFETCH(double, toplam);
+        etiketUrunleri();
+        if (!fiyatliAyar.isEmpty()) {
+            AyarDosyasi a = AyarDosyasi::oku();
+            a.anahtarAyarla(fiyatliEtiketAnahtari, fiyatliAyar);
+            QVERIFY(a.kaydet());
+        }
+        // A scale on the port would be read for nothing: there is none, and no grams are asked.
+        SikiSenaryo s;
         HizliSatis h;
-        s.sayilar << 750 << 250;
-        h.barkodKutusuEnter(QStringLiteral("2700001001509"));
-        QCOMPARE(s.sayiBasliklari, QStringList{QStringLiteral("Gramaj Giriniz (Terazi Okumadı)")});
+        h.barkodKutusuEnter(barkod);
+        QVERIFY(s.sayiBasliklari.isEmpty());
+        if (kod.isEmpty()) {
+            QVERIFY(sepet().isEmpty());
+            QCOMPARE(s.metinler(), QStringList{QStringLiteral("Barkod Kayıtlı Değil")});
+            return;
+        }
+        QVERIFY2(s.metinler().isEmpty(), qPrintable(s.metinler().join(u'|')));
         QCOMPARE(sepet().size(), 1);
-        QCOMPARE(sepet()[0].kod, QStringLiteral("DANA"));
-        QCOMPARE(sepet()[0].adet, 0.75);
-        QCOMPARE(sepet()[0].toplam, 412.5);
-        h.barkodKutusuEnter(QStringLiteral("2700001002001"));
-        QCOMPARE(sepet().size(), 1);
-        QCOMPARE(sepet()[0].adet, 1.0);
+        QCOMPARE(sepet()[0].kod, kod);
+        QCOMPARE(sepet()[0].adet, adet);
+        QCOMPARE(sepet()[0].toplam, toplam);
+    }
 
-        // 00000 after the prefix is no weighed barcode: it is unknown.
-        h.barkodKutusuEnter(QStringLiteral("2700001000009"));
-        QCOMPARE(s.metinler(), QStringList{QStringLiteral("Barkod Kayıtlı Değil")});
-        QCOMPARE(s.tonlar.last(), qMakePair(2500, 2000));
-        // A cancelled weight adds nothing.
-        h.barkodKutusuEnter(QStringLiteral("2700001001509"));
-        QCOMPARE(sepet()[0].adet, 1.0);
+    // With 1,2 kg on the till's scale, a 750 g package still sells 750 g.
+    void teraziBarkoduTeraziyiOkumaz()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
+            QSKIP("socat yok: scripts/setup kurar");
+        QTemporaryDir d;
+        QProcess socat;
+        const QString yerel = d.filePath(QStringLiteral("terazi")),
+                      uzak = d.filePath(QStringLiteral("uzak"));
+        socat.start(QStringLiteral("socat"), {QStringLiteral("pty,raw,echo=0,link=") + yerel,
+                                              QStringLiteral("pty,raw,echo=0,link=") + uzak});
+        QVERIFY(socat.waitForStarted());
+        QTRY_VERIFY(QFileInfo::exists(yerel) && QFileInfo::exists(uzak));
+        QFile u(uzak);
+        QVERIFY(u.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+        u.write("ST,GS,+001.200kg\r\n");
+        AyarDosyasi a;
+        a.satirlar = QStringList{u"1000000"_s, u"3"_s, u"deneme"_s, yerel, u"Otomatik"_s};
+        QVERIFY(a.kaydet());
+        etiketUrunleri();
+        SikiSenaryo s;
+        HizliSatis h;
+        h.barkodKutusuEnter(QStringLiteral("2800123007508"));
+        QCOMPARE(sepet().size(), 1);
+        QCOMPARE(sepet()[0].adet, 0.75);
+        QCOMPARE(sepet()[0].toplam, 150.0);
+        socat.kill();
+        socat.waitForFinished();
     }
 
     void tartiliUrun()
@@ -293,12 +388,18 @@ private slots:
         QCOMPARE(sepet()[0].adet, 0.75);
         QCOMPARE(sepet()[0].toplam, 30.0);
 
-        // A divisor of 0 is reported and nothing is added.
-        s.sayilar << 750;
+        // A divisor of 0, or one left from a scale that sent grams (the scale gives kilograms:
+        // 1000 would sell a thousandth), is reported and nothing is added.
+        urunEkle({"8690000000079", "GRAM", "Eski Gram Ayarı", 40.0, 0, 1, 1000});
         h.barkodKutusuEnter(QStringLiteral("8690000000048"));
+        h.barkodKutusuEnter(QStringLiteral("8690000000079"));
         QCOMPARE(sepet().size(), 1);
-        QCOMPARE(s.kayitlar.size(), 1);
+        QCOMPARE(s.kayitlar.size(), 2);
         QVERIFY(s.kayitlar[0].metin.startsWith(QStringLiteral("Hata: Çarpansız")));
+        QCOMPARE(s.kayitlar[1].metin,
+                 QStringLiteral("Hata: Eski Gram Ayarı: Tartı çarpanı 1000 teraziye uymuyor: "
+                                "terazi ağırlığı kilogram olarak verir, kilogram fiyatı için "
+                                "çarpan 1 olmalıdır. Stok kartını düzeltiniz."));
     }
 
     void stokUyarisi()

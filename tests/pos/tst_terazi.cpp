@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <fcntl.h>
 #include <poll.h>
@@ -54,17 +55,18 @@ private:
     QProcess socat;
 };
 
-// The scale on the far end, on its own thread: it streams its text every 20 ms, answers every
-// "$" with it, or stays silent; everything the till sends is kept. `eski` is sent at once, as
+// The scale on the far end, on its own thread: it streams its text every 20 ms, trickles it one
+// byte a millisecond without end (9600 baud), answers every request byte with it, or stays
+// silent; everything the till sends is kept. `eski` is sent at once, as
 // what a scale said before anybody listened.
 class SahteTerazi
 {
 public:
-    enum Tur { Akan, Soran, Sessiz };
+    enum Tur { Akan, Damla, Soran, Sessiz };
 
     SahteTerazi(const QString& yol, Tur tur, const QByteArray& metin,
-                const QByteArray& eski = QByteArray())
-        : tur(tur), metin(metin)
+                const QByteArray& eski = QByteArray(), char soru = '$')
+        : tur(tur), metin(metin), soru(soru)
     {
         fd = ::open(QFile::encodeName(yol).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
         if (fd < 0)
@@ -95,7 +97,11 @@ private:
         auto sonYazma = std::chrono::steady_clock::now() - std::chrono::seconds(1);
         while (!dur) {
             pollfd p{fd, POLLIN, 0};
-            ::poll(&p, 1, 5);
+            ::poll(&p, 1, tur == Damla ? 1 : 5);
+            if (tur == Damla) {
+                [[maybe_unused]] auto n = ::write(fd, metin.constData() + damla, 1);
+                damla = (damla + 1) % metin.size();
+            }
             if (p.revents & POLLIN) {
                 char tampon[256];
                 const ssize_t n = ::read(fd, tampon, sizeof tampon);
@@ -106,7 +112,7 @@ private:
                         gelen_ += parca;
                     }
                     if (tur == Soran)
-                        for (qsizetype i = 0; i < parca.count('$'); ++i)
+                        for (qsizetype i = 0; i < parca.count(soru); ++i)
                             yaz();
                 }
             } else if (p.revents & (POLLHUP | POLLERR)) {
@@ -122,12 +128,33 @@ private:
 
     const Tur tur;
     const QByteArray metin;
+    const char soru;
+    qsizetype damla = 0;
     int fd = -1;
     std::atomic<bool> dur{false};
     std::thread is;
     mutable QMutex kilit;
     QByteArray gelen_;
 };
+
+// A 22-byte CAS frame: header, device id and lamp bytes, 8-byte weight, unit, CR LF.
+QByteArray cas22(const char* baslik, const char* agirlik, const char* birim, char id = '1',
+                 char lamba = '\xC0')
+{
+    QByteArray b = QByteArray(baslik) + ",GS," + id + lamba + ',' + agirlik + birim + "\r\n";
+    Q_ASSERT(b.size() == 22);
+    return b;
+}
+
+// A 7E1 line read as 8 data bits: the even parity lands in the top bit.
+QByteArray parite(const QByteArray& b)
+{
+    QByteArray p = b;
+    for (char& c : p)
+        if (std::popcount(static_cast<unsigned char>(c)) % 2)
+            c = char(c | 0x80);
+    return p;
+}
 
 void ayarlarYaz(const QStringList& satirlar)
 {
@@ -157,28 +184,158 @@ private slots:
     }
     void cleanup() { QFile::remove(AyarDosyasi::yol()); }
 
-    void teraziMetniniCoz_test_data()
+    // Real frames of each family, whole, split, between noise. durum -1: no frame at all.
+    void cerceveler_data()
     {
-        QTest::addColumn<QByteArray>("ham");
-        QTest::addColumn<double>("beklenen");
-        QTest::newRow("akan terazi") << QByteArray("  0.750kg\r\n") << 0.75;
-        QTest::newRow("istek cevabı") << QByteArray("ST,GS,+00125.5 g") << 125.5;
-        QTest::newRow("arada boşluk") << QByteArray("1 234") << 1234.0;
-        QTest::newRow("arada satır sonu") << QByteArray("12\r\n34kg") << 1234.0;
-        QTest::newRow("virgül") << QByteArray("12,5") << 12.5;
-        QTest::newRow("boş") << QByteArray() << 0.0;
-        QTest::newRow("rakamsız") << QByteArray("abc") << 0.0;
-        QTest::newRow("işaret atlanır") << QByteArray("-5") << 5.0;
-        QTest::newRow("harf bitirir") << QByteArray("7a8") << 7.0;
-        QTest::newRow("sekme bitirir") << QByteArray("7\t8") << 7.0;
-        // The points of two weights run together and no longer make a number.
-        QTest::newRow("iki ayraç") << QByteArray("1.5\r\n2.5") << 0.0;
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("basiBelli");
+        QTest::addColumn<QByteArray>("bayt");
+        QTest::addColumn<int>("durum");
+        QTest::addColumn<double>("kg");
+        const int tamam = int(terazi::Durum::Tamam), dengesiz = int(terazi::Durum::Dengesiz),
+                  asiri = int(terazi::Durum::AsiriYuk), eksi = int(terazi::Durum::Eksi),
+                  hata = int(terazi::Durum::Hata), bilgi = int(terazi::Durum::Bilgi), yok = -1;
+        auto satir = [](const char* ad, const char* model, bool basiBelli, const QByteArray& b,
+                        int durum, double kg = 0.0) {
+            QTest::newRow(ad) << QString::fromUtf8(model) << basiBelli << b << durum << kg;
+        };
+        // CAS 22 bytes: ST|US|OL , GS|NT , id lamp , 8-byte weight, blank, unit, CR LF.
+        satir("cas22 kararlı", "Cas Sürekli", true, cas22("ST", "0004.876", " kg"), tamam, 4.876);
+        satir("cas22 cihaz no ağırlık değil", "Otomatik", true, cas22("ST", "   0.000", " kg", '1'),
+              tamam, 0.0);
+        // A lamp byte whose low bits are a line feed does not end the frame.
+        satir("cas22 lamba baytı LF gibi", "Otomatik", true,
+              cas22("ST", "0004.876", " kg", '1', '\x8A'), tamam, 4.876);
+        satir("cas22 dengesiz", "Cas Sürekli", true, cas22("US", "0004.876", " kg"), dengesiz);
+        satir("cas22 aşırı yük", "Cas Sürekli", true, cas22("OL", "--------", " kg"), asiri);
+        satir("cas22 eksi", "Otomatik", true, cas22("ST", "-000.500", " kg"), eksi);
+        satir("cas22 gram", "Cas $", true, cas22("ST", "000750.0", "  g"), tamam, 0.75);
+        satir("cas kısa yazım: id ve virgül", "Otomatik", true, "ST,GS,1,+004.876 kg\r\n", tamam,
+              4.876);
+        satir("cas18 net", "Cas Sürekli", true, "ST,NT,+000.750kg\r\n", tamam, 0.75);
+        satir("cas18 libre", "Otomatik", true, "ST,GS,+002.000lb\r\n", tamam, 0.907185);
+        satir("cas10", "Cas Sürekli", true, "0004.876\r\n", tamam, 4.876);
+        satir("cas istek cevabı", "Cas $", true, "ST,GS,+00125.5 g\r\n", tamam, 0.1255);
+        // Mettler Toledo 8217: STX weight CR, or STX ? status CR.
+        satir("8217 kg", "Mettler Toledo 8217", true,
+              "\x02"
+              "04.876\r",
+              tamam, 4.876);
+        satir("8217 net", "Mettler Toledo 8217", true,
+              "\x02"
+              "04.876N\r",
+              tamam, 4.876);
+        satir("8217 libre", "Mettler Toledo 8217", true,
+              "\x02"
+              "010.50\r",
+              tamam, 4.76272);
+        satir("8217 7E1 paritesiyle", "Otomatik", true,
+              parite("\x02"
+                     "04.876\r"),
+              tamam, 4.876);
+        satir("8217 hareket", "Mettler Toledo 8217", true, "\x02?A\r", dengesiz);
+        satir("8217 aşırı", "Mettler Toledo 8217", true, "\x02?B\r", asiri);
+        satir("8217 sıfır altı", "Otomatik", true, "\x02?D\r", eksi);
+        satir("8217 sıfır aralığı dışı", "Otomatik", true, "\x02?H\r", hata);
+        satir("8217 yalnız durum", "Mettler Toledo 8217", true, "\x02?@\r", bilgi);
+        // MT-SICS (also OHAUS after its switch command).
+        satir("sics kararlı", "MT-SICS / OHAUS", true, "S S      4.876 kg\r\n", tamam, 4.876);
+        satir("sics gram", "Otomatik", true, "S S      750.0 g\r\n", tamam, 0.75);
+        satir("sics ons", "MT-SICS / OHAUS", true, "S S      16.00 oz\r\n", tamam, 0.453592);
+        satir("sics dinamik", "MT-SICS / OHAUS", true, "S D      4.876 kg\r\n", dengesiz);
+        satir("sics yapılamaz", "MT-SICS / OHAUS", true, "S I\r\n", hata);
+        satir("sics aşırı", "Otomatik", true, "S +\r\n", asiri);
+        satir("sics eksik", "Otomatik", true, "S -\r\n", eksi);
+        satir("sics eksi kararlı", "Otomatik", true, "S S     -0.500 kg\r\n", eksi);
+        // NCI / Weigh-Tronix ECR: weight line, then the status line, ETX.
+        satir("nci ağırlık ve durum", "NCI / Weigh-Tronix ECR", true, "\n04.876KG\r\nS00\r\x03",
+              tamam, 4.876);
+        satir("nci libre ons", "Otomatik", true, "\n1LB 08.0OZ\r\nS00\r\x03", tamam, 0.680389);
+        satir("nci S10 hareket", "Otomatik", true, "\nS10\r\x03", dengesiz);
+        satir("nci aşırı", "NCI / Weigh-Tronix ECR", true, "\n^^^^^^KG\r\nS02\r\x03", asiri);
+        satir("nci kapasite altı", "NCI / Weigh-Tronix ECR", true, "\nS01\r\x03", eksi);
+        satir("nci yalnız durum", "NCI / Weigh-Tronix ECR", true, "\nS00\r\x03", bilgi);
+        // Dialog 06 weight record; NAK when there is nothing to give.
+        satir("dialog06", "Dialog 06", true,
+              "\x02"
+              "02\x1b"
+              "3\x1b"
+              "04876\x1b"
+              "000000\x1b"
+              "000000\x03",
+              tamam, 4.876);
+        satir("dialog06 NAK", "Dialog 06", true, "\x15", dengesiz);
+        // Dibal terminal frame: 9B, weight status, grams, price, amount status, amount, checksum.
+        satir("dibal", "Dibal", true, "9B004876001000000487600\r\n", tamam, 4.876);
+        satir("dibal hata", "Dibal", true, "9B104876001000000487600\r\n", hata);
+        // The continuous line of TEM EGE and most indicators.
+        satir("tem ege", "TEM EGE", true, "ST,GS,+004.876kg\r\n", tamam, 4.876);
+        satir("düz satır", "TEM EGE", true, "  0.750kg\r\n", tamam, 0.75);
+        satir("düz eksi", "Otomatik", true, "-0.500kg\r\n", eksi);
+        // Streams joined mid-way, several frames, noise.
+        satir("ortasından: kuyruk atlanır", "Otomatik", false,
+              "876 kg\r\n" + cas22("ST", "0004.876", " kg"), tamam, 4.876);
+        satir("ortasından: yalnız kuyruk", "Otomatik", false, "6 kg\r\n", yok);
+        satir("STX başı belli eder", "Otomatik", false,
+              "76\x02"
+              "04.876\r",
+              tamam, 4.876);
+        satir("en yenisi geçer", "Otomatik", true,
+              cas22("ST", "0001.000", " kg") + cas22("ST", "0002.000", " kg"), tamam, 2.0);
+        satir("kararlıdan sonra dengesiz", "Otomatik", true,
+              cas22("ST", "0001.000", " kg") + cas22("US", "0002.000", " kg"), dengesiz);
+        satir("arada çöp", "Otomatik", true,
+              cas22("ST", "0004.876", " kg") + QByteArray("\x00\xff#?!\r\n", 7), tamam, 4.876);
+        satir("yarım çerçeve beklenir", "Otomatik", true,
+              cas22("ST", "0004.876", " kg") + "ST,GS,1\xC0,0009", tamam, 4.876);
+        satir("çöp", "Otomatik", true, QByteArray("\x00\xff\xfe abc\r\n", 9), yok);
+        satir("başka modelin çerçevesi", "Cas $", true, "S S      4.876 kg\r\n", yok);
+        satir("birim ağırlık değil", "Otomatik", true, "ST,GS,+000012pcs\r\n", yok);
     }
-    void teraziMetniniCoz_test()
+    void cerceveler()
     {
-        QFETCH(QByteArray, ham);
-        QFETCH(double, beklenen);
-        QCOMPARE(teraziMetniniCoz(ham), beklenen);
+        QFETCH(QString, model);
+        QFETCH(bool, basiBelli);
+        QFETCH(QByteArray, bayt);
+        QFETCH(int, durum);
+        QFETCH(double, kg);
+        const terazi::Model m = terazi::modelOku(model);
+        QCOMPARE(terazi::modelAdi(m), model);
+        const terazi::Tarama t = terazi::tara(bayt, m, basiBelli);
+        QCOMPARE(t.son.has_value(), durum >= 0);
+        if (durum < 0)
+            return;
+        QCOMPARE(int(t.son->durum), durum);
+        QCOMPARE(t.son->kg, kg);
+        // Whole frames only: an unfinished one stays for the next read.
+        QVERIFY(t.tuketilen <= bayt.size());
+        if (!bayt.endsWith("0009"))
+            QCOMPARE(t.tuketilen, bayt.size());
+        else
+            QCOMPARE(bayt.mid(t.tuketilen), QByteArray("ST,GS,1\xC0,0009"));
+    }
+
+    // Every cut of a frame stream into two reads gives the weight, never a fragment.
+    void herBolunme()
+    {
+        const QByteArray akis = cas22("ST", "0004.876", " kg").repeated(3);
+        for (qsizetype kes = 0; kes <= akis.size(); ++kes) {
+            QByteArray tampon = akis.mid(kes, 22 + kes % 22);
+            const terazi::Tarama t = terazi::tara(tampon, terazi::Model::Otomatik, false);
+            if (t.son)
+                QCOMPARE(t.son->kg, 4.876);
+        }
+    }
+
+    void modelAdlari()
+    {
+        QCOMPARE(terazi::modelAdlari().first(), u"Otomatik"_s);
+        QCOMPARE(terazi::modelOku(QString()), terazi::Model::Otomatik);
+        QCOMPARE(terazi::modelOku(u"bilinmeyen"_s), terazi::Model::Otomatik);
+        QCOMPARE(terazi::modelOku(u" cas $ "_s), terazi::Model::CasIstek);
+        QCOMPARE(terazi::durumMesaji(terazi::Durum::Dengesiz), u"Terazi dengede değil"_s);
+        QCOMPARE(terazi::durumMesaji(terazi::Durum::AsiriYuk), u"Terazi aşırı yük"_s);
+        QCOMPARE(terazi::durumMesaji(terazi::Durum::Eksi), u"Terazi eksi değer"_s);
     }
 
     void tartiMetniniKabulEt_test_data()
@@ -274,43 +431,64 @@ private slots:
     void okuma_data()
     {
         QTest::addColumn<int>("tur");
+        QTest::addColumn<QString>("model");
         QTest::addColumn<QByteArray>("metin");
         QTest::addColumn<QByteArray>("eski");
         QTest::addColumn<bool>("mesgul");
         QTest::addColumn<double>("beklenen");
+        QTest::addColumn<int>("red"); // -1: no refusal
         QTest::addColumn<int>("istekSayisi");
 
+        const int yok = -1;
         QTest::newRow("kendiliğinden gönderen")
-            << int(SahteTerazi::Akan) << QByteArray("  0.750kg\r\n") << QByteArray() << false
-            << 0.75 << 0;
+            << int(SahteTerazi::Akan) << u"Otomatik"_s << QByteArray("  0.750kg\r\n")
+            << QByteArray() << false << 0.75 << yok << 0;
+        QTest::newRow("cas 22, cihaz 1")
+            << int(SahteTerazi::Akan) << u"Cas Sürekli"_s << cas22("ST", "0004.876", " kg")
+            << QByteArray() << false << 4.876 << yok << 0;
+        // The spec's on-request answer has no line end: the quiet line ends it.
         QTest::newRow("istekle cevaplayan")
-            << int(SahteTerazi::Soran) << QByteArray("ST,GS,+00125.5 g") << QByteArray() << false
-            << 125.5 << 1;
-        QTest::newRow("cevap yok")
-            << int(SahteTerazi::Sessiz) << QByteArray() << QByteArray() << false << 0.0 << 1;
-        QTest::newRow("rakamsız veri") << int(SahteTerazi::Akan) << QByteArray("ST,GS,kg\r\n")
-                                       << QByteArray() << false << 0.0 << 0;
-        // Characters 51 and on would add a digit to the weight.
-        QTest::newRow("50 karakterden uzun")
-            << int(SahteTerazi::Soran) << QByteArray(46, 'x') + QByteArray("12.57 kg\r\n")
-            << QByteArray() << false << 12.5 << 1;
-        // A lone character is no weight: the scale is asked all the same.
-        QTest::newRow("tek karakter")
-            << int(SahteTerazi::Akan) << QByteArray("\x02") << QByteArray() << false << 0.0 << 1;
+            << int(SahteTerazi::Soran) << u"Cas $"_s << QByteArray("ST,GS,+00125.5 g")
+            << QByteArray() << false << 0.1255 << yok << 1;
+        QTest::newRow("cevap yok") << int(SahteTerazi::Sessiz) << u"Otomatik"_s << QByteArray()
+                                   << QByteArray() << false << 0.0 << yok << 1;
+        // Unstable to the end: asked again and again, then refused with the reason.
+        QTest::newRow("dengesiz") << int(SahteTerazi::Soran) << u"Cas $"_s
+                                  << cas22("US", "0004.876", " kg") << QByteArray() << false << 0.0
+                                  << int(terazi::Durum::Dengesiz) << -2;
+        QTest::newRow("aşırı yük")
+            << int(SahteTerazi::Akan) << u"Otomatik"_s << cas22("OL", "--------", " kg")
+            << QByteArray() << false << 0.0 << int(terazi::Durum::AsiriYuk) << 0;
+        QTest::newRow("eksi") << int(SahteTerazi::Akan) << u"Otomatik"_s
+                              << cas22("ST", "-000.500", " kg") << QByteArray() << false << 0.0
+                              << int(terazi::Durum::Eksi) << 0;
+        QTest::newRow("durum satırı S10")
+            << int(SahteTerazi::Akan) << u"Otomatik"_s << QByteArray("\nS10\r\x03") << QByteArray()
+            << false << 0.0 << int(terazi::Durum::Dengesiz) << 0;
+        QTest::newRow("8217 W ile") << int(SahteTerazi::Soran) << u"Mettler Toledo 8217"_s
+                                    << QByteArray("\x02"
+                                                  "01.250\r")
+                                    << QByteArray() << false << 1.25 << yok << 1;
+        QTest::newRow("rakamsız veri")
+            << int(SahteTerazi::Akan) << u"Otomatik"_s << QByteArray("ST,GS,kg\r\n") << QByteArray()
+            << false << 0.0 << yok << 1;
         // Bytes that waited in the port from before the reading are not the answer.
         QTest::newRow("önceden kalan veri")
-            << int(SahteTerazi::Soran) << QByteArray("ST,GS,+00125.5 g") << QByteArray("99")
-            << false << 125.5 << 1;
-        QTest::newRow("port meşgul") << int(SahteTerazi::Akan) << QByteArray("  0.750kg\r\n")
-                                     << QByteArray() << true << 0.0 << 0;
+            << int(SahteTerazi::Soran) << u"Cas $"_s << QByteArray("ST,GS,+00125.5 g\r\n")
+            << QByteArray("ST,GS,+00099.0 g\r\n") << false << 0.1255 << yok << 1;
+        QTest::newRow("port meşgul")
+            << int(SahteTerazi::Akan) << u"Otomatik"_s << QByteArray("  0.750kg\r\n")
+            << QByteArray() << true << 0.0 << yok << 0;
     }
     void okuma()
     {
         QFETCH(int, tur);
+        QFETCH(QString, model);
         QFETCH(QByteArray, metin);
         QFETCH(QByteArray, eski);
         QFETCH(bool, mesgul);
         QFETCH(double, beklenen);
+        QFETCH(int, red);
         QFETCH(int, istekSayisi);
         if (!socatVar())
             QSKIP("socat yok: scripts/setup kurar; seri port sınamaları atlandı");
@@ -318,7 +496,10 @@ private slots:
         QTemporaryDir d;
         SeriCift cift(d.path());
         QVERIFY2(cift.hazir(), "socat sanal port çiftini kurmadı");
-        SahteTerazi terazi(cift.uzak, SahteTerazi::Tur(tur), metin, eski);
+        const terazi::Model m = terazi::modelOku(model);
+        const QByteArray soru = terazi::istek(m);
+        SahteTerazi terazi(cift.uzak, SahteTerazi::Tur(tur), metin, eski,
+                           soru.isEmpty() ? '$' : soru.front());
         QVERIFY(terazi.acik());
         if (!eski.isEmpty())
             QTest::qWait(200); // time for socat to pass it on
@@ -327,26 +508,39 @@ private slots:
         if (mesgul)
             QVERIFY(tutan.open(QIODevice::ReadWrite));
 
-        ayarlarYaz({u"1000000"_s, u"3"_s, u"deneme"_s, cift.yerel, u"Cas $"_s});
-        QCOMPARE(TerazidenAgirlikAl(), beklenen);
-        QCOMPARE(terazi.gelen().count('$'), istekSayisi);
-        QCOMPARE(terazi.gelen().size(), istekSayisi);
+        ayarlarYaz({u"1000000"_s, u"3"_s, u"deneme"_s, cift.yerel, model});
+        const TeraziOkumasi o = teraziOku();
+        QCOMPARE(o.kg, beklenen);
+        QCOMPARE(o.red.has_value(), red >= 0);
+        if (red >= 0)
+            QCOMPARE(int(*o.red), red);
+        QCOMPARE(TerazidenAgirlikAl() > 0, beklenen > 0);
+        // -2: asked more than once (an unstable answer is asked again).
+        const qsizetype sorulan = terazi.gelen().count(soru.isEmpty() ? '$' : soru.front());
+        if (istekSayisi == -2)
+            QVERIFY2(sorulan > 2, qPrintable(QString::number(sorulan)));
+        else
+            QCOMPARE(sorulan / 2, istekSayisi); // read twice above
     }
 
-    // A scale that trickles digits slower than 50 characters in one read: the read ends at its
-    // time-out with what came, instead of waiting on for 50 characters.
-    void yavasTeraziBeklenmez()
+    // A scale streaming without pause at 9600 baud, one byte a millisecond, while the till reads
+    // again and again: every reading starts somewhere inside a frame, and every one gives the
+    // weight on the scale, never the tail of a frame.
+    void akistaHerOkumaDogru()
     {
         if (!socatVar())
             QSKIP("socat yok: scripts/setup kurar; seri port sınamaları atlandı");
         QTemporaryDir d;
         SeriCift cift(d.path());
         QVERIFY2(cift.hazir(), "socat sanal port çiftini kurmadı");
-        // One digit every 20 ms: a read of 600 ms at most gets about 30, far from 50.
-        SahteTerazi terazi(cift.uzak, SahteTerazi::Akan, "1");
+        SahteTerazi terazi(cift.uzak, SahteTerazi::Damla, cas22("ST", "0004.876", " kg"));
         QVERIFY(terazi.acik());
-        const double w = terazidenAgirlikAl(cift.yerel);
-        QVERIFY2(w > 0 && w < 1e45, qPrintable(QString::number(w, 'g', 17)));
+        QList<double> okunanlar;
+        for (int i = 0; i < 25; ++i) {
+            okunanlar << terazidenAgirlikAl(cift.yerel);
+            QTest::qWait(7 * (i % 5)); // start at other places in the frame
+        }
+        QCOMPARE(okunanlar, QList<double>(25, 4.876));
         QCOMPARE(terazi.gelen(), QByteArray());
     }
 };

@@ -9,13 +9,14 @@
 // The till starts it after a sale and does not wait for it, so a fault is only reported on
 // stderr and in the exit code: 1 settings, 2 no such printer, 3 the job failed.
 
+#include "core/hamYazici.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <cstdio>
-#include <cups/cups.h>
 #include <vector>
 
 namespace
@@ -66,30 +67,13 @@ int main(int argc, char* argv[])
     if (yazici.isEmpty())
         return hata(1, QStringLiteral("yazıcı adı boş"));
 
-    const QByteArray ad = yazici.toUtf8();
-    cups_dest_t* hedef = cupsGetNamedDest(CUPS_HTTP_DEFAULT, ad.constData(), nullptr);
-    if (!hedef)
+    if (!yaziciDurumu(yazici).var)
         return hata(2, QStringLiteral("yazıcı bulunamadı: ") + yazici);
-    cupsFreeDests(1, hedef);
-
-    const int is = cupsCreateJob(CUPS_HTTP_DEFAULT, ad.constData(), "Çekmece", 0, nullptr);
-    if (is == 0)
-        return hata(3, QString::fromUtf8(cupsLastErrorString()));
     // Raw: the printer gets the pulse as it is, not a page to print.
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, ad.constData(), is, "cekmece", CUPS_FORMAT_RAW, 1) !=
-        HTTP_STATUS_CONTINUE) {
-        const QString neden = QString::fromUtf8(cupsLastErrorString());
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, ad.constData(), is, 0);
+    const QString neden = hamIsGonder(
+        yazici, QByteArray(reinterpret_cast<const char*>(darbe.data()), qsizetype(darbe.size())),
+        QStringLiteral("Çekmece"));
+    if (!neden.isEmpty())
         return hata(3, neden);
-    }
-    const auto* veri = reinterpret_cast<const char*>(darbe.data());
-    if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, veri, darbe.size()) != HTTP_STATUS_CONTINUE) {
-        const QString neden = QString::fromUtf8(cupsLastErrorString());
-        cupsFinishDocument(CUPS_HTTP_DEFAULT, ad.constData());
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, ad.constData(), is, 0);
-        return hata(3, neden);
-    }
-    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, ad.constData()) != IPP_STATUS_OK)
-        return hata(3, QString::fromUtf8(cupsLastErrorString()));
     return 0;
 }

@@ -7,10 +7,12 @@
 #include "core/ekranKaydi.h"
 #include "core/etkilesim.h"
 #include "core/gridF.h"
+#include "core/hamYazici.h"
 #include "core/skin.h"
 #include "core/veritabani.h"
 #include "pos/hizliSatis.h"
 #include "pos/satisTamamla.h"
+#include "reports/fisYazici.h"
 #include "reports/raporOnizlemeF.h"
 #include "reports/raporTasarimF.h"
 #include "reports/raporYazdir.h"
@@ -301,13 +303,37 @@ void ThizliSatisForm::tamamlamayaBagla()
     // the receipt: a preview, or straight to the receipt printer without a dialog.
     connect(tamamla, &SatisTamamlama::paraUstuHesaplandi, edtParaUstu, &QLineEdit::setText);
     connect(tamamla, &SatisTamamlama::satisKaydedildi, this, &ThizliSatisForm::satisSonrasi);
+    // A raw queue (no driver) is an ESC/POS printer: it gets the receipt on its character grid,
+    // sent off the till's thread. A queue with a driver prints the page as laid out.
+    fisYazici = new FisYazici(this);
     tamamla->fisCikisi = [this](TRapor& fis, FisModu mod) {
         if (mod == fmOnizle) {
             raporOnizle(fis, this);
             return true;
         }
-        return dogrudanYazdir(fis, QStringLiteral("POS58"));
+        const QString yazici = QStringLiteral("POS58");
+        if (yaziciDurumu(yazici).ham) {
+            EscPosAyari ayar = EscPosAyari::oku(AyarDosyasi::oku(), fis.sablon().sayfaGenislik);
+            if (!tamamla->fisteCekmeceAc)
+                ayar.cekmeceDarbesi.clear();
+            fisYazici->gonder(yazici, FisYazici::escPosFisi(fis, ayar));
+            return true;
+        }
+        return dogrudanYazdir(fis, yazici);
     };
+    tamamla->cekmeceFisteMi = [] {
+        const QString yazici = QStringLiteral("POS58");
+        return !EscPosAyari::oku(AyarDosyasi::oku(), 58).cekmeceDarbesi.isEmpty() &&
+               yaziciDurumu(yazici).ham;
+    };
+    // The sale is kept whatever the printer does; "Fis Yazdır" prints it once the printer is back.
+    connect(fisYazici, &FisYazici::bitti, this, [this](const QString& yazici, const QString& hata) {
+        if (hata.isEmpty())
+            return;
+        qWarning().noquote() << "Fiş yazdırılamadı:" << yazici << hata;
+        bilgiMesaji(QStringLiteral("Yazıcı hazır değil: ") + yazici);
+        barkodaOdaklan();
+    });
     const struct {
         Qt::Key tus;
         void (ThizliSatisForm::*islev)();

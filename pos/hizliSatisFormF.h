@@ -20,6 +20,7 @@ class QFrame;
 class QAction;
 class HizliSatis;
 class SatisTamamlama;
+class FisYazici;
 class Tgrid;
 
 // The marks of the product search list ("Seçim"): a check box column in front of the rows,
@@ -63,6 +64,7 @@ public:
 
     HizliSatis* satis = nullptr;
     SatisTamamlama* tamamla = nullptr; // payment keys, receipt, drawer
+    FisYazici* fisYazici = nullptr;    // receipts to a raw queue, off the till's thread
 
     QLineEdit* edtBarkod = nullptr;
     QLineEdit* edtCariBul = nullptr;

@@ -228,10 +228,15 @@ std::optional<SatisSonucu> SatisTamamlama::tamamla(const QString& islem, const Q
         qWarning().noquote() << "Sepet yenilenemedi:" << h.teknik();
     }
     emit satisKaydedildi(sonuc);
-    if (cekmeceyle && cekmeceAc)
+    const bool fisteCekmece =
+        cekmeceyle && fisModu == fmYazdir && cekmeceFisteMi && cekmeceFisteMi();
+    if (cekmeceyle && cekmeceAc && !fisteCekmece)
         cekmeceAc();
-    if (fisModu != fmKapali)
+    if (fisModu != fmKapali) {
+        fisteCekmeceAc = fisteCekmece;
         sonuc.fisCikti = fisiCikar(fisModu);
+        fisteCekmeceAc = false;
+    }
     return sonuc;
 }
 

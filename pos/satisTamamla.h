@@ -41,6 +41,12 @@ public:
     std::function<bool(TRapor& fis, FisModu mod)> fisCikisi;
     // Opens the cash drawer; starts the installation's "cekmece" program unless replaced.
     std::function<void()> cekmeceAc;
+    // Whether the drawer is wired to the receipt printer and the receipt carries its pulse: a
+    // printed sale then opens the drawer through the receipt's own job, not the program. Not
+    // set: never.
+    std::function<bool()> cekmeceFisteMi;
+    // True while the receipt of a sale that opens the drawer goes out, for fisCikisi.
+    bool fisteCekmeceAc = false;
     // The receipt mode of the coming sales.
     FisModu fisModu = fmKapali;
 

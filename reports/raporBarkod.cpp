@@ -62,6 +62,7 @@ BarkodCizimi barkodOlustur(const QString& tur, const QString& veri, double genis
         return c;
     }
 
+    c.veri = v;
     int symbology = BARCODE_CODE128;
     c.tur = QStringLiteral("CODE128");
     const int eanUzunluk = tur == QLatin1String("EAN13")  ? 13

@@ -20,6 +20,7 @@ struct BarkodCizimi {
         double boyut = 0; // character height in mm
     };
     QString tur;            // what was drawn: "EAN13", "EAN8", "CODE128"; empty: nothing
+    QString veri;           // the data encoded
     QList<QRectF> cubuklar; // bars, mm from the object's top-left
     QList<Yazi> yazilar;    // human-readable text
     double modul = 0;       // width of the narrowest bar, mm

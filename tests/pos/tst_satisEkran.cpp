@@ -8,12 +8,14 @@
 #include "pos/hizliSatis.h"
 #include "pos/hizliSatisFormF.h"
 #include "pos/satisTamamla.h"
+#include "reports/escPos.h"
 #include "reports/raporTasarimF.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -32,6 +34,9 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+// GS V 66 0: feed to the cutter and cut.
+const QByteArray kes = QByteArray::fromHex("1d564200");
 
 class TstSatisEkran : public QObject
 {
@@ -53,6 +58,59 @@ class TstSatisEkran : public QObject
         f.write(dosyaSonu(yazici.cikti, nereden));
         f.close();
         return programCiktisi(pdftotext, {yol, QStringLiteral("-")});
+    }
+
+    // One whole ESC/POS job printed from byte `nereden` on: it ends with the cut.
+    QByteArray escPosIsi(qint64 nereden)
+    {
+        QByteArray b;
+        for (QDeadlineTimer son(30000); !son.hasExpired(); QTest::qWait(50))
+            if ((b = dosyaSonu(yazici.cikti, nereden)).endsWith(kes))
+                break;
+        return b;
+    }
+
+    // The receipt of the basket of init() as the printer prints it.
+    static QStringList beklenenFis(const QString& fisNo, const QDateTime& zaman)
+    {
+        const QString tarih = u"Tarih: "_s + zaman.toString(u"dd.MM.yyyy"_s);
+        const QString saat = u"Saat: "_s + zaman.toString(u"HH:mm"_s);
+        return {u" Torvel Market"_s, // double width: 16 columns
+                u" Gülbahçe Sok. Köşe Apt. No: 5"_s,
+                u"         Çiğli / İZMİR"_s,
+                u"      Tel: 0312 555 12 34"_s,
+                u"--------------------------------"_s,
+                u"       MÜŞTERİ BİLGİ FİŞİ"_s,
+                u"   *** MALİ DEĞERİ YOKTUR ***"_s,
+                tarih + QString(32 - tarih.size() - saat.size(), u' ') + saat,
+                u"Fiş No: "_s + fisNo,
+                u"[BARKOD "_s + fisNo + u']',
+                u"--------------------------------"_s,
+                u"Ürün Adı           KDV    Toplam"_s,
+                u"--------------------------------"_s,
+                u"Şeker Küp 1 KG"_s,
+                u" 2 x 10,00         %10     20,00"_s,
+                u"Çaykur Rize Çayı"_s,
+                u" 1 x 5,00          %20      5,00"_s,
+                u" İndirim                   -1,00"_s,
+                u"--------------------------------"_s,
+                u"Ara Toplam :               25,00"_s,
+                u"Toplam İskonto :            1,00"_s,
+                u"================================"_s,
+                u"GENEL TOPLAM            24,00 TL"_s,
+                u"================================"_s,
+                u"KDV Oranı      Tutar         KDV"_s,
+                u"KDV %10        20,00        1,82"_s,
+                u"KDV %20         4,00        0,67"_s,
+                u"Toplam KDV :                2,48"_s,
+                u"KDV Hariç Toplam :         21,52"_s,
+                u"--------------------------------"_s,
+                u"Ödeme :                    Nakit"_s,
+                u"--------------------------------"_s,
+                u"   *** MALİ DEĞERİ YOKTUR ***"_s,
+                u"   BİZİ TERCİH ETTİĞİNİZ İÇİN"_s,
+                u"        TEŞEKKÜR EDERİZ"_s,
+                u"[KES]"_s};
     }
 
     static void goster(ThizliSatisForm& f)
@@ -262,38 +320,51 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), f.edtBarkod);
     }
 
+    // The receipt printer is a raw queue: it gets ESC/POS, laid out from the receipt template
+    // on the 32 columns of 58 mm paper, in the Turkish code page.
     void yazdirilanFis()
     {
         TEST_YAZICISI_GEREKLI(yazici);
         SenaryoEtkilesim s;
         ThizliSatisForm f;
-        f.tamamla->cekmeceAc = [] {};
+        int cekmece = 0;
+        f.tamamla->cekmeceAc = [&] { ++cekmece; };
         goster(f);
         f.cbFisYazdirma->setCurrentIndex(fmYazdir);
         QCOMPARE(TestKurulumu::deger(u"select FisYazdirma from ayarlar"_s).toInt(), 2);
 
+        TestKurulumu::sql(
+            u"update ayarlar set adres='Gülbahçe Sok. Köşe Apt. No: 5 Çiğli / İZMİR'"_s);
         const qint64 once = QFileInfo(yazici.cikti).size();
         QTest::keyClick(f.edtBarkod, Qt::Key_F2);
         QCOMPARE(s.metinler(), QStringList());
-        QTRY_VERIFY_WITH_TIMEOUT(pdfTamam(yazici.cikti, once), 60000);
-        const QString metin = pdfMetni(once);
-        if (metin.isEmpty())
-            QSKIP("pdftotext yok: basılan fişin metni okunamıyor");
+        QCOMPARE(cekmece, 1); // no pulse set up for the receipt: the drawer program opens it
+        const QByteArray is = escPosIsi(once);
+        QVERIFY2(is.startsWith("\x1b@\x1bt\x0d"), is.left(8).toHex().constData());
+        QVERIFY(is.endsWith(kes));
+        QVERIFY(!is.contains("\x1bp"));
+        // The shop's name in double size, the grand total in double height, bold headings.
+        QVERIFY(is.contains("\x1d!\x11 \x1b"
+                            "E\x01Torvel Market"));
+        QVERIFY(is.contains("\x1d!\x01\x1b"
+                            "E\x01GENEL TOPLAM"));
+        // The Turkish letters in code page 857.
+        for (const char* harf : {"\x87", "\xa7", "\x8d", "\x98", "\x94", "\x9f", "\x81"})
+            QVERIFY2(is.contains(harf), harf);
+
         const QString fisNo = TestKurulumu::deger(u"select faturano from fatura"_s).toString();
-        for (const QString& beklenen :
-             {QStringLiteral("Şeker Küp 1 KG"), QStringLiteral("Çaykur Rize Çayı"),
-              QStringLiteral("MÜŞTERİ BİLGİ FİŞİ"), QStringLiteral("GENEL TOPLAM"),
-              QStringLiteral("24,00"), QString(QStringLiteral("Fiş No: ") + fisNo),
-              QStringLiteral("TEŞEKKÜR EDERİZ")})
-            QVERIFY2(metin.contains(beklenen), qPrintable(beklenen + u"\n"_s + metin));
+        const QDateTime zaman =
+            QDateTime::fromString(TestKurulumu::deger(u"select tarih from fatura"_s).toString(),
+                                  u"yyyy-MM-dd HH:mm:ss.zzz"_s);
+        const QStringList metin = escPosMetni(is, u"CP857"_s);
+        for (const QString& satir : metin)
+            QVERIFY2(satir.size() <= 32, qPrintable(satir));
+        QCOMPARE(metin, beklenenFis(fisNo, zaman));
 
         // "Fis Yazdır" prints the same receipt again, and writes nothing.
         const qint64 ikinci = QFileInfo(yazici.cikti).size();
         f.FisYazdr2->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(pdfTamam(yazici.cikti, ikinci), 60000);
-        const QString tekrar = pdfMetni(ikinci);
-        QVERIFY(tekrar.contains(QStringLiteral("Çaykur Rize Çayı")));
-        QVERIFY(tekrar.contains(QStringLiteral("Fiş No: ") + fisNo));
+        QCOMPARE(escPosMetni(escPosIsi(ikinci), u"CP857"_s), beklenenFis(fisNo, zaman));
         QCOMPARE(TestKurulumu::deger(u"select count(*) from fatura"_s).toInt(), 1);
         QCOMPARE(QApplication::focusWidget(), f.edtBarkod);
     }

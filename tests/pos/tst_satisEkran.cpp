@@ -1,5 +1,6 @@
 #include "../ortak/fikstur.h"
 #include "../ortak/testYazicisi.h"
+#include "core/ayarDosyasi.h"
 #include "core/ekranKaydi.h"
 #include "core/gridF.h"
 #include "core/oturum.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlError>
@@ -367,6 +369,136 @@ private slots:
         QCOMPARE(escPosMetni(escPosIsi(ikinci), u"CP857"_s), beklenenFis(fisNo, zaman));
         QCOMPARE(TestKurulumu::deger(u"select count(*) from fatura"_s).toInt(), 1);
         QCOMPARE(QApplication::focusWidget(), f.edtBarkod);
+    }
+
+    // With the drawer on the receipt printer, a cash or card sale opens it through the
+    // receipt's own job; an account sale opens nothing.
+    void fisteCekmece_data()
+    {
+        QTest::addColumn<int>("tus");
+        QTest::addColumn<bool>("darbe");
+        QTest::newRow("nakit") << int(Qt::Key_F2) << true;
+        QTest::newRow("veresiye") << int(Qt::Key_F4) << false;
+    }
+    void fisteCekmece()
+    {
+        QFETCH(int, tus);
+        QFETCH(bool, darbe);
+        TEST_YAZICISI_GEREKLI(yazici);
+        AyarDosyasi a = AyarDosyasi::oku();
+        a.anahtarAyarla(u"FisCekmeceDarbesi"_s, u"27,112,0,25,250"_s);
+        QVERIFY(a.kaydet());
+        SenaryoEtkilesim s;
+        s.cevaplar << true;
+        ThizliSatisForm f;
+        int cekmece = 0;
+        f.tamamla->cekmeceAc = [&] { ++cekmece; };
+        goster(f);
+        f.cbFisYazdirma->setCurrentIndex(fmYazdir);
+        f.cbCari->setCurrentText(u"Ayşe Yılmaz"_s);
+        const qint64 once = QFileInfo(yazici.cikti).size();
+        QTest::keyClick(f.edtBarkod, Qt::Key(tus));
+        const QByteArray is = escPosIsi(once);
+        QVERIFY(is.endsWith(kes));
+        QCOMPARE(cekmece, 0);
+        const QByteArray darbeVeKes =
+            QByteArray::fromHex("1b700019fa") + QByteArray::fromHex("1b6404") + kes;
+        QCOMPARE(is.endsWith(darbeVeKes), darbe);
+        QCOMPARE(is.contains("\x1bp"), darbe);
+    }
+
+    // A printer that is off (its queue stopped) gets nothing: the cashier is told, the sale is
+    // kept, and "Fis Yazdır" prints it once the printer is back.
+    void yaziciHazirDegil()
+    {
+        TEST_YAZICISI_GEREKLI(yazici);
+        const QString lp = QStandardPaths::findExecutable(
+            QStringLiteral("cupsdisable"),
+            {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
+        const QString la = QStandardPaths::findExecutable(
+            QStringLiteral("cupsenable"),
+            {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
+        QVERIFY(!lp.isEmpty() && !la.isEmpty());
+        QCOMPARE(QProcess::execute(lp, {u"-h"_s, yazici.soket, u"POS58"_s}), 0);
+        SenaryoEtkilesim s;
+        ThizliSatisForm f;
+        f.tamamla->cekmeceAc = [] {};
+        goster(f);
+        f.cbFisYazdirma->setCurrentIndex(fmYazdir);
+        const qint64 once = QFileInfo(yazici.cikti).size();
+        QTest::keyClick(f.edtBarkod, Qt::Key_F2);
+        // The till is free at once; the word comes when CUPS has answered.
+        QCOMPARE(TestKurulumu::deger(u"select count(*) from fatura"_s).toInt(), 1);
+        QCOMPARE(f.qTmpSatis->rowCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(s.metinler(), QStringList{u"Yazıcı hazır değil: POS58"_s}, 30000);
+        QCOMPARE(QFileInfo(yazici.cikti).size(), once);
+
+        QCOMPARE(QProcess::execute(la, {u"-h"_s, yazici.soket, u"POS58"_s}), 0);
+        f.FisYazdr2->trigger();
+        const QByteArray is = escPosIsi(once);
+        QVERIFY(is.endsWith(kes));
+        QVERIFY(escPosMetni(is, u"CP857"_s).contains(u"GENEL TOPLAM            24,00 TL"_s));
+        QCOMPARE(TestKurulumu::deger(u"select count(*) from fatura"_s).toInt(), 1);
+    }
+
+    // A logo in the template goes out as a raster image; the receipt is also drawn as paper
+    // and as the page for looking at (in build/ekranlar).
+    void logoVeResimler()
+    {
+        TEST_YAZICISI_GEREKLI(yazici);
+        QImage logo(240, 60, QImage::Format_RGB32);
+        logo.fill(Qt::white);
+        {
+            QPainter p(&logo);
+            p.fillRect(10, 10, 60, 40, Qt::black);
+            p.setFont(QFont(u"DejaVu Sans"_s, 20, QFont::Bold));
+            p.drawText(QRect(80, 0, 160, 60), Qt::AlignVCenter, u"TORVEL"_s);
+        }
+        QVERIFY(logo.save(k->yol(u"logo.png"_s)));
+        const QString yol = k->yol(u"Raporlar/perakende_fis.fr3"_s);
+        RaporSablonu sablon;
+        QFile dosya(yol);
+        QVERIFY(dosya.open(QIODevice::ReadOnly));
+        QString hata;
+        QVERIFY2(RaporSablonu::jsondan(dosya.readAll(), &sablon, &hata), qPrintable(hata));
+        dosya.close();
+        RaporBandi& baslik = sablon.bantlar.front();
+        for (RaporNesnesi& n : baslik.nesneler)
+            n.y += 13;
+        baslik.yukseklik += 13;
+        RaporNesnesi resim;
+        resim.tur = RaporNesnesi::Resim;
+        resim.ad = u"Logo"_s;
+        resim.metin = u"logo.png"_s;
+        resim.x = 0, resim.y = 0, resim.genislik = 48, resim.yukseklik = 12;
+        baslik.nesneler.prepend(resim);
+        QVERIFY(dosya.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        dosya.write(sablon.json());
+        dosya.close();
+
+        TestKurulumu::sql(
+            u"update ayarlar set adres='Gülbahçe Sok. Köşe Apt. No: 5 Çiğli / İZMİR'"_s);
+        SenaryoEtkilesim s;
+        ThizliSatisForm f;
+        f.tamamla->cekmeceAc = [] {};
+        goster(f);
+        f.cbFisYazdirma->setCurrentIndex(fmYazdir);
+        const qint64 once = QFileInfo(yazici.cikti).size();
+        QTest::keyClick(f.edtBarkod, Qt::Key_F2);
+        const QByteArray is = escPosIsi(once);
+        QVERIFY(is.endsWith(kes));
+        // GS v 0, 48 bytes (384 dots) a row: the whole printable width of 58 mm paper.
+        QVERIFY(is.contains(QByteArray::fromHex("1d76300030")));
+        const QStringList metin = escPosMetni(is, u"CP857"_s);
+        QVERIFY2(metin.value(0).startsWith(u"[RESİM 384x"_s), qPrintable(metin.value(0)));
+        QCOMPARE(metin.value(1), u" Torvel Market"_s);
+
+        QVERIFY(QDir().mkpath(QStringLiteral(TORVEL_EKRANLAR)));
+        EscPosAyari ayar;
+        const QImage kagit = escPosResmi(is, ayar);
+        QVERIFY(kagit.save(QStringLiteral(TORVEL_EKRANLAR "/fis_escpos.png")));
+        QCOMPARE(f.tamamla->frxHsFis.pngKaydet(QStringLiteral(TORVEL_EKRANLAR "/fis_sayfa.png")),
+                 QString());
     }
 
     void cekmeceDarbesi_data()

@@ -6,6 +6,7 @@
 #include "core/oturum.h"
 #include "core/para.h"
 #include "core/veritabani.h"
+#include "pos/terazi.h"
 #include "stock/stokBicim.h"
 
 #include <QBuffer>
@@ -399,6 +400,12 @@ bool StokKarti::kaydet()
         return reddet(QStringLiteral("Birim alanı boş olamaz"), QStringLiteral("birim"));
     if (lookupAdi(QStringLiteral("grup"), QStringLiteral("grup")).isEmpty())
         return reddet(QStringLiteral("Grup alanı boş olamaz.."), QStringLiteral("grup"));
+    // The till's scale gives kilograms: a divisor left from a scale that sent grams would sell a
+    // thousandth of the weight, and the till refuses to sell with it.
+    if (kayit.value(QStringLiteral("tartiliUrun")).toInt() == 1 &&
+        !tartiCarpaniUygun(kayit.value(QStringLiteral("tartiCarpan")).toDouble()))
+        return reddet(tartiCarpaniUyarisi(kayit.value(QStringLiteral("tartiCarpan")).toDouble()),
+                      QStringLiteral("tartiCarpan"));
 
     if (mod_ == YeniMod) {
         if (kayitVarMi(QStringLiteral("stok"), stokkodu, kod))

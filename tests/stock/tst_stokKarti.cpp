@@ -96,6 +96,19 @@ private slots:
         QTest::newRow("grup seçilmemiş")
             << QVariantMap{{QStringLiteral("grup"), QStringLiteral("")}}
             << QStringLiteral("Grup alanı boş olamaz..") << QStringLiteral("grup");
+        // The scale gives kilograms: a weighed product priced per kilogram needs no divisor.
+        QTest::newRow("tartılı, gram çarpanı")
+            << QVariantMap{{QStringLiteral("tartiliUrun"), QStringLiteral("1")},
+                           {QStringLiteral("tartiCarpan"), QStringLiteral("1000")}}
+            << QStringLiteral("Tartı çarpanı 1000 teraziye uymuyor: terazi ağırlığı kilogram "
+                              "olarak verir, kilogram fiyatı için çarpan 1 olmalıdır.")
+            << QStringLiteral("tartiCarpan");
+        QTest::newRow("tartılı, sıfır çarpan")
+            << QVariantMap{{QStringLiteral("tartiliUrun"), QStringLiteral("1")},
+                           {QStringLiteral("tartiCarpan"), QStringLiteral("0")}}
+            << QStringLiteral("Tartı çarpanı 0 teraziye uymuyor: terazi ağırlığı kilogram "
+                              "olarak verir, kilogram fiyatı için çarpan 1 olmalıdır.")
+            << QStringLiteral("tartiCarpan");
         QTest::newRow("ad başka üründe (yeni kart)")
             << QVariantMap{{QStringLiteral("stokadi"), QStringLiteral("Elma")}}
             << QStringLiteral("Elma Adlı ürün zaten kayıtlı..") << QStringLiteral("stokkodu");

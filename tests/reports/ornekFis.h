@@ -28,7 +28,7 @@ struct FisVerisi {
             const double t = s.fiyat * s.adet - s.iskonto;
             toplam += t;
             iskonto += s.iskonto;
-            kdv += t * s.kdv / 100;
+            kdv += t * s.kdv / (100.0 + s.kdv); // prices include VAT
         }
         QList<QVariantList> r;
         int id = 1;

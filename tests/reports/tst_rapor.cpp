@@ -759,6 +759,7 @@ private slots:
                              u"Tarih: 14.03.2025"_s,
                              u"Saat: 09:41"_s,
                              u"Fiş No: HS57"_s,
+                             u"HS57"_s, // under its barcode
                              u"Ürün Adı"_s,
                              u"KDV"_s,
                              u"Toplam"_s,
@@ -783,14 +784,14 @@ private slots:
                              u"KDV"_s,
                              u"KDV %10"_s,
                              u"20,00"_s,
-                             u"2,00"_s,
+                             u"1,82"_s, // 20,00 × 10 / 110: prices include VAT
                              u"KDV %20"_s,
                              u"4,00"_s,
-                             u"0,80"_s,
+                             u"0,67"_s,
                              u"Toplam KDV :"_s,
-                             u"2,80"_s,
+                             u"2,48"_s,
                              u"KDV Hariç Toplam :"_s,
-                             u"21,20"_s,
+                             u"21,52"_s,
                              u"Ödeme :"_s,
                              u"NAKİT"_s};
         beklenen << cariSatirlari

@@ -24,6 +24,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -100,6 +103,57 @@ void etiketUrunleri()
     urunEkle({"2900456", "ZEYTIN", "Zeytin", 120.0, 0, 0, 0, 1});
     urunEkle({"2800999", "ETIKETSIZ", "Terazi Barkodu Değil", 50.0});
 }
+
+// A scale on a socat pty pair that sends its frame every 20 ms from a thread of its own (the
+// till blocks while it reads), set up as the till's scale.
+class AkanTerazi
+{
+public:
+    explicit AkanTerazi(const QByteArray& cerceve)
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty()) {
+            yok = QStringLiteral("socat yok: scripts/setup kurar");
+            return;
+        }
+        const QString yerel = klasor.filePath(QStringLiteral("terazi")),
+                      uzak = klasor.filePath(QStringLiteral("uzak"));
+        socat.start(QStringLiteral("socat"), {QStringLiteral("pty,raw,echo=0,link=") + yerel,
+                                              QStringLiteral("pty,raw,echo=0,link=") + uzak});
+        socat.waitForStarted();
+        for (int i = 0; i < 500 && !(QFileInfo::exists(yerel) && QFileInfo::exists(uzak)); ++i)
+            QTest::qWait(10);
+        uc.setFileName(uzak);
+        if (!uc.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+            return;
+        yazici = std::thread([this, cerceve] {
+            while (!dur) {
+                uc.write(cerceve);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+        AyarDosyasi a;
+        a.satirlar = QStringList{u"1000000"_s, u"3"_s, u"deneme"_s, yerel, u"Otomatik"_s};
+        a.kaydet();
+    }
+    ~AkanTerazi()
+    {
+        dur = true;
+        if (yazici.joinable())
+            yazici.join();
+        uc.close();
+        socat.kill();
+        socat.waitForFinished();
+    }
+    bool hazir() const { return uc.isOpen(); }
+    QString yok;
+
+private:
+    QTemporaryDir klasor;
+    QProcess socat;
+    QFile uc;
+    std::atomic<bool> dur{false};
+    std::thread yazici;
+};
 
 int ilkSatirId()
 {
@@ -351,22 +405,10 @@ private slots:
     // With 1,2 kg on the till's scale, a 750 g package still sells 750 g.
     void teraziBarkoduTeraziyiOkumaz()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
-            QSKIP("socat yok: scripts/setup kurar");
-        QTemporaryDir d;
-        QProcess socat;
-        const QString yerel = d.filePath(QStringLiteral("terazi")),
-                      uzak = d.filePath(QStringLiteral("uzak"));
-        socat.start(QStringLiteral("socat"), {QStringLiteral("pty,raw,echo=0,link=") + yerel,
-                                              QStringLiteral("pty,raw,echo=0,link=") + uzak});
-        QVERIFY(socat.waitForStarted());
-        QTRY_VERIFY(QFileInfo::exists(yerel) && QFileInfo::exists(uzak));
-        QFile u(uzak);
-        QVERIFY(u.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
-        u.write("ST,GS,+001.200kg\r\n");
-        AyarDosyasi a;
-        a.satirlar = QStringList{u"1000000"_s, u"3"_s, u"deneme"_s, yerel, u"Otomatik"_s};
-        QVERIFY(a.kaydet());
+        AkanTerazi terazi("ST,GS,+001.200kg\r\n");
+        if (!terazi.yok.isEmpty())
+            QSKIP(qPrintable(terazi.yok));
+        QVERIFY(terazi.hazir());
         etiketUrunleri();
         SikiSenaryo s;
         HizliSatis h;
@@ -374,8 +416,45 @@ private slots:
         QCOMPARE(sepet().size(), 1);
         QCOMPARE(sepet()[0].adet, 0.75);
         QCOMPARE(sepet()[0].toplam, 150.0);
-        socat.kill();
-        socat.waitForFinished();
+    }
+
+    // A product sold by weight takes the scale's stable kilograms; a refusal is told and the
+    // grams are asked for instead.
+    void tartiliUrunTeraziden_data()
+    {
+        QTest::addColumn<QByteArray>("cerceve");
+        QTest::addColumn<QString>("mesaj"); // empty: read, nothing asked
+        QTest::addColumn<double>("adet");
+        QTest::newRow("kararlı") << QByteArray("ST,GS,+000.750kg\r\n") << QString() << 0.75;
+        QTest::newRow("gram gönderen") << QByteArray("ST,GS,+00750.0 g\r\n") << QString() << 0.75;
+        QTest::newRow("dengesiz") << QByteArray("US,GS,+000.750kg\r\n") << u"Terazi dengede değil"_s
+                                  << 0.5;
+        QTest::newRow("aşırı yük")
+            << QByteArray("OL,GS,+999.999kg\r\n") << u"Terazi aşırı yük"_s << 0.5;
+        QTest::newRow("eksi") << QByteArray("ST,GS,-000.500kg\r\n") << u"Terazi eksi değer"_s
+                              << 0.5;
+    }
+    void tartiliUrunTeraziden()
+    {
+        QFETCH(QByteArray, cerceve);
+        QFETCH(QString, mesaj);
+        QFETCH(double, adet);
+        AkanTerazi terazi(cerceve);
+        if (!terazi.yok.isEmpty())
+            QSKIP(qPrintable(terazi.yok));
+        QVERIFY(terazi.hazir());
+        SikiSenaryo s;
+        if (!mesaj.isEmpty())
+            s.sayilar << 500; // grams typed
+        HizliSatis h;
+        h.barkodKutusuEnter(QStringLiteral("8690000000031"));
+        QCOMPARE(s.metinler(), mesaj.isEmpty() ? QStringList() : QStringList{mesaj});
+        QCOMPARE(s.sayiBasliklari, mesaj.isEmpty()
+                                       ? QStringList()
+                                       : QStringList{u"Gramaj Giriniz (Terazi Okumadı)"_s});
+        QCOMPARE(sepet().size(), 1);
+        QCOMPARE(sepet()[0].adet, adet);
+        QCOMPARE(sepet()[0].toplam, adet * 40.0);
     }
 
     void tartiliUrun()

@@ -88,12 +88,12 @@ QByteArray oku(QSerialPort& port, int enFazla, int sureMs)
     return veri;
 }
 
-void istekGonder(QSerialPort& port)
+void istekGonder(QSerialPort& port, const QByteArray& istek)
 {
     port.clear(QSerialPort::AllDirections);
     port.clearError();
-    port.write("$", 1);
-    // One byte at 9600 baud leaves in about a millisecond; the bound is only for a stuck line.
+    port.write(istek);
+    // A few bytes at 9600 baud leave in milliseconds; the bound is only for a stuck line.
     port.waitForBytesWritten(100);
 }
 
@@ -165,10 +165,7 @@ TeraziOkumasi teraziOku(const QString& portAdi, terazi::Model model)
             continue;
         // Silent so far: ask once. Asked and not stable yet: ask again now and then.
         if ((!soruldu && !olcum) || (soruldu && olcum && tekrarSor.hasExpired())) {
-            port.clear(QSerialPort::AllDirections);
-            port.clearError();
-            port.write(soru);
-            port.waitForBytesWritten(100);
+            istekGonder(port, soru);
             tampon.clear();
             basiBelli = true; // what comes now is the answer, from its start
             soruldu = true;

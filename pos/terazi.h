@@ -62,8 +62,8 @@ inline constexpr int yenidenSorma = 200; // an unstable answer is asked again af
 bool portAc(QSerialPort& port, const QString& ad);
 // Up to `enFazla` bytes: returns when they came, the time ran out or the port failed.
 QByteArray oku(QSerialPort& port, int enFazla = okumaBoyu, int sureMs = okumaSuresi);
-// Empties both buffers and sends the request "$".
-void istekGonder(QSerialPort& port);
+// Empties both buffers and sends a request (the model's, see terazi::istek).
+void istekGonder(QSerialPort& port, const QByteArray& istek = QByteArrayLiteral("$"));
 // A plain wait. Events are not pumped on purpose: a timer of the till that ran meanwhile (a
 // network call, a dialog) would stretch the reading past its bound or re-enter the till.
 void bekle(int ms);

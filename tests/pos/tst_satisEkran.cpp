@@ -556,6 +556,39 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(dosyaSonu(yazici.cikti, once), darbe, 30000);
     }
 
+    // A queue with a driver keeps the page: the driver gets the laid-out receipt as a PDF.
+    void surucuKuyrugu()
+    {
+        TEST_YAZICISI_GEREKLI(yazici);
+        const QString lpadmin = QStandardPaths::findExecutable(
+            QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
+        QVERIFY(!lpadmin.isEmpty());
+        const QString ppd = u"lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd"_s;
+        if (QProcess::execute(lpadmin,
+                              {u"-h"_s, yazici.soket, u"-p"_s, u"POS58"_s, u"-m"_s, ppd}) != 0)
+            QSKIP("genel PDF sürücüsü yok (cups-filters): sürücülü kuyruk denenmedi");
+        SenaryoEtkilesim s;
+        ThizliSatisForm f;
+        f.tamamla->cekmeceAc = [] {};
+        goster(f);
+        f.cbFisYazdirma->setCurrentIndex(fmYazdir);
+        const qint64 once = QFileInfo(yazici.cikti).size();
+        QTest::keyClick(f.edtBarkod, Qt::Key_F2);
+        QCOMPARE(s.metinler(), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(dosyaSonu(yazici.cikti, once).contains("%%EOF"), 60000);
+        const QByteArray is = dosyaSonu(yazici.cikti, once);
+        QVERIFY(!is.startsWith("\x1b@"));
+        const QString metin = pdfMetni(once + is.indexOf("%PDF"));
+        if (metin.isEmpty())
+            QSKIP("pdftotext yok: basılan sayfanın metni okunamıyor");
+        QVERIFY2(metin.contains(u"GENEL TOPLAM"_s) && metin.contains(u"Çaykur Rize Çayı"_s),
+                 qPrintable(metin));
+        // Back to the raw queue the other tests use.
+        QCOMPARE(QProcess::execute(lpadmin,
+                                   {u"-h"_s, yazici.soket, u"-p"_s, u"POS58"_s, u"-m"_s, u"raw"_s}),
+                 0);
+    }
+
     // Last: it takes the queue away.
     void olmayanYazici()
     {

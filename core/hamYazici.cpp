@@ -127,9 +127,14 @@ QString hamIsBekle(const QString& ad, int isNo, int sureMs)
         if (durum == IPP_JSTATE_ABORTED || durum == IPP_JSTATE_CANCELED)
             return QStringLiteral("iş yarıda kaldı");
         const YaziciDurumu d = yaziciDurumu(ad);
-        if (!d.hazir)
+        if (!d.hazir) {
+            // Left in the queue it would come out whenever the printer is back, after the
+            // cashier has reprinted it.
+            cupsCancelJob2(CUPS_HTTP_DEFAULT, a.constData(), isNo, 0);
             return d.neden;
+        }
         QThread::msleep(200);
     }
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, a.constData(), isNo, 0);
     return QStringLiteral("iş zamanında çıkmadı");
 }

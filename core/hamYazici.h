@@ -19,8 +19,9 @@ YaziciDurumu yaziciDurumu(const QString& ad);
 // Sends the bytes as one raw job. Empty text when CUPS took the job, else why not (for the log).
 QString hamIsGonder(const QString& ad, const QByteArray& veri, const QString& isAdi);
 
-// Waits (up to sureMs) until CUPS has passed on the jobs of the queue, and tells whether the
-// printer stopped or reported a fault meanwhile: empty text when the job went out.
+// Waits (up to sureMs) until CUPS has passed the job on to the printer: empty text when it did.
+// When the printer stops, reports a fault or does not take the job in time, the job is
+// cancelled (so it cannot come out later, after a reprint) and the reason returned.
 QString hamIsBekle(const QString& ad, int isNo, int sureMs);
 // The number of the last job hamIsGonder made on this thread; 0 when none.
 int sonIsNo();

@@ -10,6 +10,7 @@
 #include "pos/hizliSatisFormF.h"
 #include "pos/satisTamamla.h"
 #include "reports/escPos.h"
+#include "reports/fisYazici.h"
 #include "reports/raporTasarimF.h"
 
 #include <QAction>
@@ -439,6 +440,46 @@ private slots:
         QVERIFY(is.endsWith(kes));
         QVERIFY(escPosMetni(is, u"CP857"_s).contains(u"GENEL TOPLAM            24,00 TL"_s));
         QCOMPARE(TestKurulumu::deger(u"select count(*) from fatura"_s).toInt(), 1);
+    }
+
+    // A printer that is switched off (nothing answers on its port) does not take the job in
+    // time: the job is cancelled, so it cannot come out after the reprint, and the cashier told.
+    void yaziciKapali()
+    {
+        TEST_YAZICISI_GEREKLI(yazici);
+        const QString lpadmin = QStandardPaths::findExecutable(
+            QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
+        const QString lpoptions = QStandardPaths::findExecutable(QStringLiteral("lpoptions"));
+        QVERIFY(!lpadmin.isEmpty() && !lpoptions.isEmpty());
+        QString uri;
+        for (const QString& o :
+             programCiktisi(lpoptions, {u"-h"_s, yazici.soket, u"-p"_s, u"POS58"_s}).split(u' '))
+            if (o.startsWith(u"device-uri="_s))
+                uri = o.mid(11);
+        QVERIFY(!uri.isEmpty());
+        QCOMPARE(QProcess::execute(lpadmin, {u"-h"_s, yazici.soket, u"-p"_s, u"POS58"_s, u"-v"_s,
+                                             u"socket://127.0.0.1:9"_s}),
+                 0);
+        SenaryoEtkilesim s;
+        ThizliSatisForm f;
+        f.tamamla->cekmeceAc = [] {};
+        f.fisYazici->bekleme = 3000;
+        goster(f);
+        f.cbFisYazdirma->setCurrentIndex(fmYazdir);
+        QTest::keyClick(f.edtBarkod, Qt::Key_F2);
+        QCOMPARE(TestKurulumu::deger(u"select count(*) from fatura"_s).toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(s.metinler(), QStringList{u"Yazıcı hazır değil: POS58"_s}, 30000);
+
+        // The printer is back: the reprint comes out, and only it.
+        QCOMPARE(
+            QProcess::execute(lpadmin, {u"-h"_s, yazici.soket, u"-p"_s, u"POS58"_s, u"-v"_s, uri}),
+            0);
+        const qint64 once = QFileInfo(yazici.cikti).size();
+        f.FisYazdr2->trigger();
+        const QByteArray is = escPosIsi(once);
+        QVERIFY(is.endsWith(kes));
+        QTest::qWait(1000);
+        QCOMPARE(dosyaSonu(yazici.cikti, once).count(kes), 1);
     }
 
     // A logo in the template goes out as a raster image; the receipt is also drawn as paper

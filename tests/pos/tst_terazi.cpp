@@ -446,7 +446,7 @@ private slots:
         QTest::newRow("cas 22, cihaz 1")
             << int(SahteTerazi::Akan) << u"Cas Sürekli"_s << cas22("ST", "0004.876", " kg")
             << QByteArray() << false << 4.876 << yok << 0;
-        // The spec's on-request answer has no line end: the quiet line ends it.
+        // An answer to "$" without a line end: the line going quiet ends it.
         QTest::newRow("istekle cevaplayan")
             << int(SahteTerazi::Soran) << u"Cas $"_s << QByteArray("ST,GS,+00125.5 g")
             << QByteArray() << false << 0.1255 << yok << 1;

@@ -7,6 +7,7 @@
 #include "core/skin.h"
 #include "core/sqlFormF.h"
 #include "pos/teraziBul.h"
+#include "pos/teraziProtokol.h"
 
 #include <QComboBox>
 #include <QEventLoop>
@@ -80,9 +81,8 @@ QWidget* TTSistemAyarlari::ayarKutulariKur()
     for (int n = 1; n <= 8; ++n)
         portlar << QStringLiteral("COM") + QString::number(n);
     Tcomport = kutu(portlar, w, QStringLiteral("Tcomport"));
-    TERAZILER =
-        kutu({QStringLiteral("Cas $"), QStringLiteral("Cas Sürekli"), QStringLiteral("TEM EGE")}, w,
-             QStringLiteral("TERAZILER"));
+    // "Otomatik" reads every family the till knows; the others read their own only.
+    TERAZILER = kutu(terazi::modelAdlari(), w, QStringLiteral("TERAZILER"));
     auto* f = new QFormLayout;
     f->addRow(QStringLiteral("Satış Ekranı  Pozisyonu "), EkranPozisyon);
     f->addRow(QStringLiteral("Plu Tuş Boyutu"), cbPluBoyut);

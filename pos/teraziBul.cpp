@@ -1,6 +1,7 @@
 #include "pos/teraziBul.h"
 
 #include "pos/terazi.h"
+#include "pos/teraziProtokol.h"
 
 #include <QDir>
 #include <QMutex>
@@ -31,26 +32,41 @@ QStringList teraziAdaylari(const QString& aygitKlasoru)
 
 namespace
 {
-QByteArray dene(const QString& ad)
+// The family the till would read these bytes as: a stream joined mid-way skips its first
+// piece; an answer starts at its beginning and may lack a line end.
+QString protokolu(const QByteArray& ham, bool cevap)
+{
+    std::optional<terazi::Olcum> o = terazi::tara(ham, terazi::Model::Otomatik, cevap).son;
+    if (!o && cevap)
+        o = terazi::cerceveCoz(ham);
+    return o ? terazi::aileAdi(o->aile) : QString();
+}
+
+BulunanTerazi dene(const QString& ad)
 {
     QSerialPort port;
     if (!terazi::portAc(port, ad))
         return {};
     terazi::bekle(200);
-    QByteArray gelen = terazi::kirp(terazi::oku(port));
-    if (gelen.size() <= 2) {
+    QByteArray ham = terazi::oku(port);
+    bool cevap = false;
+    if (terazi::kirp(ham).size() <= 2) {
         terazi::istekGonder(port);
         terazi::bekle(terazi::istekBeklemesi);
-        gelen = terazi::kirp(terazi::oku(port));
+        ham = terazi::oku(port);
+        cevap = true;
     }
     port.close();
-    return gelen.size() > 2 ? gelen : QByteArray();
+    const QByteArray gelen = terazi::kirp(ham);
+    if (gelen.size() <= 2)
+        return {};
+    return BulunanTerazi{ad, gelen, protokolu(ham, cevap)};
 }
 } // namespace
 
 std::optional<BulunanTerazi> teraziBul(const QStringList& portlar)
 {
-    std::vector<QByteArray> cevaplar(static_cast<size_t>(portlar.size()));
+    std::vector<BulunanTerazi> cevaplar(static_cast<size_t>(portlar.size()));
     std::vector<std::unique_ptr<QThread>> isler;
     for (qsizetype i = 0; i < portlar.size(); ++i) {
         isler.emplace_back(QThread::create(
@@ -59,9 +75,9 @@ std::optional<BulunanTerazi> teraziBul(const QStringList& portlar)
     }
     for (auto& is : isler)
         is->wait();
-    for (qsizetype i = 0; i < portlar.size(); ++i)
-        if (!cevaplar[size_t(i)].isEmpty())
-            return BulunanTerazi{portlar.at(i), cevaplar[size_t(i)]};
+    for (const BulunanTerazi& b : cevaplar)
+        if (!b.ornek.isEmpty())
+            return b;
     return std::nullopt;
 }
 
@@ -69,7 +85,9 @@ QString teraziBulMesaji(const std::optional<BulunanTerazi>& sonuc)
 {
     if (sonuc)
         return QStringLiteral("Terazi ") + sonuc->port + QStringLiteral(" portunda bulundu!\r\n") +
-               QStringLiteral("Gelen Veri Örneği: ") + QString::fromLatin1(sonuc->ornek);
+               QStringLiteral("Gelen Veri Örneği: ") + QString::fromLatin1(sonuc->ornek) +
+               (sonuc->protokol.isEmpty() ? QString()
+                                          : QStringLiteral("\r\nProtokol: ") + sonuc->protokol);
     return QStringLiteral(
         "Terazi tarandı ancak bulunamadı!\r\n\r\nMuhtemel Sebepler:\r\n1. Başka bir program (CAS "
         "test aracı, Putty vb.) COM4'ü şu an açık tutuyor olabilir. Onları kapatın.\r\n2. "

@@ -11,6 +11,7 @@
 struct BulunanTerazi {
     QString port;     // as the settings keep it: "COM3", or a device path
     QByteArray ornek; // what it sent, trimmed
+    QString protokol; // the family its frames were read as (as the till reads them); empty: none
 };
 
 // "COM1" … "COM20" and the USB and ACM serial devices present that no COM name reaches.

@@ -104,14 +104,19 @@ private slots:
         QVERIFY(bulunan);
         QCOMPARE(bulunan->port, surekli);
         QVERIFY2(bulunan->ornek.contains("1.234kg"), bulunan->ornek.constData());
+        QCOMPARE(bulunan->protokol, u"CAS"_s); // read as the till reads it
         bulunan = teraziBul({sessiz, istekli});
         QVERIFY(bulunan);
         QCOMPARE(bulunan->port, istekli);
         QCOMPARE(bulunan->ornek, QByteArray("0.750 kg"));
+        QCOMPARE(bulunan->protokol, u"Sürekli metin"_s);
         QVERIFY(!teraziBul({yok, sessiz}));
         QVERIFY(teraziBulMesaji(std::nullopt).startsWith(u"Terazi tarandı ancak bulunamadı!"_s));
-        QCOMPARE(teraziBulMesaji(BulunanTerazi{u"COM3"_s, "0.750 kg"}),
+        QCOMPARE(teraziBulMesaji(BulunanTerazi{u"COM3"_s, "0.750 kg", {}}),
                  u"Terazi COM3 portunda bulundu!\r\nGelen Veri Örneği: 0.750 kg"_s);
+        QCOMPARE(teraziBulMesaji(BulunanTerazi{u"COM3"_s, "ST,GS,+0.750kg", u"CAS"_s}),
+                 u"Terazi COM3 portunda bulundu!\r\nGelen Veri Örneği: ST,GS,+0.750kg\r\n"
+                 "Protokol: CAS"_s);
 
         // The window: the port box gets the port, nothing is saved yet.
         SenaryoEtkilesim s;

@@ -304,6 +304,7 @@ bool TmainForm::FormCreate()
         // that runs past its limit is stopped, and the program starts all the same.
         std::unique_ptr<TbeklemeForm> bekleme;
         GuncellemeSecenekleri secenek;
+        secenek.komutSuresiMs = betikSuresiMs;
         secenek.sururken = [&bekleme] {
             if (!bekleme) {
                 bekleme = std::make_unique<TbeklemeForm>();

@@ -88,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy)
                                            .arg(toplam, 0, 'g', 17);
             DEGISMEZ(std::isfinite(adet) && adet > 0, satirMetni);
             // To the kuruş, with quantity and price on the six decimals money is computed on.
-            const double pay = 0.005 + 5e-7 * (std::abs(adet) + std::abs(fiyat)) +
-                               1e-12 * std::abs(adet * fiyat);
+            const double pay =
+                0.005 + 5e-7 * (std::abs(adet) + std::abs(fiyat)) + 1e-12 * std::abs(adet * fiyat);
             DEGISMEZ(std::abs(toplam - (adet * fiyat - iskonto)) <= pay, satirMetni);
             DEGISMEZ(q.value(4).toInt() == 1, satirMetni);
         }

@@ -311,6 +311,8 @@ bool TmainForm::FormCreate()
                 bekleme->setHazirlikMetni(QStringLiteral("Veritabanı güncelleniyor"));
                 bekleme->goster();
             }
+            // Only painting: nothing else uses the connection this early, and SQLite allows no
+            // use of it from inside the running statement.
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         };
         secenek.bitince = [&bekleme] { bekleme.reset(); };

@@ -71,7 +71,7 @@ QString sutunAdi(const QString& tanim)
 class Bekci
 {
 public:
-    Bekci(const GuncellemeSecenekleri& secenek) : secenek(secenek), db(myConnTutamagi())
+    explicit Bekci(const GuncellemeSecenekleri& secenek) : secenek(secenek), db(myConnTutamagi())
     {
         if (db)
             sqlite3_progress_handler(db, 1000, &Bekci::sor, this);

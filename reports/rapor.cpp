@@ -49,10 +49,13 @@ void TRapor::sessizYukle(const QString& yol)
     const QString tam = raporYolu(yol);
     if (!QFileInfo::exists(tam))
         return;
-    // A damaged template leaves the report as it was.
+    // A damaged template leaves the report as it was, without a word at the till; why it was
+    // left goes to the log.
     RaporSablonu s;
-    if (!dosyadanOku(tam, &s).isEmpty())
+    if (const QString hata = dosyadanOku(tam, &s); !hata.isEmpty()) {
+        qWarning("%s", qPrintable(hata));
         return;
+    }
     yuklenen = s;
     yuklu = true;
     dosya = tam;

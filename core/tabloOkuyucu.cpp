@@ -20,8 +20,9 @@ namespace
 constexpr int enFazlaSatir = 1'048'576;
 constexpr int enFazlaSutun = 16'384;
 // The grid is filled out to a rectangle: two cells far apart (A1048576 and XFD1) would ask for
-// billions of empty texts. A million products with sixteen columns still fit.
-constexpr qint64 enFazlaHucre = 16'777'216;
+// billions of empty texts, and a few kilobytes of separators for hundreds of megabytes. A million
+// products of four columns, or a hundred thousand of forty, still fit.
+constexpr qint64 enFazlaHucre = 4'194'304;
 
 // Cells placed by position; the grid grows to the last cell that holds something.
 class Izgara

@@ -301,7 +301,23 @@ bool TmainForm::FormCreate()
         qWarning("Sabit kayıtlar: %s", qPrintable(h.metin()));
     }
     try {
-        veritabaniGuncelle();
+        // The wait window shows only when a statement of the script takes a while; a statement
+        // that runs past its limit is stopped, and the program starts all the same.
+        std::unique_ptr<TbeklemeForm> bekleme;
+        GuncellemeSecenekleri secenek;
+        secenek.komutSuresiMs = betikSuresiMs;
+        secenek.sururken = [&bekleme] {
+            if (!bekleme) {
+                bekleme = std::make_unique<TbeklemeForm>();
+                bekleme->setHazirlikMetni(QStringLiteral("Veritabanı güncelleniyor"));
+                bekleme->goster();
+            }
+            // Only painting: nothing else uses the connection this early, and SQLite allows no
+            // use of it from inside the running statement.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
+        secenek.bitince = [&bekleme] { bekleme.reset(); };
+        veritabaniGuncelle({}, secenek);
     } catch (const VeritabaniHatasi& h) {
         qWarning("Veritabanı güncelleme: %s", qPrintable(h.metin()));
     }

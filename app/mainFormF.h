@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/sema.h"
+
 #include <QLatin1String>
 #include <QMainWindow>
 
@@ -27,6 +29,8 @@ public:
 
     QLabel* sb = nullptr;           // status bar panel 0
     bool acilistaHizliSatis = true; // the till opens by itself at the first show
+    // How long one statement of script.sql may run at start.
+    int betikSuresiMs = betikKomutSuresiMs;
 
     // Menu and button handlers.
     void hizliSatisClick();

@@ -1,5 +1,6 @@
 #include "core/ayarDosyasi.h"
 
+#include "core/metinDosyasi.h"
 #include "core/platform.h"
 
 #include <QFile>
@@ -144,7 +145,9 @@ bool AyarDosyasi::cihazAyarlariniKaydet(const CihazAyarlari& a)
 
 QStringList AyarDosyasi::metniCoz(const QByteArray& veri)
 {
-    const QString metin = metinCoz(veri);
+    // Marks go before decoding: one left behind would be a letter of the counter's line, and
+    // a file that is not UTF-8 would show it as three letters.
+    const QString metin = metinCoz(bomsuz(veri));
     QStringList satirlar;
     // CR LF, a lone LF or a lone CR each end a line; text after the last break is a line too.
     qsizetype bas = 0;

@@ -76,6 +76,12 @@ void TbeklemeForm::goster()
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void TbeklemeForm::setHazirlikMetni(const QString& metin)
+{
+    if (auto* l = findChild<QLabel*>(QStringLiteral("lblHazirlik")))
+        l->setText(metin);
+}
+
 void TbeklemeForm::baskaPencereyeKadar()
 {
     qApp->installEventFilter(this);

@@ -12,6 +12,8 @@ public:
     // Shows the window and lets it paint before the caller starts its slow work, which keeps
     // the event loop from running until it is done.
     void goster();
+    // The smaller line under "Lütfen Bekleyiniz...": what is being waited for.
+    void setHazirlikMetni(const QString& metin);
     // Hides the window as soon as another window shows up: the caller need not know when the
     // screen it waits for is ready.
     void baskaPencereyeKadar();

@@ -1,17 +1,21 @@
 #include "core/sema.h"
 
+#include "core/bicim.h"
 #include "core/etkilesim.h"
+#include "core/metinDosyasi.h"
 #include "core/platform.h"
 #include "core/sabitler.h"
 #include "core/stokMevcut.h"
 #include "core/veritabani.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
 #include <QVariant>
+#include <sqlite3.h>
 
 Q_LOGGING_CATEGORY(lcSema, "torvel.sema")
 
@@ -63,18 +67,73 @@ QString sutunAdi(const QString& tanim)
     return ad.trimmed().toUpper().remove(QLatin1Char('"'));
 }
 
+// Stops a statement of the script that runs past its time: SQLite asks it every thousand
+// steps of a statement whether to go on.
+class Bekci
+{
+public:
+    explicit Bekci(const GuncellemeSecenekleri& secenek) : secenek(secenek), db(myConnTutamagi())
+    {
+        if (db)
+            sqlite3_progress_handler(db, 1000, &Bekci::sor, this);
+    }
+    ~Bekci()
+    {
+        if (db)
+            sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    }
+    Bekci(const Bekci&) = delete;
+    Bekci& operator=(const Bekci&) = delete;
+
+    // Runs one statement of the script; false when it failed or was stopped (durdurulan set).
+    bool calistir(QSqlQuery& q, const QString& sql)
+    {
+        sure.restart();
+        sonNabiz = 0;
+        durdu = false;
+        if (q.exec(sql))
+            return true;
+        if (durdu)
+            durdurulan = sql;
+        return false;
+    }
+
+    QString durdurulan;
+
+private:
+    static int sor(void* p)
+    {
+        auto* b = static_cast<Bekci*>(p);
+        const qint64 gecen = b->sure.elapsed();
+        if (b->secenek.sururken && gecen - b->sonNabiz >= 100) {
+            b->sonNabiz = gecen;
+            b->secenek.sururken();
+        }
+        if (gecen <= b->secenek.komutSuresiMs)
+            return 0;
+        b->durdu = true;
+        return 1;
+    }
+
+    const GuncellemeSecenekleri& secenek;
+    sqlite3* db;
+    QElapsedTimer sure;
+    qint64 sonNabiz = 0;
+    bool durdu = false;
+};
+
 // A statement of the schema script; a failure is counted by the caller and its reason logged,
 // since the message at the till only says how many were skipped.
-bool calisir(const QString& sql)
+bool calisir(Bekci& bekci, const QString& sql)
 {
     QSqlQuery q(myConn());
-    if (q.exec(sql))
+    if (bekci.calistir(q, sql))
         return true;
     qCWarning(lcSema).noquote() << "Atlanan komut:" << sql << "--" << q.lastError().text();
     return false;
 }
 
-void ilkGecis(const QStringList& satirlar, GuncellemeSonucu& s)
+void ilkGecis(const QStringList& satirlar, GuncellemeSonucu& s, Bekci& bekci)
 {
     QStringList tampon;
     for (const QString& ham : satirlar) {
@@ -89,14 +148,16 @@ void ilkGecis(const QStringList& satirlar, GuncellemeSonucu& s)
         tampon.clear();
         if (!komut.toUpper().startsWith(QStringLiteral("CREATE")))
             continue;
-        if (calisir(komut))
+        if (calisir(bekci, komut))
             ++s.tablo;
+        else if (!bekci.durdurulan.isEmpty())
+            return;
         else
             ++s.atlanan;
     }
 }
 
-void ikinciGecis(const QStringList& satirlar, GuncellemeSonucu& s)
+void ikinciGecis(const QStringList& satirlar, GuncellemeSonucu& s, Bekci& bekci)
 {
     QString tablo;
     bool topla = false;
@@ -114,7 +175,10 @@ void ikinciGecis(const QStringList& satirlar, GuncellemeSonucu& s)
             topla = true;
             bilinen.clear();
             QSqlQuery q(myConn());
-            if (!q.exec(QStringLiteral("PRAGMA table_info(\"") + tablo + QStringLiteral("\");"))) {
+            if (!bekci.calistir(q, QStringLiteral("PRAGMA table_info(\"") + tablo +
+                                       QStringLiteral("\");"))) {
+                if (!bekci.durdurulan.isEmpty())
+                    return;
                 topla = false;
                 continue;
             }
@@ -132,10 +196,12 @@ void ikinciGecis(const QStringList& satirlar, GuncellemeSonucu& s)
             const QString ad = sutunAdi(satir);
             if (ad.isEmpty() || bilinen.contains(ad))
                 continue;
-            if (calisir(QStringLiteral("ALTER TABLE \"") + tablo +
-                        QStringLiteral("\" ADD COLUMN ") + satir)) {
+            if (calisir(bekci, QStringLiteral("ALTER TABLE \"") + tablo +
+                                   QStringLiteral("\" ADD COLUMN ") + satir)) {
                 ++s.sutun;
                 bilinen.insert(ad);
+            } else if (!bekci.durdurulan.isEmpty()) {
+                return;
             } else {
                 ++s.atlanan;
             }
@@ -175,6 +241,14 @@ QList<TutulanTablo> tutulanTablolar()
     for (TutulanTablo& t : l)
         t.vardi = tabloVar(QString::fromLatin1(t.ad));
     return l;
+}
+
+// A statement in a message: the beginning of a long one is enough to find it in the script.
+QString komutKisaltmasi(const QString& komut)
+{
+    constexpr int enCok = 200;
+    QString k = komut.simplified();
+    return k.size() <= enCok ? k : k.left(enCok) + QStringLiteral("…");
 }
 
 } // namespace
@@ -229,13 +303,9 @@ void sabitKayitlariOlustur()
         "KEY(\"id\" AUTOINCREMENT))"));
 }
 
-GuncellemeSonucu veritabaniGuncelle(const QString& yol)
+GuncellemeSonucu betikUygula(const QByteArray& betik, const GuncellemeSecenekleri& secenek)
 {
     GuncellemeSonucu s;
-    const QString dosya = yol.isEmpty() ? kurulumYolu(QStringLiteral("script.sql")) : yol;
-    QFile f(dosya);
-    if (!f.exists())
-        return s;
     if (IslemKoruyucu::acikMi()) {
         qCWarning(lcSema) << "Şema betiği bir belge yazılırken çalıştırılmadı";
         return s;
@@ -243,11 +313,8 @@ GuncellemeSonucu veritabaniGuncelle(const QString& yol)
     QSqlDatabase db = myConn();
     if (!db.isOpen() && !db.open())
         return s;
-    if (!f.open(QIODevice::ReadOnly))
-        return s;
     const QStringList satirlar =
-        QString::fromUtf8(f.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    f.close();
+        QString::fromUtf8(bomsuz(betik)).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     s.calisti = true;
 
     if (!db.transaction()) {
@@ -255,8 +322,19 @@ GuncellemeSonucu veritabaniGuncelle(const QString& yol)
         return s;
     }
     const QList<TutulanTablo> tutulan = tutulanTablolar();
-    ilkGecis(satirlar, s);
-    ikinciGecis(satirlar, s);
+    {
+        Bekci bekci(secenek);
+        ilkGecis(satirlar, s, bekci);
+        if (bekci.durdurulan.isEmpty())
+            ikinciGecis(satirlar, s, bekci);
+        s.durdurulan = bekci.durdurulan;
+    }
+    if (!s.durdurulan.isEmpty()) {
+        qCWarning(lcSema).noquote() << "Şema betiği durduruldu, geri alındı:" << s.durdurulan;
+        // SQLite may have rolled back already when it stopped the statement.
+        db.rollback();
+        return s;
+    }
     try {
         for (const TutulanTablo& t : tutulan)
             if (!t.vardi && tabloVar(QString::fromLatin1(t.ad)))
@@ -272,8 +350,37 @@ GuncellemeSonucu veritabaniGuncelle(const QString& yol)
         // Nothing was kept: the script stays for the next start and no success is reported.
         qCWarning(lcSema).noquote() << "Şema betiği kaydedilemedi:" << db.lastError().text();
         db.rollback();
+    }
+    return s;
+}
+
+GuncellemeSonucu veritabaniGuncelle(const QString& yol, const GuncellemeSecenekleri& secenek)
+{
+    const QString dosya = yol.isEmpty() ? kurulumYolu(QStringLiteral("script.sql")) : yol;
+    QFile f(dosya);
+    if (!f.exists())
+        return {};
+    QSqlDatabase db = myConn();
+    if (!db.isOpen() && !db.open())
+        return {};
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray betik = f.readAll();
+    f.close();
+    const GuncellemeSonucu s = betikUygula(betik, secenek);
+    if (secenek.bitince)
+        secenek.bitince();
+    if (!s.durdurulan.isEmpty()) {
+        // The script stays: whoever wrote it sees which statement to mend.
+        bilgiMesaji(QStringLiteral("Veritabanı güncellemesi durduruldu: bir komut %1 saniyede "
+                                   "bitmedi.\r\nKomut: ")
+                        .arg(sayiBicim(secenek.komutSuresiMs / 1000.0)) +
+                    komutKisaltmasi(s.durdurulan) +
+                    QStringLiteral("\r\nDeğişiklikler geri alındı; script.sql silinmedi."));
         return s;
     }
+    if (!s.kaydedildi)
+        return s;
     qCInfo(lcSema).noquote() << "Şema betiği uygulandı: tablo" << s.tablo << "sütun" << s.sutun
                              << "atlanan" << s.atlanan;
 

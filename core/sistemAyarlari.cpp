@@ -58,6 +58,8 @@ void SistemAyarlari::veritabaniniGuncelle()
         return;
     }
     const GuncellemeSonucu s = veritabaniGuncelle(kopya);
+    if (!s.durdurulan.isEmpty())
+        return; // the stopped statement was told already
     if (!s.calisti || !s.kaydedildi) {
         duzMesaj(QStringLiteral("Veritabanı güncellenirken bir hata oluştu!\r\nHata: ayrıntılar "
                                 "program günlüğünde (hata.log)."));

@@ -19,6 +19,10 @@ namespace
 // Far beyond any shop's catalogue; a file claiming more is damaged or hostile.
 constexpr int enFazlaSatir = 1'048'576;
 constexpr int enFazlaSutun = 16'384;
+// The grid is filled out to a rectangle: two cells far apart (A1048576 and XFD1) would ask for
+// billions of empty texts, and a few kilobytes of separators for hundreds of megabytes. A million
+// products of four columns, or a hundred thousand of forty, still fit.
+constexpr qint64 enFazlaHucre = 4'194'304;
 
 // Cells placed by position; the grid grows to the last cell that holds something.
 class Izgara
@@ -30,6 +34,9 @@ public:
             return false;
         if (metin.isEmpty())
             return true;
+        const qint64 satirSayisi = qMax<qint64>(satirlar.size(), satir + 1);
+        if (satirSayisi * qMax(sutunSayisi, sutun + 1) > enFazlaHucre)
+            return false;
         if (satir >= satirlar.size())
             satirlar.resize(satir + 1);
         QStringList& s = satirlar[satir];

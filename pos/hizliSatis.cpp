@@ -24,6 +24,10 @@
 namespace
 {
 constexpr int enCokAdet = 9999;
+// Beyond these a line is a slip of the keyboard or the scale, and its total would leave the
+// range money is kept in: such a line is refused, never written with a wrong total.
+constexpr double enCokSatirMiktari = 99999;
+constexpr double enCokSatirTutari = 1e9;
 
 const QString sekizBarkod = QStringLiteral(
     "SELECT * FROM stok WHERE barkod = :pBarkod OR barkod2 = :pBarkod OR barkod3 = :pBarkod OR "
@@ -386,9 +390,9 @@ void HizliSatis::barkodOku(const QString& stokID, const QString& barkod)
             return;
         }
     } else {
+        kutu = t; // dashes and blanks alone leave nothing in the box
         if (t.isEmpty())
             return;
-        kutu = t;
         // No barcode is longer than 14 digits (GTIN-14): a longer one is two scans run together.
         // Leading zeros a scanner pads with do not count.
         qsizetype sifirlar = 0;
@@ -544,6 +548,8 @@ void HizliSatis::satiraEkle(const Okuma& o)
     }
     if (satir) {
         const double adet = sayi(*satir, "adet") + (o.w != 0.0 ? o.w : FAdetCarpan);
+        if (!satirOlur(adet, sayi(*satir, "Fiyat")))
+            return;
         QSqlQuery u(myConn());
         u.prepare(QStringLiteral("update tmpsatis set adet=:adet, Toplam=:toplam where id=:id"));
         u.bindValue(QStringLiteral(":adet"), adet);
@@ -555,6 +561,8 @@ void HizliSatis::satiraEkle(const Okuma& o)
     } else {
         const double fiyat = o.ozelFiyat ? o.p : satisFiyati(o.urun);
         const double adet = o.w != 0.0 ? o.w : (FAdetCarpan > 1 ? FAdetCarpan : 1);
+        if (!satirOlur(adet, fiyat))
+            return;
         QSqlQuery e(myConn());
         e.prepare(QStringLiteral(
             "insert into tmpsatis (stokID, stokKodu, adi, adet, KDV, Fiyat, iskonto, komisyon, "
@@ -572,6 +580,18 @@ void HizliSatis::satiraEkle(const Okuma& o)
     tutarEditGuncelle();
     emit sepetDegisti();
     kutu.clear();
+}
+
+bool HizliSatis::satirOlur(double adet, double fiyat)
+{
+    if (adet <= enCokSatirMiktari && std::abs(adet * fiyat) <= enCokSatirTutari)
+        return true;
+    ton(2500, 2000);
+    hata(QStringLiteral("Geçersiz satır: ") + sayiBicim(adet) + QStringLiteral(" × ") +
+         sayiBicim(fiyat) +
+         QStringLiteral("\r\nBir satırda en çok 99.999 birim ve 1.000.000.000 TL olabilir.."));
+    kutu.clear();
+    return false;
 }
 
 void HizliSatis::barkodYok(const QString& t)

@@ -124,6 +124,8 @@ private:
     bool havuzdanEkle(const QString& t);
     void stokUyarisi(const QSqlRecord& urun);
     void satiraEkle(const Okuma& o);
+    // Whether a line of this quantity and price may be written; tells the cashier when not.
+    bool satirOlur(double adet, double fiyat);
     void hata(const QString& metin);
     double satisFiyati(const QSqlRecord& urun) const;
     bool adetDegistir(int satirId, bool arttir);

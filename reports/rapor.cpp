@@ -1,6 +1,7 @@
 #include "reports/rapor.h"
 
 #include "core/etkilesim.h"
+#include "core/metinDosyasi.h"
 #include "core/platform.h"
 
 #include <QDir>
@@ -28,7 +29,7 @@ QString TRapor::dosyadanOku(const QString& tamYol, RaporSablonu* s) const
     if (!f.open(QIODevice::ReadOnly))
         return QStringLiteral("Rapor dosyası açılamadı: %1").arg(tamYol);
     QString hata;
-    if (!RaporSablonu::jsondan(f.readAll(), s, &hata))
+    if (!RaporSablonu::jsondan(bomsuz(f.readAll()), s, &hata))
         return QStringLiteral("Rapor dosyası okunamadı: %1 (%2)").arg(tamYol, hata);
     return {};
 }
@@ -48,10 +49,13 @@ void TRapor::sessizYukle(const QString& yol)
     const QString tam = raporYolu(yol);
     if (!QFileInfo::exists(tam))
         return;
-    // A damaged template leaves the report as it was.
+    // A damaged template leaves the report as it was, without a word at the till; why it was
+    // left goes to the log.
     RaporSablonu s;
-    if (!dosyadanOku(tam, &s).isEmpty())
+    if (const QString hata = dosyadanOku(tam, &s); !hata.isEmpty()) {
+        qWarning("%s", qPrintable(hata));
         return;
+    }
     yuklenen = s;
     yuklu = true;
     dosya = tam;
@@ -106,10 +110,14 @@ void TRapor::setSablon(const RaporSablonu& sablon)
 
 QString TRapor::kaydet(const QString& yol) const
 {
+    // What is written must load again.
+    const RaporSablonu s = sablon();
+    if (const QString h = s.denetle(); !h.isEmpty())
+        return QStringLiteral("Şablon hatalı: ") + h;
     QSaveFile f(yol);
     if (!f.open(QIODevice::WriteOnly))
         return QStringLiteral("Dosya yazılamadı: %1").arg(yol);
-    f.write(sablon().json());
+    f.write(s.json());
     if (!f.commit())
         return QStringLiteral("Dosya yazılamadı: %1").arg(yol);
     return {};
@@ -151,6 +159,8 @@ const QList<RaporSayfasi>& TRapor::hazirla()
 QString TRapor::pdfKaydet(const QString& yol)
 {
     hazirla();
+    if (!sonuc.hata.isEmpty())
+        return sonuc.hata;
     QPdfWriter pdf(yol);
     pdf.setCreator(QStringLiteral("Torvel Shop"));
     const QString hata = raporSayfalariBas(&pdf, sonuc.sayfalar);
@@ -162,6 +172,8 @@ QString TRapor::pdfKaydet(const QString& yol)
 QString TRapor::pngKaydet(const QString& yol, int dpi)
 {
     hazirla();
+    if (!sonuc.hata.isEmpty())
+        return sonuc.hata;
     const QFileInfo fi(yol);
     for (int i = 0; i < sonuc.sayfalar.size(); ++i) {
         const QString ad = i == 0 ? yol

@@ -73,6 +73,8 @@ public:
     RaporSonucu sablonlaHazirla(const RaporSablonu& sablon);
     // What did not work out in the last preparation (unknown fields, barcodes ...).
     const QStringList& uyarilar() const { return sonuc.uyarilar; }
+    // Why the last preparation laid out nothing ("Şablon hatalı: …"); empty when it did.
+    QString hata() const { return sonuc.hata; }
 
     // Prepares and writes a PDF; empty text on success.
     [[nodiscard]] QString pdfKaydet(const QString& yol);

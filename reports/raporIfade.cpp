@@ -4,6 +4,7 @@
 #include "core/para.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -25,6 +26,8 @@ class Cozucu
 {
 public:
     explicit Cozucu(const QString& m) : kaynak(m) {}
+
+    bool cokDerin = false;
 
     Ifade coz(QString* hata)
     {
@@ -146,17 +149,54 @@ private:
             hataVer(QStringLiteral("'%1' bekleniyordu").arg(QLatin1String(m)));
     }
 
-    static Ifade dugum(IfadeDugumu::Tur t, const QString& ad, std::vector<Ifade> ogeler)
+    // Counts one level of the parser's recursion while it lives.
+    class Duzey
+    {
+    public:
+        explicit Duzey(Cozucu& c) : c(c) { ++c.seviye; }
+        ~Duzey() { --c.seviye; }
+        Duzey(const Duzey&) = delete;
+        Duzey& operator=(const Duzey&) = delete;
+        bool asildi()
+        {
+            if (c.seviye <= ifadeEnCokDerinlik)
+                return false;
+            c.derinHatasi();
+            return true;
+        }
+
+    private:
+        Cozucu& c;
+    };
+
+    void derinHatasi()
+    {
+        cokDerin = true;
+        hataVer(QStringLiteral("ifade çok iç içe (en çok %1 düzey)").arg(ifadeEnCokDerinlik));
+    }
+
+    // A long chain "1+1+1…" builds a deep tree without deep recursion here; the tree's own
+    // depth is bounded as well, for those who compute and free it.
+    Ifade dugum(IfadeDugumu::Tur t, const QString& ad, std::vector<Ifade> ogeler)
     {
         auto d = std::make_shared<IfadeDugumu>();
         d->tur = t;
         d->ad = ad;
+        for (const Ifade& o : ogeler)
+            d->derinlik = std::max(d->derinlik, o->derinlik + 1);
+        if (d->derinlik > ifadeEnCokDerinlik) {
+            derinHatasi();
+            return nullptr;
+        }
         d->ogeler = std::move(ogeler);
         return d;
     }
 
     Ifade veya()
     {
+        Duzey duzey(*this);
+        if (duzey.asildi())
+            return nullptr;
         Ifade sol = ve();
         while (sol && kelimeMi("or")) {
             ++sira;
@@ -178,6 +218,9 @@ private:
     Ifade degil()
     {
         if (kelimeMi("not")) {
+            Duzey duzey(*this);
+            if (duzey.asildi())
+                return nullptr;
             ++sira;
             Ifade x = degil();
             return x ? dugum(IfadeDugumu::Birli, QStringLiteral("not"), {x}) : nullptr;
@@ -222,6 +265,9 @@ private:
     }
     Ifade tekli()
     {
+        Duzey duzey(*this);
+        if (duzey.asildi())
+            return nullptr;
         if (isaretMi("-")) {
             ++sira;
             Ifade x = tekli();
@@ -301,8 +347,16 @@ private:
     QString kaynak;
     QList<Simge> simgeler;
     int sira = 0;
+    int seviye = 0;
     QString hataMetni;
 };
+
+// An expression in a message: a long one by its beginning.
+QString ifadeKisaltmasi(const QString& kaynak)
+{
+    constexpr int enCok = 60;
+    return kaynak.size() <= enCok ? kaynak : kaynak.left(enCok) + QStringLiteral("…");
+}
 
 bool sayiTuruMu(const QVariant& v)
 {
@@ -367,13 +421,15 @@ bool sayiBicimiMi(const QString& b, QString* on, QString* cekirdek, QString* son
 }
 } // namespace
 
-Ifade ifadeCoz(const QString& metin, QString* hata)
+Ifade ifadeCoz(const QString& metin, QString* hata, bool* cokDerin)
 {
     QString h;
     Cozucu c(metin);
     Ifade s = c.coz(&h);
     if (hata)
         *hata = h;
+    if (cokDerin)
+        *cokDerin = c.cokDerin;
     return s;
 }
 
@@ -631,8 +687,10 @@ QVariant ifadeHesapla(const IfadeDugumu& d, IfadeOrtami& ortam)
     return {};
 }
 
-QList<MetinParcasi> metinCoz(const QString& metin, QString* hata)
+QList<MetinParcasi> metinCoz(const QString& metin, QString* hata, bool* cokDerin)
 {
+    if (cokDerin)
+        *cokDerin = false;
     QList<MetinParcasi> parcalar;
     QString duz;
     const int n = metin.size();
@@ -666,15 +724,15 @@ QList<MetinParcasi> metinCoz(const QString& metin, QString* hata)
         }
         if (j >= n) {
             if (hata)
-                *hata = QStringLiteral("kapanmayan '[': %1").arg(metin.mid(i));
+                *hata = QStringLiteral("kapanmayan '[': %1").arg(ifadeKisaltmasi(metin.mid(i)));
             return {};
         }
         const QString kaynak = metin.mid(i + 1, j - i - 1);
         QString h;
-        Ifade ifade = ifadeCoz(kaynak, &h);
+        Ifade ifade = ifadeCoz(kaynak, &h, cokDerin);
         if (!ifade) {
             if (hata)
-                *hata = QStringLiteral("[%1]: %2").arg(kaynak, h);
+                *hata = QStringLiteral("[%1]: %2").arg(ifadeKisaltmasi(kaynak), h);
             return {};
         }
         if (!duz.isEmpty())

@@ -25,14 +25,21 @@ using Ifade = std::shared_ptr<const IfadeDugumu>;
 struct IfadeDugumu {
     enum Tur { Sabit, Alan, Ad, Birli, Ikili, Islev };
     Tur tur = Sabit;
+    int derinlik = 1; // levels of the tree below and including this node
     QVariant deger;   // Sabit
     QString veriSeti; // Alan
     QString ad;       // Alan: field; Ad: name; Islev: upper-case name; Birli/Ikili: operator
     std::vector<Ifade> ogeler;
 };
 
-// Parses one expression; null with *hata set when it is not one.
-Ifade ifadeCoz(const QString& metin, QString* hata);
+// How deep an expression may nest: brackets, function calls, signs, "not" and the chains of
+// operators all count. Parsing, computing and freeing a tree walk it by recursion, so a template
+// nesting thousands of levels would otherwise exhaust the stack.
+inline constexpr int ifadeEnCokDerinlik = 100;
+
+// Parses one expression; null with *hata set when it is not one. *cokDerin tells that it was
+// refused for nesting deeper than ifadeEnCokDerinlik.
+Ifade ifadeCoz(const QString& metin, QString* hata, bool* cokDerin = nullptr);
 
 // What an expression sees while it is computed: the report's data, names and page.
 class IfadeOrtami
@@ -55,7 +62,7 @@ struct MetinParcasi {
     Ifade ifade;    // an expression
     QString kaynak; // the expression as written, for messages
 };
-QList<MetinParcasi> metinCoz(const QString& metin, QString* hata);
+QList<MetinParcasi> metinCoz(const QString& metin, QString* hata, bool* cokDerin = nullptr);
 
 // A value as a report shows it: Turkish numbers and dates; bicim as in FORMAT when given.
 QString degerMetni(const QVariant& deger, const QString& bicim = {});

@@ -200,8 +200,15 @@ public:
             *sonuc = im->vs->filtre().metin();
             return true;
         }
+        // One inside another would run the inner one once per row of the outer: rows to the
+        // power of the nesting.
+        if (toplamda) {
+            hata(QStringLiteral("%1: bir toplam işlevinin içinde olamaz").arg(d.ad));
+            return true;
+        }
         const IfadeDugumu* kosul = n == 2 ? d.ogeler.at(1).get() : nullptr;
         const bool ifadeli = !(sayim && ilk.tur == IfadeDugumu::Ad);
+        toplamda = true;
         const int eski = im->satir;
         double toplam = 0;
         int adet = 0;
@@ -226,6 +233,7 @@ public:
                 enBuyuk = v;
         }
         im->satir = eski;
+        toplamda = false;
         if (d.ad == QLatin1String("COUNT"))
             *sonuc = adet;
         else if (d.ad == QLatin1String("SUM") || d.ad == QLatin1String("SUMIF"))
@@ -461,7 +469,9 @@ private:
                 const QString yol = metinHesapla(n.metin, {});
                 const QString tam =
                     QFileInfo(yol).isAbsolute() && QFileInfo::exists(yol) ? yol : kurulumYolu(yol);
-                resim = QImage(tam);
+                // Only a file: a device such as /dev/zero would be read without end.
+                if (QFileInfo(tam).isFile())
+                    resim = QImage(tam);
                 if (resim.isNull())
                     hata(QStringLiteral("resim dosyası açılamadı: %1").arg(yol));
             }
@@ -585,7 +595,7 @@ private:
 
     void sonrakiHucre()
     {
-        const int hucreSayisi = s.etiketSutun * s.etiketSatir;
+        const int hucreSayisi = s.etiketSutun * s.etiketSatir; // bounded by denetle()
         if (sayfalar.isEmpty() || ++hucre >= hucreSayisi) {
             sayfaAc();
             hucre = 0;
@@ -753,6 +763,7 @@ private:
     QString baglam;
     QStringList uyarilar;
     QSet<QString> gorulenUyarilar;
+    bool toplamda = false; // a data function is running over its rows
 };
 
 bool sayfaSayisiGerekli(const RaporSablonu& s)
@@ -803,6 +814,13 @@ RaporSonucu raporHazirla(const RaporSablonu& sablon,
                          const QHash<QString, RaporVeriSeti*>& veriSetleri,
                          const QVariantMap& degiskenler, const QDateTime& zaman)
 {
+    // Templates made in the designer or in code reach here without a load: the same limits.
+    if (const QString h = sablon.denetle(); !h.isEmpty()) {
+        RaporSonucu r;
+        r.hata = QStringLiteral("Şablon hatalı: ") + h;
+        r.uyarilar << r.hata;
+        return r;
+    }
     const QDateTime an = zaman.isValid() ? zaman : QDateTime::currentDateTime();
     RaporSonucu r = Dizgici(sablon, veriSetleri, degiskenler, an, 0).calistir();
     // [PAGES] is known only once everything is laid out: lay out again with the count.

@@ -55,6 +55,8 @@ struct RaporSayfasi {
 struct RaporSonucu {
     QList<RaporSayfasi> sayfalar;
     QStringList uyarilar; // what the designer tells: unknown fields, barcode fallbacks ...
+    // Why nothing was laid out: "Şablon hatalı: …" for a template beyond the program's limits.
+    QString hata;
 };
 
 // Lays out a template over the datasets (looked up by name without regard to letter case).

@@ -36,6 +36,8 @@ QToolButton* dugme(const QString& metin, QWidget* ebeveyn, const QString& ipucu 
 TraporOnizleme::TraporOnizleme(TRapor& rapor, QWidget* parent)
     : TraporOnizleme(rapor.hazirla(), rapor.sablon().ad, parent)
 {
+    if (!rapor.hata().isEmpty())
+        bilgiMesaji(rapor.hata());
 }
 
 TraporOnizleme::TraporOnizleme(const QList<RaporSayfasi>& sayfalar, const QString& ad,

@@ -1,5 +1,7 @@
 #include "reports/raporSablon.h"
 
+#include "reports/raporIfade.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -235,6 +237,44 @@ private:
     }
 };
 
+// Bands inside bands: a detail band runs once per row of its master, so each level multiplies
+// the work; real templates use two or three.
+constexpr int enCokBantDerinligi = 6;
+
+QString ifadeDenetle(const QString& kosul, const QString& yer)
+{
+    bool derin = false;
+    QString h;
+    if (!kosul.trimmed().isEmpty())
+        ifadeCoz(kosul, &h, &derin);
+    return derin ? yer + QStringLiteral(": ") + h : QString();
+}
+
+QString bantDenetle(const RaporBandi& b, int derinlik)
+{
+    if (derinlik > enCokBantDerinligi)
+        return QStringLiteral("bantlar en çok %1 düzey iç içe olabilir").arg(enCokBantDerinligi);
+    const QString yer =
+        QStringLiteral("'%1' bandı").arg(b.ad.isEmpty() ? bantTuruAdi(b.tur) : b.ad);
+    for (const QString& k : {b.gorunur, b.kosul, b.sirala})
+        if (const QString h = ifadeDenetle(k, yer); !h.isEmpty())
+            return h;
+    for (const RaporNesnesi& n : b.nesneler) {
+        const QString nesneYeri = QStringLiteral("'%1' nesnesi").arg(n.ad);
+        if (const QString h = ifadeDenetle(n.gorunur, nesneYeri); !h.isEmpty())
+            return h;
+        bool derin = false;
+        QString h;
+        metinCoz(n.metin, &h, &derin);
+        if (derin)
+            return nesneYeri + QStringLiteral(": ") + h;
+    }
+    for (const RaporBandi& alt : b.bantlar)
+        if (const QString h = bantDenetle(alt, derinlik + 1); !h.isEmpty())
+            return h;
+    return {};
+}
+
 QJsonObject nesneJson(const RaporNesnesi& n)
 {
     QJsonObject o;
@@ -371,6 +411,27 @@ QString nesneTuruAdi(RaporNesnesi::Tur t)
     return QLatin1String(nesneAdlari[t]);
 }
 
+QString RaporSablonu::denetle() const
+{
+    if (etiketSutun < 1 || etiketSatir < 1 || etiketSutun > enCokEtiketSutun ||
+        etiketSatir > enCokEtiketSatir)
+        return QStringLiteral("etiket düzeni %1 × %2; en çok %3 sütun × %4 satır olabilir")
+            .arg(etiketSutun)
+            .arg(etiketSatir)
+            .arg(enCokEtiketSutun)
+            .arg(enCokEtiketSatir);
+    if (etiketli()) {
+        const double w = sayfaGenislik - solKenar - sagKenar - (etiketSutun - 1) * etiketAraX;
+        const double h = sayfaYukseklik - ustKenar - altKenar - (etiketSatir - 1) * etiketAraY;
+        if (!(w > 0) || !(h > 0))
+            return QStringLiteral("etiketler sayfaya sığmıyor");
+    }
+    for (const RaporBandi& b : bantlar)
+        if (const QString h = bantDenetle(b, 1); !h.isEmpty())
+            return h;
+    return {};
+}
+
 bool RaporSablonu::jsondan(const QByteArray& json, RaporSablonu* sablon, QString* hata)
 {
     QJsonParseError pe;
@@ -387,6 +448,11 @@ bool RaporSablonu::jsondan(const QByteArray& json, RaporSablonu* sablon, QString
     if (!o.sablon(d.object(), &s)) {
         if (hata)
             *hata = o.hata;
+        return false;
+    }
+    if (const QString h = s.denetle(); !h.isEmpty()) {
+        if (hata)
+            *hata = h;
         return false;
     }
     *sablon = std::move(s);

@@ -100,12 +100,21 @@ struct RaporSablonu {
     std::vector<RaporBandi> bantlar;
 
     bool sonsuz() const { return sayfaYukseklik <= 0; }
-    bool etiketli() const { return etiketSutun * etiketSatir > 1; }
+    bool etiketli() const { return etiketSutun > 1 || etiketSatir > 1; }
+
+    // What makes the template unusable beyond a reading mistake: a label grid outside the
+    // sheets we print on, labels that do not fit the page, an expression nesting deeper than
+    // the engine follows. Empty when there is nothing.
+    QString denetle() const;
 
     // Reads a template; on error returns false with *hata saying what is wrong.
     static bool jsondan(const QByteArray& json, RaporSablonu* sablon, QString* hata);
     QByteArray json() const;
 };
+
+// The largest label grid of a sheet, as the designer offers it.
+inline constexpr int enCokEtiketSutun = 20;
+inline constexpr int enCokEtiketSatir = 40;
 
 QString bantTuruAdi(BantTuru t);     // as written in the file: "veri", "grupBasligi" ...
 QString bantTuruBasligi(BantTuru t); // as shown to the user: "Veri", "Grup Başlığı" ...

@@ -311,9 +311,9 @@ QWidget* TraporTasarim::sayfaEditoru()
     spnSag = mmKutusu(0, 200, w);
     spnAlt = mmKutusu(0, 200, w);
     spnEtiketSutun = new QSpinBox(w);
-    spnEtiketSutun->setRange(1, 20);
+    spnEtiketSutun->setRange(1, enCokEtiketSutun);
     spnEtiketSatir = new QSpinBox(w);
-    spnEtiketSatir->setRange(1, 40);
+    spnEtiketSatir->setRange(1, enCokEtiketSatir);
     spnEtiketAraX = mmKutusu(0, 100, w);
     spnEtiketAraY = mmKutusu(0, 100, w);
     cmbYaziAilesi = new QFontComboBox(w);

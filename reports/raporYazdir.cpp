@@ -22,6 +22,10 @@ bool dogrudanYazdir(TRapor& rapor, const QString& yaziciAdi)
         return false;
     }
     const QList<RaporSayfasi>& sayfalar = rapor.hazirla();
+    if (!rapor.hata().isEmpty()) {
+        bilgiMesaji(rapor.hata());
+        return false;
+    }
     QPrinter yazici(bilgi, QPrinter::HighResolution);
     yazici.setDocName(rapor.sablon().ad.isEmpty() ? QStringLiteral("Torvel Shop")
                                                   : rapor.sablon().ad);
@@ -36,6 +40,10 @@ bool dogrudanYazdir(TRapor& rapor, const QString& yaziciAdi)
 bool diyalogIleYazdir(TRapor& rapor, QWidget* ebeveyn, const QString& yaziciAdi)
 {
     const QList<RaporSayfasi>& sayfalar = rapor.hazirla();
+    if (!rapor.hata().isEmpty()) {
+        bilgiMesaji(rapor.hata());
+        return false;
+    }
     const QPrinterInfo bilgi =
         yaziciAdi.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(yaziciAdi);
     QPrinter yazici(QPrinter::HighResolution);

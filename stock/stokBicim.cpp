@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -72,4 +73,15 @@ QString sayacBarkodu(qint64 sayi, const QString& tur)
         return rakamlar;
     const QString govde = rakamlar.rightJustified(boy, QLatin1Char('0')).right(boy);
     return govde + QString::number(gs1KontrolBasamagi(govde));
+}
+
+std::optional<qint64> sonrakiSayac(const QString& metin)
+{
+    bool ok = false;
+    qint64 sayi = metin.toLongLong(&ok);
+    if (!ok)
+        sayi = 1000000;
+    if (sayi < 0 || sayi == std::numeric_limits<qint64>::max())
+        return std::nullopt;
+    return sayi + 1;
 }

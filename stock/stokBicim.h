@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // Number texts of the stock screens, beside the shared Turkish formats of core/bicim.h.
 
@@ -24,3 +25,8 @@ int gs1KontrolBasamagi(const QString& govde);
 // The barcode made from a counter value: kind "1" EAN-13 (12 digits and the check digit),
 // kind "2" EAN-8 (7 digits and the check digit), any other kind the plain digits.
 QString sayacBarkodu(qint64 sayi, const QString& tur);
+
+// The counter value after metin, the last number used (1000000 when metin is not a number).
+// None when the counter cannot go on: at the largest 64-bit number it would turn negative, and a
+// negative one gives no barcode.
+std::optional<qint64> sonrakiSayac(const QString& metin);

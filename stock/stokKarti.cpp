@@ -655,11 +655,15 @@ bool StokKarti::barkodUret()
     } else {
         tur = ayar.satir(1);
     }
-    bool ok = false;
-    qint64 sayi = sayiMetni.toLongLong(&ok);
-    if (!ok)
-        sayi = 1000000;
-    ++sayi;
+    const std::optional<qint64> sonraki = sonrakiSayac(sayiMetni);
+    if (!sonraki) {
+        // The file is left as it is: the user sees the value to put right.
+        bilgiMesaji(QStringLiteral("ayarlar.txt dosyasındaki barkod sayacı (") + sayiMetni +
+                    QStringLiteral(") ile yeni barkod üretilemez.."));
+        emit degisti();
+        return false;
+    }
+    const qint64 sayi = *sonraki;
     const QString kod = sayacBarkodu(sayi, tur);
     kayit.setValue(QStringLiteral("barkod"), kod);
     kayit.setValue(QStringLiteral("stokkodu"), kod);

@@ -1,6 +1,7 @@
 #include "../ortak/fikstur.h"
 #include "app/mainFormF.h"
 #include "core/ayarlar.h"
+#include "core/beklemeFormF.h"
 #include "core/loginFormF.h"
 #include "core/oturum.h"
 #include "core/platform.h"
@@ -151,6 +152,56 @@ private slots:
         QVERIFY(!betik.exists());
         QCOMPARE(m.windowTitle(), QStringLiteral("Torvel Shop"));
         QVERIFY(m.windowFlags() & Qt::FramelessWindowHint);
+    }
+
+    // A script statement that never ends is stopped and rolled back with a message while the
+    // wait window shows; the user is logged in and the program starts.
+    void bitmeyenBetikleBaslar()
+    {
+        TestKurulumu k;
+        QVERIFY(k.hazir());
+        const QString komut = QStringLiteral("CREATE TABLE sonsuz AS WITH RECURSIVE c(i) AS "
+                                             "(SELECT 1 UNION ALL SELECT i + 1 FROM c) SELECT i "
+                                             "FROM c;");
+        QFile betik(k.yol(QStringLiteral("script.sql")));
+        QVERIFY(betik.open(QIODevice::WriteOnly));
+        betik.write(komut.toUtf8());
+        betik.close();
+        myConnKapat();
+
+        SenaryoEtkilesim s;
+        QTimer::singleShot(0, this, [] {
+            auto* login = qobject_cast<TloginForm*>(QApplication::activeModalWidget());
+            QVERIFY(login);
+            login->edtpass->setText(QStringLiteral("1234"));
+            login->btn21->click();
+        });
+        bool beklemeGorundu = false;
+        QTimer bak;
+        connect(&bak, &QTimer::timeout, this, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<TbeklemeForm*>(w) && w->isVisible())
+                    beklemeGorundu = true;
+        });
+        bak.start(20);
+        TmainForm m;
+        m.betikSuresiMs = 1000;
+        QVERIFY(m.FormCreate());
+        bak.stop();
+        QVERIFY(beklemeGorundu);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(!(qobject_cast<TbeklemeForm*>(w) && w->isVisible()));
+        QCOMPARE(aktifKullaniciId, 1);
+        QCOMPARE(
+            s.metinler(),
+            QStringList{QStringLiteral("Veritabanı güncellemesi durduruldu: bir komut 1 "
+                                       "saniyede bitmedi.\r\nKomut: ") +
+                        komut +
+                        QStringLiteral("\r\nDeğişiklikler geri alındı; script.sql silinmedi.")});
+        QVERIFY(betik.exists());
+        QCOMPARE(TestKurulumu::deger(u"select count(*) from sqlite_master where name='sonsuz'"_s)
+                     .toInt(),
+                 0);
     }
 
     // Leaving the login window without logging in ends the start.

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 
@@ -291,6 +292,10 @@ private slots:
             << "Veritabanı güncellendi.\r\nTablo işlemi: 1\r\nEklenen sütun: 1\r\nAtlanan: 1"
             << false;
         QTest::newRow("boş") << "\n\n" << 0 << 0 << 0 << "" << true;
+        // Saved by two editors in turn: both marks go, the first statement still runs.
+        QTest::newRow("iki BOM")
+            << "\uFEFF\uFEFFCREATE TABLE IF NOT EXISTS \"bomlu\" (\n\"id\" INTEGER\n);" << 1 << 0
+            << 0 << "Veritabanı güncellendi.\r\nTablo işlemi: 1\r\nEklenen sütun: 0" << true;
     }
     void guncelleme()
     {
@@ -331,6 +336,64 @@ private slots:
                  1);
         // No script, nothing happens.
         QCOMPARE(veritabaniGuncelle().calisti, false);
+    }
+
+    void bitmeyenKomutDurdurulur_data()
+    {
+        QTest::addColumn<QString>("komut");
+        // A recursive query without a limit, and one that only counts: both would run forever
+        // on the window's thread right after login.
+        QTest::newRow("tablo") << "CREATE TABLE sonsuz AS WITH RECURSIVE c(i) AS (SELECT 1 UNION "
+                                  "ALL SELECT i + 1 FROM c) SELECT i FROM c;";
+        QTest::newRow("yalnız sayan") << "CREATE TABLE sayac AS WITH RECURSIVE c(i) AS (SELECT 1 "
+                                         "UNION ALL SELECT i + 1 FROM c LIMIT 10000000000) SELECT "
+                                         "count(*) FROM c;";
+    }
+    void bitmeyenKomutDurdurulur()
+    {
+        QFETCH(QString, komut);
+        SenaryoEtkilesim s;
+        const QString yol = k->yol(QStringLiteral("script.sql"));
+        betikYaz(yol,
+                 QStringLiteral("CREATE TABLE IF NOT EXISTS \"oncesi\" (\n\"id\" "
+                                "INTEGER\n);\nCREATE TABLE IF NOT EXISTS \"birim\" (\n\"yeni\" "
+                                "TEXT\n);\n") +
+                     komut);
+        int sururken = 0, bitince = 0;
+        GuncellemeSecenekleri secenek;
+        secenek.komutSuresiMs = 300;
+        secenek.sururken = [&] { ++sururken; };
+        secenek.bitince = [&] {
+            ++bitince;
+            QVERIFY(s.kayitlar.isEmpty()); // the wait window goes before the message
+        };
+        const GuncellemeSonucu r = veritabaniGuncelle({}, secenek);
+        QCOMPARE(r.durdurulan, komut);
+        QVERIFY(!r.kaydedildi);
+        QVERIFY(sururken > 0);
+        QCOMPARE(bitince, 1);
+        QCOMPARE(
+            s.metinler(),
+            QStringList{QStringLiteral("Veritabanı güncellemesi durduruldu: bir komut 0,3 "
+                                       "saniyede bitmedi.\r\nKomut: ") +
+                        komut +
+                        QStringLiteral("\r\nDeğişiklikler geri alındı; script.sql silinmedi.")});
+        // Everything before it is rolled back, no transaction is left open, the script stays.
+        QVERIFY(sqlite3_get_autocommit(myConnTutamagi()) != 0);
+        QCOMPARE(
+            TestKurulumu::deger(
+                u"select count(*) from sqlite_master where name in ('oncesi', 'sonsuz', 'sayac')"_s)
+                .toInt(),
+            0);
+        QVERIFY(!sutunlar(QStringLiteral("birim")).contains(QStringLiteral("yeni")));
+        QVERIFY(QFile::exists(yol));
+        // The program goes on with the same connection: the next script is applied.
+        betikYaz(yol,
+                 QStringLiteral("CREATE TABLE IF NOT EXISTS \"oncesi\" (\n\"id\" INTEGER\n);"));
+        QVERIFY(veritabaniGuncelle().kaydedildi);
+        QCOMPARE(TestKurulumu::deger(u"select count(*) from sqlite_master where name='oncesi'"_s)
+                     .toInt(),
+                 1);
     }
 
     // The shipped script upgrades an old database to the current schema and is then deleted.

@@ -98,6 +98,22 @@ private slots:
         QCOMPARE(b.satirlar.size(), 0);
     }
 
+    // Two cells far apart would fill out to billions of empty ones: refused, as any sheet beyond
+    // the reader's size.
+    void uzakHucreler()
+    {
+        const QByteArray uzak = QByteArray(16'383, ';') + "x\n" + QByteArray(100'000, '\n') + "y\n";
+        const TabloVerisi t = csvOku(uzak);
+        QCOMPARE(t.hata, u"Tablo çok büyük"_s);
+        QVERIFY(t.satirlar.isEmpty());
+        // The same columns over fewer rows are read.
+        const TabloVerisi az =
+            csvOku(QByteArray(16'383, ';') + "x\n" + QByteArray(100, '\n') + "y\n");
+        QVERIFY2(az.tamam(), qPrintable(az.hata));
+        QCOMPARE(az.sutunSayisi, 16'384);
+        QCOMPARE(az.satirlar.size(), 102);
+    }
+
     // A csv that stops inside quotes keeps what it has.
     void yarimCsv()
     {

@@ -50,6 +50,13 @@ private slots:
         QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBF"
                                                  "COM1\r\n")
                                    << QStringList{u"COM1"_s};
+        // Saved again by a second editor: the counter must still read as a number.
+        QTest::newRow("iki BOM") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                               "1000005\r\n3\r\n")
+                                 << QStringList{u"1000005"_s, u"3"_s};
+        QTest::newRow("BOM, 1254") << QByteArray("\xEF\xBB\xBF"
+                                                 "Sa\xF0")
+                                   << QStringList{u"Sağ"_s};
         // Files of the older Windows tills are in the Turkish code page.
         QTest::newRow("1254") << QByteArray("Sat\xFD\xFE Ekran\xFD Sa\xF0"
                                             "da\r\n\xDDPTAL")

@@ -280,6 +280,47 @@ private slots:
         QVERIFY(sepet().isEmpty());
     }
 
+    // Dashes and blanks alone are no barcode: nothing is added and the box is emptied.
+    void yalnizAyiraclar()
+    {
+        SenaryoEtkilesim s;
+        HizliSatis h;
+        QCOMPARE(h.barkodKutusuEnter(QStringLiteral("- -")), QString());
+        QCOMPARE(h.barkodKutusuEnter(QStringLiteral("3*--")), QString());
+        QVERIFY(sepet().isEmpty());
+        QVERIFY(s.kayitlar.isEmpty());
+    }
+
+    void asiriSatirlar_data()
+    {
+        // What the numeric dialog lets through in its 20 characters: a total that money cannot
+        // hold would be written clamped, not as quantity × price.
+        QTest::addColumn<QString>("barkod");
+        QTest::addColumn<QList<double>>("sayilar");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("serbest fiyat")
+            << QStringLiteral("8690000000055") << QList<double>{3563780000000000.0}
+            << QStringLiteral("Geçersiz satır: 1 × 3563780000000000");
+        QTest::newRow("tartı") << QStringLiteral("8690000000031") << QList<double>{1e12}
+                               << QStringLiteral("Geçersiz satır: 1000000000 × 40");
+        QTest::newRow("terazi barkodu") << QStringLiteral("2700001001503") << QList<double>{5e9}
+                                        << QStringLiteral("Geçersiz satır: 5000000 × 550");
+    }
+    void asiriSatirlar()
+    {
+        QFETCH(QString, barkod);
+        QFETCH(QList<double>, sayilar);
+        QFETCH(QString, mesaj);
+        SenaryoEtkilesim s;
+        HizliSatis h;
+        s.sayilar << sayilar;
+        QCOMPARE(h.barkodKutusuEnter(barkod), QString());
+        QVERIFY(sepet().isEmpty());
+        QCOMPARE(s.metinler(),
+                 QStringList{mesaj + QStringLiteral("\r\nBir satırda en çok 99.999 birim ve "
+                                                    "1.000.000.000 TL olabilir..")});
+    }
+
     void carpan_data()
     {
         QTest::addColumn<QStringList>("girdiler");

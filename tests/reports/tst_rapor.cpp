@@ -225,6 +225,10 @@ private slots:
         QTest::newRow("kapanmayan") << "Toplam [urun.ad"
                                     << "Toplam [urun.ad"
                                     << "Deneme: kapanmayan '[': [urun.ad";
+        // The inner one would run once per row of the outer: rows to the power of the nesting.
+        QTest::newRow("toplam içinde toplam") << "[SUM(SUM(urun.fiyat))]"
+                                              << "0"
+                                              << "Deneme: SUM: bir toplam işlevinin içinde olamaz";
     }
     void hatalar()
     {
@@ -235,6 +239,54 @@ private slots:
         r.veriSetiEkle(QStringLiteral("urun"), &urun);
         QCOMPARE(yazdir(r, metin), cikti);
         QCOMPARE(r.uyarilar(), QStringList{uyari});
+    }
+
+    void derinIfade_data()
+    {
+        QTest::addColumn<QString>("ifade");
+        QTest::addColumn<QString>("yazilan"); // at a depth the engine follows
+        const int cok = 6000, az = 30;
+        QTest::newRow("parantez") << QString(cok, u'(') + u'1' + QString(cok, u')')
+                                  << QString(az, u'(') + u'1' + QString(az, u')');
+        QTest::newRow("eksi") << QString(cok, u'-') + u'1' << QString(az, u'-') + u'1';
+        QTest::newRow("not") << QStringLiteral("not ").repeated(cok) + u'1'
+                             << QStringLiteral("not ").repeated(az) + u'1';
+        QTest::newRow("işlev") << QStringLiteral("ABS(").repeated(cok) + u'1' + QString(cok, u')')
+                               << QStringLiteral("ABS(").repeated(az) + u'1' + QString(az, u')');
+        QTest::newRow("uzun toplam") << QStringLiteral("1+").repeated(cok) + u'1'
+                                     << QStringLiteral("1+").repeated(az) + u'1';
+    }
+    void derinIfade()
+    {
+        // Nested thousands of levels deep, an expression would exhaust the stack while it is
+        // read, computed or freed: the template is refused with a message instead.
+        QFETCH(QString, ifade);
+        QFETCH(QString, yazilan);
+        const QString beklenen = QStringLiteral("'Deneme' nesnesi: [") + ifade.left(60) +
+                                 QStringLiteral("…]: ifade çok iç içe (en çok 100 düzey)");
+        const RaporSablonu derin = tekMetin(u'[' + ifade + u']');
+        RaporSablonu okunan;
+        QString h;
+        QVERIFY(!RaporSablonu::jsondan(derin.json(), &okunan, &h));
+        QCOMPARE(h, beklenen);
+
+        TestKurulumu k;
+        QVERIFY2(k.hazir(), qPrintable(k.hata));
+        SenaryoEtkilesim s;
+        TRapor r;
+        r.setSablon(derin);
+        QVERIFY(r.hazirla().isEmpty());
+        QCOMPARE(r.hata(), QStringLiteral("Şablon hatalı: ") + beklenen);
+        QCOMPARE(r.pdfKaydet(k.yol(QStringLiteral("fis.pdf"))), r.hata());
+        QCOMPARE(r.kaydet(k.yol(QStringLiteral("derin.fr3"))), r.hata());
+        QVERIFY(!QFile::exists(k.yol(QStringLiteral("derin.fr3"))));
+
+        // The same forms, less deep, read and print.
+        QString sonuc = yazilan.startsWith(QStringLiteral("not")) ? QStringLiteral("Evet") : u"1"_s;
+        if (yazilan.startsWith(QStringLiteral("1+")))
+            sonuc = u"31"_s;
+        QCOMPARE(yazdir(r, u'[' + yazilan + u']'), sonuc);
+        QCOMPARE(r.hata(), QString());
     }
 
     void bantlar_data()
@@ -610,6 +662,23 @@ private slots:
             << QByteArray(R"({"tur": "TorvelRapor", "bantlar": [{"tur": "ozet",
                  "nesneler": [{"tur": "barkod", "barkodTuru": "QR"}]}]})")
             << "bilinmeyen barkod türü 'QR'";
+        // 65,536 × 65,536 labels overflow the count of a sheet's labels.
+        QTest::newRow("etiket sayısı taşar")
+            << QByteArray(R"({"tur": "TorvelRapor", "sayfa": {"etiket": {"sutun": 65536,
+                 "satir": 65536}}})")
+            << "etiket düzeni 65536 × 65536; en çok 20 sütun × 40 satır olabilir";
+        QTest::newRow("çok satır")
+            << QByteArray(R"({"tur": "TorvelRapor", "sayfa": {"etiket": {"satir": 41}}})")
+            << "etiket düzeni 1 × 41; en çok 20 sütun × 40 satır olabilir";
+        QTest::newRow("sığmayan etiketler")
+            << QByteArray(R"({"tur": "TorvelRapor", "sayfa": {"genislik": 100,
+                 "etiket": {"sutun": 10, "araX": 10}}})")
+            << "etiketler sayfaya sığmıyor";
+        QTest::newRow("iç içe bantlar")
+            << QByteArray(R"({"tur": "TorvelRapor", "bantlar": [{"tur": "veri", "veriSeti": "a",
+                 "bantlar": [{"tur": "ek", "bantlar": [{"tur": "ek", "bantlar": [{"tur": "ek",
+                 "bantlar": [{"tur": "ek", "bantlar": [{"tur": "ek", "bantlar": [{"tur": "ek"}]}]}]}]}]}]}]})")
+            << "bantlar en çok 6 düzey iç içe olabilir";
         QTest::newRow("sonsuz etiket")
             << QByteArray(R"({"tur": "TorvelRapor", "sayfa": {"yukseklik": 0,
                  "etiket": {"sutun": 2}}})")
@@ -650,6 +719,34 @@ private slots:
         QCOMPARE(okunan.json(), s.json());
         QCOMPARE(okunan.bantlar[0].nesneler[0].hiza, Qt::Alignment(Qt::AlignRight));
         QCOMPARE(okunan.bantlar[0].nesneler[1].barkodTuru, QStringLiteral("EAN8"));
+    }
+
+    void etiketSiniriKaydedilmez()
+    {
+        // The largest grid is written and read again; one beyond it is not written at all.
+        TestKurulumu k;
+        QVERIFY2(k.hazir(), qPrintable(k.hata));
+        TRapor r;
+        RaporSablonu s = tekMetin(QStringLiteral("x"));
+        s.sayfaYukseklik = 297;
+        s.etiketSutun = enCokEtiketSutun;
+        s.etiketSatir = enCokEtiketSatir;
+        r.setSablon(s);
+        const QString yol = k.yol(QStringLiteral("etiket.fr3"));
+        QCOMPARE(r.kaydet(yol), QString());
+        QCOMPARE(r.yukle(yol), QString());
+        QCOMPARE(r.sablon().etiketSatir, enCokEtiketSatir);
+        s.etiketSutun = 65536;
+        s.etiketSatir = 65536;
+        r.setSablon(s);
+        QCOMPARE(r.kaydet(yol), QStringLiteral("Şablon hatalı: etiket düzeni 65536 × 65536; en "
+                                               "çok 20 sütun × 40 satır olabilir"));
+        QCOMPARE(r.yukle(yol), QString());
+        QCOMPARE(r.sablon().etiketSutun, enCokEtiketSutun);
+        r.setSablon(s);
+        QVERIFY(r.hazirla().isEmpty());
+        QCOMPARE(r.hata(), QStringLiteral("Şablon hatalı: etiket düzeni 65536 × 65536; en çok 20 "
+                                          "sütun × 40 satır olabilir"));
     }
 
     void gridFiltresi()

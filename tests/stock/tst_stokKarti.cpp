@@ -252,6 +252,9 @@ private slots:
         QTest::newRow("EAN-13 uzun sayı son 12 hane")
             << QByteArray("12345678901234\r\n1\r\n") << QStringLiteral("3456789012357")
             << QStringList{QStringLiteral("12345678901235"), QStringLiteral("1")};
+        QTest::newRow("en büyük sayıdan bir önce")
+            << QByteArray("9223372036854775806\r\n3\r\n") << QStringLiteral("9223372036854775807")
+            << QStringList{QStringLiteral("9223372036854775807"), QStringLiteral("3")};
     }
     void barkodUretimi()
     {
@@ -270,6 +273,31 @@ private slots:
         // The check digits agree with the label printer's own EAN check.
         if (kod.size() == 13 || kod.size() == 8)
             QVERIFY(eanGecerli(kod, int(kod.size())));
+    }
+
+    void barkodSayaciSinirda_data()
+    {
+        QTest::addColumn<QString>("sayac");
+        QTest::newRow("en büyük 64 bit sayı") << QStringLiteral("9223372036854775807");
+        QTest::newRow("eksi") << QStringLiteral("-5");
+    }
+    void barkodSayaciSinirda()
+    {
+        // Counting on would give a negative barcode: refused, the file and the card untouched.
+        QFETCH(QString, sayac);
+        const QByteArray dosya = sayac.toLatin1() + "\r\n1\r\n";
+        ayarlarYaz(AyarDosyasi::yol(), dosya);
+        StokKarti k;
+        k.yeniKayit();
+        SenaryoEtkilesim s;
+        QVERIFY(!k.barkodUret());
+        QCOMPARE(s.metinler(),
+                 QStringList{QStringLiteral("ayarlar.txt dosyasındaki barkod sayacı (") + sayac +
+                             QStringLiteral(") ile yeni barkod üretilemez..")});
+        QCOMPARE(k.metin(QStringLiteral("barkod")), QString());
+        QFile f(AyarDosyasi::yol());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), dosya);
     }
 
     void kdvDugmeleri_data()

@@ -386,8 +386,13 @@ GuncellemeSonucu veritabaniGuncelle(const QString& yol, const GuncellemeSecenekl
 
     // New tables and indexes want the planner's statistics; the limit keeps it short at a
     // million rows.
-    calisir(QStringLiteral("PRAGMA analysis_limit=400"));
-    calisir(QStringLiteral("PRAGMA optimize"));
+    for (const QString& pragma :
+         {QStringLiteral("PRAGMA analysis_limit=400"), QStringLiteral("PRAGMA optimize")}) {
+        QSqlQuery q(myConn());
+        if (!q.exec(pragma))
+            qCWarning(lcSema).noquote()
+                << "Atlanan komut:" << pragma << "--" << q.lastError().text();
+    }
 
     if (s.atlanan == 0)
         QFile::remove(dosya);

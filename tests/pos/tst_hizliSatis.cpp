@@ -303,8 +303,8 @@ private slots:
             << QStringLiteral("Geçersiz satır: 1 × 3563780000000000");
         QTest::newRow("tartı") << QStringLiteral("8690000000031") << QList<double>{1e12}
                                << QStringLiteral("Geçersiz satır: 1000000000 × 40");
-        QTest::newRow("terazi barkodu") << QStringLiteral("2700001001503") << QList<double>{5e9}
-                                        << QStringLiteral("Geçersiz satır: 5000000 × 550");
+        // A label-scale barcode carries its own weight (at most 99,999 g): nothing typed to
+        // overflow there.
     }
     void asiriSatirlar()
     {

@@ -22,14 +22,16 @@ const QString veresiyeUyarisi = QStringLiteral("Veresiye satış için önce CAR
 
 // Receipt lines with the shop's heading and the basket's totals on every row. The settings row
 // is joined once; grouping by the line keeps one row per line whatever ayarlar holds. Prices
-// at the till include VAT: the VAT of a line is its total × rate / (100 + rate).
+// at the till include VAT: the VAT of a line is its total × rate / (100 + rate); the total VAT
+// is the sum of the per-rate amounts rounded to the kuruş, as the receipt lists them.
 const QString qHsFis = QStringLiteral(
     "select t.id, a.sirketAdi, a.telno as telNo, a.adres, s.stokadi, t.Fiyat, t.adet, t.Toplam, "
     "t.KDV, "
-    "(select sum(ifnull(Toplam,0)*ifnull(KDV,0)/(100.0+ifnull(KDV,0))) from tmpsatis where "
-    "beklemede=0) as toplamKdv, "
-    "(select sum(ifnull(Toplam,0)) - sum(ifnull(Toplam,0)*ifnull(KDV,0)/(100.0+ifnull(KDV,0))) "
-    "from tmpsatis where beklemede=0) as kdvHaricToplam, "
+    "(select sum(k) from (select round(sum(ifnull(Toplam,0)*ifnull(KDV,0)/(100.0+ifnull(KDV,0))), "
+    "2) as k from tmpsatis where beklemede=0 group by ifnull(KDV,0)) oranlar) as toplamKdv, "
+    "(select sum(ifnull(Toplam,0)) from tmpsatis where beklemede=0) - (select sum(k) from (select "
+    "round(sum(ifnull(Toplam,0)*ifnull(KDV,0)/(100.0+ifnull(KDV,0))), 2) as k from tmpsatis where "
+    "beklemede=0 group by ifnull(KDV,0)) oranlar) as kdvHaricToplam, "
     "(select sum(ifnull(Toplam,0)) + sum(ifnull(iskonto,0)) from tmpsatis where beklemede=0) "
     "as araToplam, "
     "(select sum(ifnull(iskonto,0)) from tmpsatis where beklemede=0) as toplamIskonto, "

@@ -487,10 +487,11 @@ private slots:
         QCOMPARE(fis->deger(1, QStringLiteral("telNo")).toString(),
                  QStringLiteral("0312 555 12 34"));
         // The totals of the whole basket on every line; the VAT inside VAT-inclusive line
-        // totals: 20 × 10/110 + 4 × 20/120 = 2,48.
+        // totals, rounded per rate as the receipt lists them: 20 × 10/110 = 1,82 and
+        // 4 × 20/120 = 0,67, so 2,49.
         for (int r = 0; r < 2; ++r) {
-            QCOMPARE(fis->deger(r, QStringLiteral("toplamKdv")).toDouble(), 2.48);
-            QCOMPARE(fis->deger(r, QStringLiteral("kdvHaricToplam")).toDouble(), 21.52);
+            QCOMPARE(fis->deger(r, QStringLiteral("toplamKdv")).toDouble(), 2.49);
+            QCOMPARE(fis->deger(r, QStringLiteral("kdvHaricToplam")).toDouble(), 21.51);
             QCOMPARE(fis->deger(r, QStringLiteral("araToplam")).toDouble(), 25.0);
             QCOMPARE(fis->deger(r, QStringLiteral("toplamIskonto")).toDouble(), 1.0);
             QCOMPARE(fis->deger(r, QStringLiteral("genelToplam")).toDouble(), 24.0);

@@ -22,28 +22,6 @@ namespace cariFikstur
 inline constexpr int alici = 1;  // caritip "ALICI"
 inline constexpr int satici = 2; // caritip "SATICI"
 
-inline void raporlariKopyala(const TestKurulumu& k)
-{
-    QDir().mkpath(k.yol(QStringLiteral("Raporlar")));
-    const QDir kaynak(QStringLiteral(TORVEL_RAPORLAR));
-    for (const QString& f : kaynak.entryList({QStringLiteral("*.fr3")}, QDir::Files))
-        QFile::copy(kaynak.filePath(f), k.yol(QStringLiteral("Raporlar/") + f));
-}
-
-inline void yoneticiOl()
-{
-    aktifKullaniciId = 1;
-    yoneticiMi = true;
-    kullaniciYetkileri.clear();
-}
-
-inline void kasiyerOl(const QStringList& yetkiler)
-{
-    aktifKullaniciId = 2;
-    yoneticiMi = false;
-    kullaniciYetkileri = yetkiler;
-}
-
 inline qint64 cariEkle(const QString& kod, const QString& ad, const QVariant& tip = alici)
 {
     QSqlQuery q(myConn());

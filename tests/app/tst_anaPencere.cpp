@@ -60,12 +60,6 @@ QList<QToolButton*> butonlar(TmainForm& m)
     return m.centralWidget()->findChildren<QToolButton*>(u"buyukButon"_s);
 }
 
-void kasiyerOl(const QStringList& yetkiler)
-{
-    aktifKullaniciId = 2;
-    yoneticiMi = false;
-    kullaniciYetkileri = yetkiler;
-}
 } // namespace
 
 class TstAnaPencere : public QObject
@@ -119,7 +113,7 @@ private slots:
                                                 u"Program/-"_s,
                                                 u"Program/Uzak Bağlantı"_s}));
         const QStringList kapali = {u"Hızlı Satış Raporları"_s, u"Alış Faturaları"_s,
-                                    u"Satış Faturaları"_s,      u"Kasa İşlemleri"_s,
+                                    u"Satış Faturaları"_s, u"Kasa İşlemleri"_s,
                                     u"Hızlı Satış Butonları"_s};
         for (QAction* menu : m.menuBar()->actions()) {
             QVERIFY(menu->menu()->toolTipsVisible());

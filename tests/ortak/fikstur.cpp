@@ -1,8 +1,10 @@
 #include "fikstur.h"
 
+#include "core/oturum.h"
 #include "core/platform.h"
 #include "core/veritabani.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -134,4 +136,26 @@ int sepeteKoy(int stokId, double adet, double fiyat, double iskonto)
     if (!q.exec())
         qFatal("%s", qPrintable(q.lastError().text()));
     return q.lastInsertId().toInt();
+}
+
+void yoneticiOl()
+{
+    aktifKullaniciId = 1;
+    yoneticiMi = true;
+    kullaniciYetkileri.clear();
+}
+
+void kasiyerOl(const QStringList& yetkiler)
+{
+    aktifKullaniciId = 2;
+    yoneticiMi = false;
+    kullaniciYetkileri = yetkiler;
+}
+
+void raporlariKopyala(const TestKurulumu& k)
+{
+    QDir().mkpath(k.yol(QStringLiteral("Raporlar")));
+    const QDir kaynak(QStringLiteral(TORVEL_RAPORLAR));
+    for (const QString& f : kaynak.entryList({QStringLiteral("*.fr3")}, QDir::Files))
+        QFile::copy(kaynak.filePath(f), k.yol(QStringLiteral("Raporlar/") + f));
 }

@@ -46,3 +46,9 @@ class SikiSenaryo : public SenaryoEtkilesim
 public:
     SikiSenaryo();
 };
+
+// Who is logged in: the administrator (every permission), or a cashier with these permissions.
+void yoneticiOl();
+void kasiyerOl(const QStringList& yetkiler);
+// The shipped report templates into the installation's Raporlar folder.
+void raporlariKopyala(const TestKurulumu& k);

@@ -19,28 +19,6 @@
 namespace stokFikstur
 {
 
-inline void raporlariKopyala(const TestKurulumu& k)
-{
-    QDir().mkpath(k.yol(QStringLiteral("Raporlar")));
-    const QDir kaynak(QStringLiteral(TORVEL_RAPORLAR));
-    for (const QString& f : kaynak.entryList({QStringLiteral("*.fr3")}, QDir::Files))
-        QFile::copy(kaynak.filePath(f), k.yol(QStringLiteral("Raporlar/") + f));
-}
-
-inline void yoneticiOl()
-{
-    aktifKullaniciId = 1;
-    yoneticiMi = true;
-    kullaniciYetkileri.clear();
-}
-
-inline void kasiyerOl(const QStringList& yetkiler)
-{
-    aktifKullaniciId = 2;
-    yoneticiMi = false;
-    kullaniciYetkileri = yetkiler;
-}
-
 // Inserts a product; the columns not given get plain values. Returns its id.
 inline qint64 urunEkle(const QVariantMap& alanlar)
 {

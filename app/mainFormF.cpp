@@ -28,7 +28,6 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QSvgRenderer>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
@@ -334,18 +333,13 @@ void TmainForm::guncellemeDenetle()
     const KurulumBilgisi b = kurulumBilgisiOku();
     if (Guncelleme::kontrolAdresi(b).isEmpty())
         return;
-    // The question comes back to this thread; the till keeps selling while the service answers.
-    auto sonuc = std::make_shared<std::optional<Guncelleme::Bilgi>>();
-    QThread* is = QThread::create([sonuc, b] { *sonuc = Guncelleme::sor(b); });
-    connect(is, &QThread::finished, this, [this, is, sonuc, b] {
-        is->deleteLater();
-        if (!*sonuc || !Guncelleme::uygula(**sonuc, b))
+    Guncelleme::arkaPlandaSor(this, b, [this, b](std::optional<Guncelleme::Bilgi> sonuc) {
+        if (!sonuc || !Guncelleme::uygula(*sonuc, b))
             return;
         if (kilit)
             kilit->birak();
         programiSonlandir();
     });
-    is->start(QThread::LowPriority);
 }
 
 void TmainForm::skinYukle()

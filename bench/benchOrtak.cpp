@@ -9,15 +9,15 @@
 #include <ctime>
 #include <unistd.h>
 
-namespace
-{
-double saat(clockid_t c)
+double saatMs(clockid_t c)
 {
     timespec t{};
     clock_gettime(c, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+namespace
+{
 QByteArray ozet()
 {
     QCryptographicHash h(QCryptographicHash::Sha1);
@@ -32,33 +32,33 @@ QByteArray ozet()
 
 void Sureler::basla()
 {
-    duvar0 = saat(CLOCK_MONOTONIC);
-    cpu0 = saat(CLOCK_PROCESS_CPUTIME_ID);
+    duvar0 = saatMs(CLOCK_MONOTONIC);
+    cpu0 = saatMs(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 void Sureler::bitir()
 {
-    duvar.push_back(saat(CLOCK_MONOTONIC) - duvar0);
-    cpu.push_back(saat(CLOCK_PROCESS_CPUTIME_ID) - cpu0);
+    duvar.push_back(saatMs(CLOCK_MONOTONIC) - duvar0);
+    cpu.push_back(saatMs(CLOCK_PROCESS_CPUTIME_ID) - cpu0);
+}
+
+void dagilimYaz(benchmark::State& st, const char* ad, std::vector<double> v)
+{
+    if (v.empty())
+        return;
+    std::sort(v.begin(), v.end());
+    auto yuzde = [&v](double p) { return v[std::min(v.size() - 1, size_t(p * double(v.size())))]; };
+    const std::string a(ad);
+    st.counters[a + "_med_ms"] = yuzde(0.5);
+    st.counters[a + "_p90_ms"] = yuzde(0.9);
+    st.counters[a + "_p99_ms"] = yuzde(0.99);
+    st.counters[a + "_max_ms"] = v.back();
 }
 
 void Sureler::raporla(benchmark::State& st) const
 {
-    auto yaz = [&st](std::vector<double> v, const char* ad) {
-        if (v.empty())
-            return;
-        std::sort(v.begin(), v.end());
-        auto yuzde = [&v](double p) {
-            return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
-        };
-        const std::string a(ad);
-        st.counters[a + "_med_ms"] = yuzde(0.5);
-        st.counters[a + "_p90_ms"] = yuzde(0.9);
-        st.counters[a + "_p99_ms"] = yuzde(0.99);
-        st.counters[a + "_max_ms"] = v.back();
-    };
-    yaz(duvar, "duvar");
-    yaz(cpu, "cpu");
+    dagilimYaz(st, "duvar", duvar);
+    dagilimYaz(st, "cpu", cpu);
 }
 
 double bellekMb()

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <vector>
 
 // Benchmark databases are made once by the demo-data generator and kept in the build folder,
@@ -37,6 +38,13 @@ private:
     double duvar0 = 0, cpu0 = 0;
     std::vector<double> duvar, cpu;
 };
+
+// A clock in milliseconds: CLOCK_MONOTONIC (wall), CLOCK_PROCESS_CPUTIME_ID,
+// CLOCK_THREAD_CPUTIME_ID.
+double saatMs(clockid_t c);
+
+// Median, p90, p99 and max of v (milliseconds) as counters named ad_med_ms, ad_p90_ms, ...
+void dagilimYaz(benchmark::State& st, const char* ad, std::vector<double> v);
 
 // The resident memory of the process in MB.
 double bellekMb();

@@ -96,6 +96,9 @@ HttpCevabi httpIndir(const HttpIstegi& istek, const QString& hedef,
     }
     QNetworkAccessManager yonetici;
     QNetworkReply* cevap = yonetici.get(*r);
+    // The network thread stops reading when this much waits unread, so a fast server cannot
+    // grow the process by the size of the package.
+    cevap->setReadBufferSize(1 << 20);
     QEventLoop dongu;
     QTimer sessizlik;
     sessizlik.setSingleShot(true);

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QUrl>
 #include <quazip/quazip.h>
 
@@ -58,6 +59,17 @@ bool Guncelleme::Bilgi::varMi() const
            !url.contains(QLatin1Char(' '));
 }
 
+void Guncelleme::arkaPlandaSor(QObject* baglam, const KurulumBilgisi& b,
+                               std::function<void(std::optional<Bilgi>)> sonra)
+{
+    auto sonuc = std::make_shared<std::optional<Bilgi>>();
+    QThread* is = QThread::create([sonuc, b] { *sonuc = sor(b); });
+    QObject::connect(is, &QThread::finished, is, &QObject::deleteLater);
+    QObject::connect(is, &QThread::finished, baglam,
+                     [sonuc, sonra = std::move(sonra)] { sonra(*sonuc); });
+    is->start(QThread::LowPriority);
+}
+
 std::optional<Guncelleme::Bilgi> Guncelleme::sor(const KurulumBilgisi& b)
 {
     const QString adres = kontrolAdresi(b);
@@ -80,13 +92,18 @@ std::optional<Guncelleme::Bilgi> Guncelleme::sor(const KurulumBilgisi& b)
                  alanOku(metin, QStringLiteral("MESAJ"))};
 }
 
+QString Guncelleme::soru(const Bilgi& g)
+{
+    return QStringLiteral("Yeni versiyon mevcut: ") + g.versiyon + QStringLiteral("\r\n") +
+           g.mesaj +
+           QStringLiteral("\r\n\r\nGüncelleme indirilsin mi? (Program yeniden başlayacak)");
+}
+
 bool Guncelleme::uygula(const Bilgi& g, const KurulumBilgisi& b)
 {
     if (!g.varMi())
         return false;
-    if (!onayAl(QStringLiteral("Yeni versiyon mevcut: ") + g.versiyon + QStringLiteral("\r\n") +
-                g.mesaj +
-                QStringLiteral("\r\n\r\nGüncelleme indirilsin mi? (Program yeniden başlayacak)")))
+    if (!onayAl(soru(g)))
         return false;
     const QString guncelleyici = kurulumYolu(QStringLiteral("GUNCELLEME"));
     if (!QFileInfo(guncelleyici).isExecutable()) {

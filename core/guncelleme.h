@@ -3,7 +3,10 @@
 #include "core/kurulumBilgisi.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
+
+class QObject;
 
 // The update check at start-up: asks the vendor's service, and when a newer version is there
 // and the user agrees, downloads the package and hands it to the updater GUNCELLEME.
@@ -24,6 +27,14 @@ struct Bilgi {
 };
 // Asks the service (at most 10 s). Safe on a worker thread; none on any failure.
 std::optional<Bilgi> sor(const KurulumBilgisi& b);
+
+// Asks on a worker thread and calls sonra(answer) back on baglam's thread (nothing when baglam is
+// gone by then): the till keeps selling while the service answers or stays silent.
+void arkaPlandaSor(QObject* baglam, const KurulumBilgisi& b,
+                   std::function<void(std::optional<Bilgi>)> sonra);
+
+// The question put to the user about an update.
+QString soru(const Bilgi& g);
 
 // On the window's thread: the question, the updater's presence, the download and the start of
 // the updater. True only when the updater was started: the program must then end.

@@ -91,14 +91,22 @@ public:
         sure.restart();
         sonNabiz = 0;
         durdu = false;
+        sonKomut = sql;
         if (q.exec(sql))
             return true;
+        sonHata = q.lastError().text();
         if (durdu)
             durdurulan = sql;
         return false;
     }
 
-    QString durdurulan;
+    void bildir(const QString& metin) const
+    {
+        if (secenek.bildir)
+            secenek.bildir(metin);
+    }
+
+    QString durdurulan, sonKomut, sonHata;
 
 private:
     static int sor(void* p)
@@ -179,6 +187,8 @@ void ikinciGecis(const QStringList& satirlar, GuncellemeSonucu& s, Bekci& bekci)
                                        QStringLiteral("\");"))) {
                 if (!bekci.durdurulan.isEmpty())
                     return;
+                bekci.bildir(QStringLiteral("PRAGMA hatası (") + tablo + QStringLiteral("): ") +
+                             bekci.sonHata);
                 topla = false;
                 continue;
             }
@@ -204,6 +214,8 @@ void ikinciGecis(const QStringList& satirlar, GuncellemeSonucu& s, Bekci& bekci)
                 return;
             } else {
                 ++s.atlanan;
+                bekci.bildir(QStringLiteral("Sütun eklenirken hata (") + ad +
+                             QStringLiteral("): ") + bekci.sonHata);
             }
         }
     }
@@ -318,16 +330,21 @@ GuncellemeSonucu betikUygula(const QByteArray& betik, const GuncellemeSecenekler
     s.calisti = true;
 
     if (!db.transaction()) {
-        qCWarning(lcSema).noquote() << "Şema betiği başlatılamadı:" << db.lastError().text();
+        s.hata = db.lastError().text();
+        qCWarning(lcSema).noquote() << "Şema betiği başlatılamadı:" << s.hata;
         return s;
     }
     const QList<TutulanTablo> tutulan = tutulanTablolar();
     {
         Bekci bekci(secenek);
         ilkGecis(satirlar, s, bekci);
-        if (bekci.durdurulan.isEmpty())
+        if (bekci.durdurulan.isEmpty()) {
+            bekci.bildir(
+                QStringLiteral("Aşama 1 tamamlandı: Eksik tablolar ve indeksler oluşturuldu."));
             ikinciGecis(satirlar, s, bekci);
+        }
         s.durdurulan = bekci.durdurulan;
+        s.sonKomut = bekci.sonKomut;
     }
     if (!s.durdurulan.isEmpty()) {
         qCWarning(lcSema).noquote() << "Şema betiği durduruldu, geri alındı:" << s.durdurulan;
@@ -341,6 +358,7 @@ GuncellemeSonucu betikUygula(const QByteArray& betik, const GuncellemeSecenekler
                 t.doldur();
     } catch (const VeritabaniHatasi& h) {
         // Empty tables would stay empty: nothing is kept, the next start tries again.
+        s.hata = h.teknik();
         qCWarning(lcSema).noquote() << "Tutulan tablo doldurulamadı:" << h.teknik();
         db.rollback();
         return s;
@@ -348,7 +366,8 @@ GuncellemeSonucu betikUygula(const QByteArray& betik, const GuncellemeSecenekler
     s.kaydedildi = db.commit();
     if (!s.kaydedildi) {
         // Nothing was kept: the script stays for the next start and no success is reported.
-        qCWarning(lcSema).noquote() << "Şema betiği kaydedilemedi:" << db.lastError().text();
+        s.hata = db.lastError().text();
+        qCWarning(lcSema).noquote() << "Şema betiği kaydedilemedi:" << s.hata;
         db.rollback();
     }
     return s;

@@ -18,6 +18,8 @@ struct GuncellemeSonucu {
     int sutun = 0;           // columns added
     int atlanan = 0;         // CREATE and ALTER statements that failed
     QString durdurulan;      // the statement stopped for running too long; all rolled back
+    QString hata;            // why the transaction was not committed, when it was not
+    QString sonKomut;        // the statement run last
 };
 
 // How long one statement of the script may run. A script is small schema work; a statement
@@ -30,6 +32,9 @@ struct GuncellemeSecenekleri {
     // once when the statements are done, before any message.
     std::function<void()> sururken;
     std::function<void()> bitince;
+    // Told each step and failure as it happens (the settings window's button shows them);
+    // the start-up routine only counts.
+    std::function<void(const QString&)> bildir;
 };
 
 // Applies the script at yol (by default script.sql in the installation folder) to myConn:

@@ -3,10 +3,12 @@
 #include "core/etkilesim.h"
 #include "core/platform.h"
 #include "core/sema.h"
+#include "core/veritabani.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QSqlDatabase>
+#include <QSqlError>
 
 SistemAyarlari::Yukleme SistemAyarlari::yukle(const AyarDosyasi& d)
 {
@@ -45,26 +47,38 @@ bool SistemAyarlari::kaydet(const AyarDosyasi::CihazAyarlari& a)
 void SistemAyarlari::veritabaniniGuncelle()
 {
     const QString yol = kurulumYolu(QStringLiteral("script.sql"));
-    if (!QFileInfo::exists(yol)) {
+    QFile f(yol);
+    if (!f.exists()) {
         duzMesaj(QStringLiteral("Hata: ") + yol + QStringLiteral(" dosyası bulunamadı!"));
         return;
     }
-    // The start-up routine deletes a script that went through; the button keeps it, so it runs
-    // on a copy.
-    QTemporaryDir gecici;
-    const QString kopya = gecici.filePath(QStringLiteral("script.sql"));
-    if (!gecici.isValid() || !QFile::copy(yol, kopya)) {
+    QSqlDatabase db = myConn();
+    if (!db.isOpen() && !db.open()) {
+        duzMesaj(QStringLiteral("Ana veritabanı bağlantı hatası: ") + db.lastError().text());
+        return;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
         duzMesaj(QStringLiteral("Hata: ") + yol + QStringLiteral(" dosyası okunamadı!"));
         return;
     }
-    const GuncellemeSonucu s = veritabaniGuncelle(kopya);
-    if (!s.durdurulan.isEmpty())
-        return; // the stopped statement was told already
-    if (!s.calisti || !s.kaydedildi) {
-        duzMesaj(QStringLiteral("Veritabanı güncellenirken bir hata oluştu!\r\nHata: ayrıntılar "
-                                "program günlüğünde (hata.log)."));
+    // The same passes as at start-up, telling each step; the script stays where it is.
+    GuncellemeSecenekleri secenek;
+    secenek.bildir = [](const QString& m) { duzMesaj(m); };
+    const GuncellemeSonucu s = betikUygula(f.readAll(), secenek);
+    if (!s.durdurulan.isEmpty()) {
+        duzMesaj(QStringLiteral("Veritabanı güncellemesi durduruldu: bir komut %1 saniyede "
+                                "bitmedi.\r\nKomut: ")
+                     .arg(betikKomutSuresiMs / 1000) +
+                 s.durdurulan.simplified().left(200) +
+                 QStringLiteral("\r\nDeğişiklikler geri alındı."));
         return;
     }
+    if (!s.kaydedildi) {
+        duzMesaj(QStringLiteral("Veritabanı güncellenirken bir hata oluştu!\r\nHata: ") + s.hata +
+                 QStringLiteral("\r\nSorunlu Komut: ") + s.sonKomut);
+        return;
+    }
+    // A statement that failed is not success, whatever the button used to say.
     duzMesaj(QStringLiteral("Veritabanı başarıyla güncellendi!\r\nEksik tablolar ve eksik sütunlar "
                             "eklendi.") +
              (s.atlanan > 0

@@ -5,10 +5,12 @@
 #include "app/sistemAyarlariF.h"
 #include "core/ayarDosyasi.h"
 #include "core/oturum.h"
+#include "core/platform.h"
 #include "core/senaryoEtkilesim.h"
 #include "core/sirketBilgileri.h"
 #include "core/sistemAyarlari.h"
 #include "core/skin.h"
+#include "core/veritabani.h"
 #include "pos/teraziBul.h"
 
 #include <QApplication>
@@ -18,8 +20,10 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -84,6 +88,71 @@ private slots:
         QCOMPARE(AyarDosyasi::oku().satir(0), u"1000123"_s);
         QCOMPARE(AyarDosyasi::oku().satir(1), u"1"_s);
         QCOMPARE(s.metinler(), (QStringList{u"Ayarlar Kaydedildi"_s, u"Ayarlar Kaydedildi"_s}));
+    }
+
+    // "VERİTABANI GÜNCELLE" on the installation's script: each step and failure told, a failed
+    // column not reported as success, the script kept.
+    void veritabaniButonu()
+    {
+        const QString yol = kurulumYolu(u"script.sql"_s);
+        QFile::remove(yol);
+        {
+            SenaryoEtkilesim s;
+            SistemAyarlari::veritabaniniGuncelle();
+            QCOMPARE(s.metinler(), QStringList{u"Hata: "_s + yol + u" dosyası bulunamadı!"_s});
+        }
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("-- yeni sürüm\n"
+                "CREATE TABLE IF NOT EXISTS \"deneme\" (\n\"id\" INTEGER,\n\"ad\" varchar(20)\n);\n"
+                "CREATE TABLE IF NOT EXISTS \"stok\" (\n"
+                "\"yeniSutun\" varchar(10) DEFAULT '',\n"
+                "\"tekil\" INTEGER UNIQUE\n);\n");
+        f.close();
+        SenaryoEtkilesim s;
+        SistemAyarlari::veritabaniniGuncelle();
+        const QStringList m = s.metinler();
+        QVERIFY2(m.size() == 3, qPrintable(m.join(u" | "_s)));
+        QCOMPARE(m.at(0), u"Aşama 1 tamamlandı: Eksik tablolar ve indeksler oluşturuldu."_s);
+        QVERIFY2(m.at(1).startsWith(u"Sütun eklenirken hata (TEKIL): "_s) && m.at(1).size() > 32,
+                 qPrintable(m.at(1)));
+        QCOMPARE(m.at(2), u"Veritabanı başarıyla güncellendi!\r\nEksik tablolar ve eksik sütunlar "
+                          "eklendi.\r\nUygulanamayan komut sayısı: 1"_s);
+        QVERIFY(QFile::exists(yol));
+        QSqlQuery q(myConn());
+        QVERIFY(q.exec(u"select yeniSutun from stok limit 1"_s));
+        QVERIFY(q.exec(u"select id, ad from deneme"_s));
+    }
+
+    // A folder the program may not write to: the old file stays whole and the user is told why.
+    // The tests run as root here, which writes anywhere, so the save runs as "nobody".
+    void saltOkunurKlasor()
+    {
+        dosyaYaz({u"1000555"_s, u"2"_s, u"eski"_s});
+        const QByteArray once = [] {
+            QFile f(AyarDosyasi::yol());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        const QString klasor = QFileInfo(AyarDosyasi::yol()).absolutePath();
+        QVERIFY(QFile::setPermissions(klasor, QFile::ReadOwner | QFile::ExeOwner |
+                                                  QFile::ReadOther | QFile::ExeOther |
+                                                  QFile::ReadGroup | QFile::ExeGroup));
+        const bool kok = geteuid() == 0;
+        if (kok)
+            QCOMPARE(setresuid(65534, 65534, 0), 0); // the saved id gives root back below
+        SenaryoEtkilesim s;
+        const bool kaydedildi = SistemAyarlari::kaydet(
+            {u"COM2"_s, u"TEM EGE"_s, u"Satış Ekranı Sağda"_s, u"Küçük"_s, u"HUGIN"_s});
+        if (kok)
+            QCOMPARE(setresuid(0, 0, 0), 0);
+        QFile::setPermissions(klasor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!kaydedildi);
+        QFile f(AyarDosyasi::yol());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), once);
+        QCOMPARE(s.metinler(),
+                 QStringList{u"Ayarlar kaydedilemedi: kurulum klasörüne yazılamıyor ("_s + klasor +
+                             u")"_s});
     }
 
     // The finder over pseudo-terminals: streaming and on-request scales are found, a silent

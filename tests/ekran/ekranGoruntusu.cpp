@@ -8,8 +8,10 @@
 #include "core/ayarKullaniciF.h"
 #include "core/etkilesim.h"
 #include "core/gridF.h"
+#include "core/guncelleme.h"
 #include "core/hakkindaF.h"
 #include "core/loginFormF.h"
+#include "core/mesajFormF.h"
 #include "core/oturum.h"
 #include "core/platform.h"
 #include "core/skin.h"
@@ -105,6 +107,15 @@ int main(int argc, char* argv[])
              ekranlariKaydet();
              return new TTSistemAyarlari;
          }},
+        {QStringLiteral("guncelleme"),
+         [] {
+             auto* f = new TmesajForm;
+             f->Ayarla(Guncelleme::soru({QStringLiteral("GUNCELLEME_VAR"), QStringLiteral("2.0"),
+                                         QStringLiteral("https://guncelle.example/p.zip"),
+                                         QStringLiteral("Yeni: daha hızlı ürün arama")}),
+                       mtSoru);
+             return f;
+         }},
         {QStringLiteral("kullanici"), [] { return new TayarKullanici; }},
         {QStringLiteral("sql"),
          [] {
@@ -121,7 +132,7 @@ int main(int argc, char* argv[])
     }
     QWidget* w = it->second();
     if (!qobject_cast<TfrmTeraziManuelGiris*>(w) && !qobject_cast<TAboutBox*>(w) &&
-        !qobject_cast<TayarSirketBilgileri*>(w))
+        !qobject_cast<TmesajForm*>(w) && !qobject_cast<TayarSirketBilgileri*>(w))
         w->resize(boyut);
     w->show();
     const QString cikti = QString::fromLocal8Bit(argv[3]);

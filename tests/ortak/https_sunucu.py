@@ -5,7 +5,7 @@
 
 GET ?action=fiyat_sor answers by barcode; every POST is appended to the log as
 "<path>\t<body>" lines, in arrival order. The update check answers with a package on this
-server, at the path named by "user"; /dosya/<ad> serves a file of the folder, /kesik/<ad> half of it, /yok/... a 404 page.
+server, at the path named by "user" (user "guncel": no update); /dosya/<ad> serves a file of the folder, /kesik/<ad> half of it, /yok/... a 404 page.
 Stops by itself after two minutes.
 """
 import http.server
@@ -44,21 +44,30 @@ class Isleyici(http.server.BaseHTTPRequestHandler):
             with open(kayit, "a", encoding="utf-8") as f:
                 f.write("GET " + self.path + "\n")
             paket = urllib.parse.parse_qs(urllib.parse.urlparse(self.path).query).get("user", [""])[0]
+            if paket == "guncel":
+                return self.gonder(200, b"DURUM:GUNCEL|VERSIYON:|URL:|MESAJ:")
             adres = "https://127.0.0.1:%d/%s" % (self.server.server_address[1], paket)
             return self.gonder(200, ("DURUM:GUNCELLEME_VAR|VERSIYON: 2.0 |URL:%s|MESAJ:Yeni sürüm"
                                      % adres).encode("utf-8"))
         if yol.startswith("/dosya/") or yol.startswith("/kesik/"):
             import os
+            import shutil
             ad = os.path.basename(yol)
             try:
-                with open(os.path.join(klasor, ad), "rb") as f:
-                    veri = f.read()
+                f = open(os.path.join(klasor, ad), "rb")
             except OSError:
                 return self.gonder(404, b"<html>yok</html>")
-            if yol.startswith("/kesik/"):
-                # Says the whole length, sends half and hangs up.
-                return self.gonder(200, veri[: len(veri) // 2], boy=len(veri))
-            return self.gonder(200, veri)
+            with f:
+                boy = os.fstat(f.fileno()).st_size
+                if yol.startswith("/kesik/"):
+                    # Says the whole length, sends half and hangs up.
+                    return self.gonder(200, f.read(boy // 2), boy=boy)
+                self.send_response(200)
+                self.send_header("Content-Length", str(boy))
+                self.end_headers()
+                # Streamed, so a package of hundreds of MB is served at the speed of the line.
+                shutil.copyfileobj(f, self.wfile, 1 << 20)
+            return
         q = urllib.parse.parse_qs(urllib.parse.urlparse(self.path).query)
         cevap = CEVAPLAR.get(q.get("barkod", [""])[0])
         if q.get("barkod", [""])[0] == "444":

@@ -60,6 +60,9 @@ private slots:
         QTest::newRow("7 satır") << dokuz.mid(0, 7) << u"-"_s << u"Büyük"_s;
         QTest::newRow("9 satır") << dokuz << u"COM4"_s << u"Büyük"_s;
         QTest::newRow("3 satır") << dokuz.mid(0, 3) << u"-"_s << u"Orta"_s;
+        QStringList yirmi = dokuz + QStringList(11, QString(5000, u'x'));
+        yirmi[2] = QString(100000, u'ş');
+        QTest::newRow("20 satır, uzun") << yirmi << u"COM4"_s << u"Büyük"_s;
     }
     void yukleme()
     {

@@ -107,6 +107,9 @@ QString myConnAc(const QString& yol)
     // the sale is on disk before the till says done; that flush also covers every scan before it.
     q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // A shop's database runs to hundreds of MB; SQLite's default 2 MB page cache would read the
+    // same index pages from the file again and again during an import or a long list.
+    q.exec(QStringLiteral("PRAGMA cache_size=-32768"));
     return {};
 }
 

@@ -52,19 +52,58 @@ struct Sayim {
     double sayilan;
 };
 
-// The other product holding a barcode or a stock code; empty when none.
-QString baskaUrun(const QString& kosul, const QString& deger, qint64 kendiId)
+// The import's statements, prepared once: a row costs lookups and a write, not a dozen prepares.
+class Sorgular
 {
-    QSqlQuery q(myConn());
-    q.prepare(QStringLiteral("SELECT id, stokkodu FROM stok WHERE id <> :id AND ") + kosul);
-    q.bindValue(QStringLiteral(":id"), kendiId);
-    q.bindValue(QStringLiteral(":b"), deger);
-    calistir(q);
-    return q.next() ? q.value(1).toString() : QString();
-}
+public:
+    Sorgular()
+        : bul(hazirla(QStringLiteral("SELECT * FROM stok WHERE ") + barkodKosulu)),
+          baskaBarkod(hazirla(QStringLiteral("SELECT id, stokkodu FROM stok WHERE id <> :id AND ") +
+                              barkodKosulu)),
+          baskaKod(hazirla(
+              QStringLiteral("SELECT id, stokkodu FROM stok WHERE id <> :id AND stokkodu = :b"))),
+          kaydet(hazirla(QStringLiteral("SAVEPOINT aktarimSatiri"))),
+          birak(hazirla(QStringLiteral("RELEASE aktarimSatiri"))),
+          geriAl(hazirla(QStringLiteral("ROLLBACK TO aktarimSatiri")))
+    {
+    }
+
+    QSqlQuery bul, baskaBarkod, baskaKod, kaydet, birak, geriAl;
+
+    // The other product holding a barcode or a stock code; empty when none.
+    QString baskaUrun(QSqlQuery& q, const QString& deger, qint64 kendiId)
+    {
+        q.bindValue(QStringLiteral(":id"), kendiId);
+        q.bindValue(QStringLiteral(":b"), deger);
+        calistir(q);
+        const QString kod = q.next() ? q.value(1).toString() : QString();
+        q.finish();
+        return kod;
+    }
+
+    // An insert or update of the columns a sheet maps: the same few shapes row after row.
+    QSqlQuery& yazma(const QString& sql)
+    {
+        auto it = yazmalar.find(sql);
+        if (it == yazmalar.end())
+            it = yazmalar.insert(sql, hazirla(sql));
+        return *it;
+    }
+
+private:
+    static QSqlQuery hazirla(const QString& sql)
+    {
+        QSqlQuery q(myConn());
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            calistir(q); // throws with the driver's reason
+        return q;
+    }
+    QHash<QString, QSqlQuery> yazmalar;
+};
 
 // One row: written, or a SatirReddi / VeritabaniHatasi. Returns the product's id.
-qint64 satirYaz(const QStringList& satir, const AktarimEslemesi& e, int satirNo)
+qint64 satirYaz(Sorgular& sq, const QStringList& satir, const AktarimEslemesi& e, int satirNo)
 {
     const QString barkod = hucre(satir, e.barkod);
     const QString kod = hucre(satir, e.stokKodu);
@@ -77,12 +116,16 @@ qint64 satirYaz(const QStringList& satir, const AktarimEslemesi& e, int satirNo)
     const auto alis = sayi(hucre(satir, e.alisFiyati), satirNo);
     const auto kdv = sayi(hucre(satir, e.kdv), satirNo, true);
 
-    QSqlQuery bul(myConn());
-    bul.prepare(QStringLiteral("SELECT * FROM stok WHERE ") + barkodKosulu);
+    QSqlQuery& bul = sq.bul;
     bul.bindValue(QStringLiteral(":b"), barkod);
     calistir(bul);
     const bool var = bul.next();
     const qint64 id = var ? bul.value(QStringLiteral("id")).toLongLong() : -1;
+    QString mevcutBarkod[8];
+    if (var)
+        for (int i = 0; i < 8; ++i)
+            mevcutBarkod[i] = bul.value(barkodSutunlari[i]).toString();
+    bul.finish();
     if (!var && (kod.isEmpty() || ad.isEmpty()))
         throw SatirReddi{QStringLiteral("HATA: Stok kodu veya stok adı boş (Satır No: ") +
                          satirMetni + QStringLiteral("). Satır atlanıyor.")};
@@ -91,9 +134,9 @@ qint64 satirYaz(const QStringList& satir, const AktarimEslemesi& e, int satirNo)
     QHash<QString, QString> yazilacak;
     for (int i = 0; i < 8; ++i) {
         const QString b = i == 0 ? barkod : hucre(satir, e.barkodlar[size_t(i - 1)]);
-        if (b.isEmpty() || (var && bul.value(barkodSutunlari[i]).toString() == b))
+        if (b.isEmpty() || (var && mevcutBarkod[i] == b))
             continue;
-        const QString diger = baskaUrun(barkodKosulu, b, id);
+        const QString diger = sq.baskaUrun(sq.baskaBarkod, b, id);
         if (!diger.isEmpty())
             throw SatirReddi{QStringLiteral("HATA: \"") + b + QStringLiteral("\" barkodu, ") +
                              diger +
@@ -102,7 +145,7 @@ qint64 satirYaz(const QStringList& satir, const AktarimEslemesi& e, int satirNo)
                              satirMetni + QStringLiteral(").")};
     }
     if (!kod.isEmpty()) {
-        const QString diger = baskaUrun(QStringLiteral("stokkodu = :b"), kod, id);
+        const QString diger = sq.baskaUrun(sq.baskaKod, kod, id);
         if (!diger.isEmpty())
             throw SatirReddi{QStringLiteral("HATA: \"") + kod +
                              QStringLiteral("\" stok kodu başka bir üründe zaten kayıtlı. Satır "
@@ -129,15 +172,15 @@ qint64 satirYaz(const QStringList& satir, const AktarimEslemesi& e, int satirNo)
     ekle(e.alisFiyati, QStringLiteral("alisfiyat"), alis ? QVariant(*alis) : QVariant());
     ekle(e.kdv, QStringLiteral("kdv"), kdv ? QVariant(qRound(*kdv)) : QVariant());
 
-    QSqlQuery yaz(myConn());
     if (var) {
         if (alanlar.isEmpty())
             return id;
         QStringList atamalar;
         for (const auto& a : alanlar)
             atamalar << a.first + QStringLiteral(" = ?");
-        yaz.prepare(QStringLiteral("UPDATE stok SET ") + atamalar.join(QStringLiteral(", ")) +
-                    QStringLiteral(" WHERE id = ?"));
+        QSqlQuery& yaz =
+            sq.yazma(QStringLiteral("UPDATE stok SET ") + atamalar.join(QStringLiteral(", ")) +
+                     QStringLiteral(" WHERE id = ?"));
         for (const auto& a : alanlar)
             yaz.addBindValue(a.second);
         yaz.addBindValue(id);
@@ -152,9 +195,9 @@ qint64 satirYaz(const QStringList& satir, const AktarimEslemesi& e, int satirNo)
         sutunlar << a.first;
         yerler << QStringLiteral("?");
     }
-    yaz.prepare(QStringLiteral("INSERT INTO stok (") + sutunlar.join(QStringLiteral(", ")) +
-                QStringLiteral(") VALUES (") + yerler.join(QStringLiteral(", ")) +
-                QLatin1Char(')'));
+    QSqlQuery& yaz = sq.yazma(QStringLiteral("INSERT INTO stok (") +
+                              sutunlar.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                              yerler.join(QStringLiteral(", ")) + QLatin1Char(')'));
     for (const auto& a : alanlar)
         yaz.addBindValue(a.second);
     calistir(yaz);
@@ -176,11 +219,12 @@ void sayimBelgeleri(BelgeIslemi& islem, const QList<Sayim>& sayimlar)
         b->odemeTipiYoksa = QStringLiteral("odemeid boş");
         b->stokGcKodu = g ? Yon::giris : Yon::cikis;
     }
+    QSqlQuery q(myConn());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT coalesce((SELECT giren - cikan FROM stokmevcut WHERE stokid = :id), 0), "
+        "alisfiyat, satisfiyat1, kdv FROM stok WHERE id = :id"));
     for (const Sayim& s : sayimlar) {
-        QSqlQuery q(myConn());
-        q.prepare(QStringLiteral(
-            "SELECT coalesce((SELECT giren - cikan FROM stokmevcut WHERE stokid = :id), 0), "
-            "alisfiyat, satisfiyat1, kdv FROM stok WHERE id = :id"));
         q.bindValue(QStringLiteral(":id"), s.stokId);
         calistir(q);
         if (!q.next())
@@ -238,19 +282,20 @@ AktarimSonucu StokAktarim::aktar(const QList<QStringList>& satirlar, const Aktar
     const int toplam = static_cast<int>(satirlar.size());
     QList<Sayim> sayimlar;
     const auto yapildi = belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& islem) {
+        Sorgular sq;
         for (int r = ilk; r < toplam; ++r) {
             if (ilerleme)
                 ilerleme(r + 1, toplam);
             const QStringList& satir = satirlar.at(r);
             if (bosSatir(satir))
                 continue;
-            calistir(QStringLiteral("SAVEPOINT aktarimSatiri"));
+            calistir(sq.kaydet);
             try {
                 const auto sayilan = sayi(hucre(satir, e.envanter), r + 1);
-                const qint64 id = satirYaz(satir, e, r + 1);
+                const qint64 id = satirYaz(sq, satir, e, r + 1);
                 if (sayilan)
                     sayimlar.append({id, *sayilan});
-                calistir(QStringLiteral("RELEASE aktarimSatiri"));
+                calistir(sq.birak);
                 ++sonuc.aktarilan;
                 continue;
             } catch (const SatirReddi& h) {
@@ -261,8 +306,8 @@ AktarimSonucu StokAktarim::aktar(const QList<QStringList>& satirlar, const Aktar
                                      QString::number(r + 1) + QStringLiteral(". Hata: ") +
                                      h.metin();
             }
-            calistir(QStringLiteral("ROLLBACK TO aktarimSatiri"));
-            calistir(QStringLiteral("RELEASE aktarimSatiri"));
+            calistir(sq.geriAl);
+            calistir(sq.birak);
             ++sonuc.aktarilamayan;
         }
         sayimBelgeleri(islem, sayimlar);

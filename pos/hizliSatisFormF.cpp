@@ -10,6 +10,7 @@
 #include "core/hamYazici.h"
 #include "core/skin.h"
 #include "core/veritabani.h"
+#include "pos/bekleyenSatislar.h"
 #include "pos/hizliSatis.h"
 #include "pos/satisTamamla.h"
 #include "reports/fisYazici.h"
@@ -230,6 +231,7 @@ void ThizliSatisForm::yerlesimKur()
     cxPageControl1 = new QTabWidget(this);
     cxPageControl1->setObjectName(QStringLiteral("cxPageControl1"));
     cxPageControl1->addTab(urunBulKur(), QStringLiteral("Ürün Bul"));
+    cxPageControl1->addTab(bekleyenKur(), QStringLiteral("Bekleyen Satışlar"));
     cxPageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
 
     sbMetin = new QLabel(HizliSatis::durumMetni(), this);
@@ -339,7 +341,8 @@ void ThizliSatisForm::tamamlamayaBagla()
         void (ThizliSatisForm::*islev)();
     } kisayollar[] = {{Qt::Key_F2, &ThizliSatisForm::btnNakit_satisClick},
                       {Qt::Key_F3, &ThizliSatisForm::btnKk_satisClick},
-                      {Qt::Key_F4, &ThizliSatisForm::btnVeresiye_satisClick}};
+                      {Qt::Key_F4, &ThizliSatisForm::btnVeresiye_satisClick},
+                      {Qt::Key_F6, &ThizliSatisForm::btnSatisIptalClick}};
     for (const auto& k : kisayollar)
         connect(new QShortcut(QKeySequence(k.tus), this), &QShortcut::activated, this, k.islev);
 }
@@ -357,6 +360,15 @@ QWidget* ThizliSatisForm::satisPaneliKur()
     l->addWidget(barkodKutusuKur(panel));
     l->addWidget(cariKutusuKur(panel));
     l->addWidget(sepetKur(panel), 1);
+    // The basket's own keys right under it.
+    auto* sepetTuslari = new QHBoxLayout;
+    btnSatisBeklet = buton(QStringLiteral("Satış Beklet"), panel, 48);
+    btnSatisIptal = buton(QStringLiteral("Satış İptal(F6)"), panel, 48);
+    btnSatisIptal->setObjectName(QStringLiteral("btnSatisIptal"));
+    btnSatirSil = buton(QStringLiteral("Satır Sil"), panel, 48);
+    for (QPushButton* b : {btnSatisBeklet, btnSatisIptal, btnSatirSil})
+        sepetTuslari->addWidget(b);
+    l->addLayout(sepetTuslari);
     l->addWidget(paraUstuKutusuKur(panel));
     l->addLayout(toplamSatiriKur(panel));
     l->addWidget(odemeSatiriKur(panel));
@@ -495,7 +507,6 @@ QGroupBox* ThizliSatisForm::paraUstuKutusuKur(QWidget* panel)
 QHBoxLayout* ThizliSatisForm::toplamSatiriKur(QWidget* panel)
 {
     auto* alt = new QHBoxLayout;
-    btnSatirSil = buton(QStringLiteral("Satır Sil"), panel, 60);
     btnKapat = buton(QStringLiteral("Kapat (Esc)"), panel, 60);
     btnKapat->setObjectName(QStringLiteral("btnKapat"));
     edtToplam = new QLineEdit(panel);
@@ -514,7 +525,6 @@ QHBoxLayout* ThizliSatisForm::toplamSatiriKur(QWidget* panel)
     saat->addWidget(lbl1, 0, Qt::AlignCenter);
     saat->addWidget(lbl2, 0, Qt::AlignCenter);
     auto* butonlar = new QVBoxLayout;
-    butonlar->addWidget(btnSatirSil);
     butonlar->addWidget(btnKapat);
     alt->addLayout(butonlar);
     alt->addLayout(saat);
@@ -587,6 +597,8 @@ void ThizliSatisForm::panelBagla()
     connect(btnSatirAdetEksilt, &QPushButton::clicked, this,
             [this] { btnSatirAdetArttirClick(false); });
     connect(btnSatirSil, &QPushButton::clicked, this, &ThizliSatisForm::btnSatirSilClick);
+    connect(btnSatisBeklet, &QPushButton::clicked, this, &ThizliSatisForm::btnSatisBekletClick);
+    connect(btnSatisIptal, &QPushButton::clicked, this, &ThizliSatisForm::btnSatisIptalClick);
     connect(btnKapat, &QPushButton::clicked, this, &ThizliSatisForm::reject);
 }
 
@@ -677,6 +689,102 @@ QWidget* ThizliSatisForm::urunBulKur()
     l->addWidget(edtUrunBul);
     l->addWidget(grdUrunAra, 1);
     return w;
+}
+
+QWidget* ThizliSatisForm::bekleyenKur()
+{
+    auto* w = new QWidget(this);
+    auto* l = new QVBoxLayout(w);
+    qBekleyen = new QSqlQueryModel(this);
+    grdBekleyenSatislar = new Tgrid(w);
+    grdBekleyenSatislar->setObjectName(QStringLiteral("grdBekleyenSatislar"));
+    grdBekleyenSatislar->setKaynak(qBekleyen);
+    grdBekleyenSatislar->setSutunlar({
+        {QStringLiteral("beklemede"), QStringLiteral("Sıra No"), GridBicim::Tamsayi, false, 100},
+        {QStringLiteral("Firma"), QStringLiteral("Müşteri"), GridBicim::Metin, false, 220},
+        {QStringLiteral("tutar"), QStringLiteral("Tutar"), GridBicim::ParaTL},
+    });
+    grdBekleyenSatislar->setSatirYuksekligi(37);
+    grdBekleyenSatislar->setArtimliArama(false);
+    grdBekleyenSatislar->setBosMetin(QStringLiteral("Bekleyen satış yok"));
+    grdBekleyenSatislar->gorunum()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(grdBekleyenSatislar, &Tgrid::satirCiftTiklandi, this,
+            &ThizliSatisForm::bekleyenCiftTiklandi);
+    connect(grdBekleyenSatislar, &Tgrid::aktifSatirDegisti, this,
+            &ThizliSatisForm::bekleyenDetayiniGoster);
+
+    auto* detay = new QGroupBox(QStringLiteral("Bekleyen Satış Detayları"), w);
+    auto* dl = new QVBoxLayout(detay);
+    qBekleyenDetay = new QSqlQueryModel(this);
+    grdBekleyenDetay = new Tgrid(detay);
+    grdBekleyenDetay->setKaynak(qBekleyenDetay);
+    grdBekleyenDetay->setSutunlar({
+        {QStringLiteral("adi"), QStringLiteral("Ürün Adı"), GridBicim::Metin, false, 240},
+        {QStringLiteral("adet"), QStringLiteral("Adet"), GridBicim::Sayi},
+        {QStringLiteral("Fiyat"), QStringLiteral("Fiyat"), GridBicim::ParaTL},
+        {QStringLiteral("Toplam"), QStringLiteral("Toplam"), GridBicim::ParaTL},
+    });
+    grdBekleyenDetay->setSatirYuksekligi(32);
+    grdBekleyenDetay->setArtimliArama(false);
+    grdBekleyenDetay->gorunum()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dl->addWidget(grdBekleyenDetay);
+    l->addWidget(grdBekleyenSatislar, 1);
+    l->addWidget(detay, 1);
+    // Held baskets of earlier days and runs are there from the start.
+    bekleyenleriYenile();
+    return w;
+}
+
+void ThizliSatisForm::bekleyenleriYenile()
+{
+    const int once = grdBekleyenSatislar->aktifSatir();
+    qBekleyen->setQuery(BekleyenSatislar::listeSorgusu(), myConn());
+    if (qBekleyen->rowCount() > 0)
+        grdBekleyenSatislar->setAktifSatir(qBound(0, once, qBekleyen->rowCount() - 1));
+    bekleyenDetayiniGoster();
+}
+
+void ThizliSatisForm::bekleyenDetayiniGoster()
+{
+    const int no = grdBekleyenSatislar->aktifDeger(QStringLiteral("beklemede")).toInt();
+    QSqlQuery q(myConn());
+    q.prepare(BekleyenSatislar::detaySorgusu());
+    q.bindValue(QStringLiteral(":no"), no);
+    q.exec();
+    qBekleyenDetay->setQuery(std::move(q));
+}
+
+void ThizliSatisForm::btnSatisBekletClick()
+{
+    if (BekleyenSatislar::beklet(cbCari->currentText())) {
+        satisIptal();
+        bekleyenleriYenile();
+    }
+    barkodaOdaklan();
+}
+
+void ThizliSatisForm::btnSatisIptalClick()
+{
+    if (BekleyenSatislar::iptalOnaylandi())
+        satisIptal();
+    barkodaOdaklan();
+}
+
+void ThizliSatisForm::bekleyenCiftTiklandi(int satir)
+{
+    const int no = grdBekleyenSatislar->model()->deger(satir, QStringLiteral("beklemede")).toInt();
+    if (const std::optional<QString> cari = BekleyenSatislar::cagir(no)) {
+        sepetiYenile();
+        bekleyenleriYenile();
+        // The customer it was parked for comes back with it.
+        if (!cari->isEmpty()) {
+            if (cbCari->findText(*cari) < 0)
+                cbCari->addItem(*cari);
+            cbCari->setCurrentIndex(cbCari->findText(*cari));
+        }
+        tutarEditGuncelle();
+    }
+    barkodaOdaklan();
 }
 
 void ThizliSatisForm::showEvent(QShowEvent* e)

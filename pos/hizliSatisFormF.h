@@ -82,6 +82,8 @@ public:
     QPushButton* btnSatirAdetEksilt = nullptr;
     QPushButton* btnSatirSil = nullptr;
     QPushButton* btnKapat = nullptr;
+    QPushButton* btnSatisBeklet = nullptr;
+    QPushButton* btnSatisIptal = nullptr;
     QLineEdit* edtToplam = nullptr;
     QLabel* Kar = nullptr;
     QLabel* KrediKart = nullptr;
@@ -102,6 +104,10 @@ public:
     AramaIsi* cariArama = nullptr; // so does the customer search
     SecimModeli* qUrunSecim = nullptr;
     Tgrid* grdUrunAra = nullptr;
+    QSqlQueryModel* qBekleyen = nullptr;      // held baskets, one row per hold number
+    QSqlQueryModel* qBekleyenDetay = nullptr; // the lines of the held basket under the cursor
+    Tgrid* grdBekleyenSatislar = nullptr;
+    Tgrid* grdBekleyenDetay = nullptr;
     QTimer* tmr1 = nullptr;
     // The catalogue goes to the price pool ten seconds after the till opens and every hour.
     QTimer* tmrHavuz = nullptr;
@@ -123,6 +129,10 @@ public:
     void urunListesiniYenile(bool barkodIle = false);
     void urunCiftTiklandi(int satir);
     void barkodaOdaklan();
+    void btnSatisBekletClick();
+    void btnSatisIptalClick();
+    void bekleyenCiftTiklandi(int satir);
+    void bekleyenleriYenile();
 
     void btnNakit_satisClick();
     void btnKk_satisClick();
@@ -152,6 +162,8 @@ private:
     void panelBagla();
     void fisMenusuKur();
     QWidget* urunBulKur();
+    QWidget* bekleyenKur();
+    void bekleyenDetayiniGoster();
     // The basket's colour of the mode: return mode, or none for a sale.
     QColor modRengi() const;
     void renkleriUygula(const QColor& renk);

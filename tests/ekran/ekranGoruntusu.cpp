@@ -84,6 +84,19 @@ int main(int argc, char* argv[])
              f->iadeModuDegisti();
              return f;
          }},
+        {QStringLiteral("hizlisatis-bekleyen"),
+         [&] {
+             // One basket parked for a customer, a second one open.
+             sepetDoldur();
+             calistir(QStringLiteral("update tmpsatis set beklemede=1, Firma='Ayşe Yılmaz' "
+                                     "where beklemede=0"));
+             sepetDoldur();
+             calistir(QStringLiteral("update tmpsatis set beklemede=2 where beklemede=0 and "
+                                     "id % 2 = 0"));
+             auto* f = new ThizliSatisForm;
+             f->cxPageControl1->setCurrentIndex(f->cxPageControl1->count() - 1);
+             return f;
+         }},
         {QStringLiteral("sayi"),
          [] {
              auto* f = new TfrmTeraziManuelGiris;

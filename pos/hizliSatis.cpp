@@ -677,6 +677,13 @@ SepetToplami HizliSatis::tutarEditGuncelle()
     return s;
 }
 
+QString HizliSatis::numaratorMetni(const QString& kutu, const QString& rakamlar)
+{
+    QString t = kutu.trimmed();
+    t.remove(QLatin1Char('*'));
+    return t + rakamlar + QLatin1Char('*');
+}
+
 bool HizliSatis::sepetBos() const
 {
     QSqlQuery q = calistir(QStringLiteral("select 1 from tmpsatis where beklemede=0 limit 1"));

@@ -87,6 +87,10 @@ public:
     static AramaSorgusu urunAramaSorgusu(const QString& metin, bool barkodIle);
     static void urunAra(QSqlQueryModel& model, const QString& metin, bool barkodIle);
 
+    // The numeric pad's key: its digits join the "N*" quantity prefix in the barcode box
+    // ("1", "2" -> "12*"; any "*" already there is dropped first).
+    static QString numaratorMetni(const QString& kutu, const QString& rakamlar);
+
     // The receipt mode of the settings row: 0 "Kapalı", 1 "Önizle", 2 "Yazdır".
     static int fisModuOku();
     static void fisModuKaydet(int mod);

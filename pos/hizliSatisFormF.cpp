@@ -11,6 +11,7 @@
 #include "core/skin.h"
 #include "core/veritabani.h"
 #include "pos/bekleyenSatislar.h"
+#include "pos/frmParcaliOdemeF.h"
 #include "pos/hizliSatis.h"
 #include "pos/satisTamamla.h"
 #include "reports/fisYazici.h"
@@ -242,11 +243,14 @@ void ThizliSatisForm::yerlesimKur()
     // The sale panel stands on the side the shop set up, the product tabs on the other.
     const AyarDosyasi ayar = AyarDosyasi::oku();
     panelSagda = ayar.satirSayisi() > 5 && ayar.satir(5) == QStringLiteral("Satış Ekranı Sağda");
+    GroupBox1 = numaratorKur();
     if (panelSagda) {
         govde->addWidget(cxPageControl1, 1);
+        govde->addWidget(GroupBox1);
         govde->addWidget(panel);
     } else {
         govde->addWidget(panel);
+        govde->addWidget(GroupBox1);
         govde->addWidget(cxPageControl1, 1);
     }
     auto* ana = new QVBoxLayout(this);
@@ -689,6 +693,66 @@ QWidget* ThizliSatisForm::urunBulKur()
     l->addWidget(edtUrunBul);
     l->addWidget(grdUrunAra, 1);
     return w;
+}
+
+QGroupBox* ThizliSatisForm::numaratorKur()
+{
+    auto* g = new QGroupBox(this);
+    g->setObjectName(QStringLiteral("GroupBox1"));
+    g->setFixedWidth(150);
+    // Touch keys: no side padding, so "10" and the two-word key fit the narrow column.
+    g->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; min-height: 60px; "
+                                    "font-size: 15pt; font-weight: bold; }"
+                                    "QPushButton#btnParcaliSatis { font-size: 10pt; "
+                                    "min-height: 76px; }"));
+    auto* l = new QGridLayout(g);
+    l->setContentsMargins(4, 4, 4, 4);
+    l->setSpacing(4);
+    const QStringList tuslar{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                             QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+                             QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
+                             QStringLiteral("0"), QStringLiteral("10")};
+    for (int i = 0; i < tuslar.size(); ++i) {
+        QPushButton* b = buton(tuslar.at(i), g, 64);
+        b->setObjectName(QStringLiteral("Button") + tuslar.at(i));
+        connect(b, &QPushButton::clicked, this, [this, r = tuslar.at(i)] { NumaratorClick(r); });
+        if (i < 9)
+            l->addWidget(b, i / 3, i % 3);
+        else if (i == 9)
+            l->addWidget(b, 3, 0);
+        else
+            l->addWidget(b, 3, 1, 1, 2);
+    }
+    QPushButton* temizle = buton(QStringLiteral("TEMİZLE"), g, 64);
+    temizle->setObjectName(QStringLiteral("Button11"));
+    connect(temizle, &QPushButton::clicked, this, [this] {
+        edtBarkod->clear();
+        barkodaOdaklan();
+    });
+    l->addWidget(temizle, 4, 0, 1, 3);
+    l->setRowStretch(5, 1);
+    btnParcaliSatis = buton(QStringLiteral("PARÇALI ÖDEME"), g, 80);
+    btnParcaliSatis->setObjectName(QStringLiteral("btnParcaliSatis"));
+    connect(btnParcaliSatis, &QPushButton::clicked, this, &ThizliSatisForm::btnParcaliSatisClick);
+    l->addWidget(btnParcaliSatis, 6, 0, 1, 3);
+    return g;
+}
+
+void ThizliSatisForm::NumaratorClick(const QString& rakamlar)
+{
+    edtBarkod->setText(HizliSatis::numaratorMetni(edtBarkod->text(), rakamlar));
+    barkodaOdaklan();
+    edtBarkod->end(false);
+}
+
+void ThizliSatisForm::btnParcaliSatisClick()
+{
+    const bool yazildi = ParcaliOdeme::parcaliSatis(cbCari->currentText(), [this](Para toplam) {
+        return TfrmParcaliOdeme::ParcaliOdemeAl(toplam, this);
+    });
+    if (yazildi)
+        satisIptal();
+    barkodaOdaklan();
 }
 
 QWidget* ThizliSatisForm::bekleyenKur()

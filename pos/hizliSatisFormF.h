@@ -83,6 +83,8 @@ public:
     QPushButton* btnSatirSil = nullptr;
     QPushButton* btnKapat = nullptr;
     QPushButton* btnSatisBeklet = nullptr;
+    QPushButton* btnParcaliSatis = nullptr; // "PARÇALI ÖDEME" on the numeric pad
+    QGroupBox* GroupBox1 = nullptr;         // the numeric pad
     QPushButton* btnSatisIptal = nullptr;
     QLineEdit* edtToplam = nullptr;
     QLabel* Kar = nullptr;
@@ -130,6 +132,8 @@ public:
     void urunCiftTiklandi(int satir);
     void barkodaOdaklan();
     void btnSatisBekletClick();
+    void btnParcaliSatisClick();
+    void NumaratorClick(const QString& rakamlar);
     void btnSatisIptalClick();
     void bekleyenCiftTiklandi(int satir);
     void bekleyenleriYenile();
@@ -163,6 +167,7 @@ private:
     void fisMenusuKur();
     QWidget* urunBulKur();
     QWidget* bekleyenKur();
+    QGroupBox* numaratorKur();
     void bekleyenDetayiniGoster();
     // The basket's colour of the mode: return mode, or none for a sale.
     QColor modRengi() const;

@@ -17,6 +17,7 @@
 #include "core/skin.h"
 #include "core/sqlFormF.h"
 #include "core/veritabani.h"
+#include "pos/frmParcaliOdemeF.h"
 #include "pos/frmTeraziManuelGirisF.h"
 #include "pos/hizliSatisFormF.h"
 
@@ -97,6 +98,13 @@ int main(int argc, char* argv[])
              f->cxPageControl1->setCurrentIndex(f->cxPageControl1->count() - 1);
              return f;
          }},
+        {QStringLiteral("parcali"),
+         [] {
+             auto* f = new TfrmParcaliOdeme(Para::tl(1250));
+             f->edtNakit->setText(QStringLiteral("500"));
+             f->edtKredi->setText(QStringLiteral("400"));
+             return f;
+         }},
         {QStringLiteral("sayi"),
          [] {
              auto* f = new TfrmTeraziManuelGiris;
@@ -145,7 +153,8 @@ int main(int argc, char* argv[])
     }
     QWidget* w = it->second();
     if (!qobject_cast<TfrmTeraziManuelGiris*>(w) && !qobject_cast<TAboutBox*>(w) &&
-        !qobject_cast<TmesajForm*>(w) && !qobject_cast<TayarSirketBilgileri*>(w))
+        !qobject_cast<TmesajForm*>(w) && !qobject_cast<TfrmParcaliOdeme*>(w) &&
+        !qobject_cast<TayarSirketBilgileri*>(w))
         w->resize(boyut);
     w->show();
     const QString cikti = QString::fromLocal8Bit(argv[3]);

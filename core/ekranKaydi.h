@@ -41,6 +41,11 @@ inline constexpr QLatin1String stokKartlari("stokKartlari");
 inline constexpr QLatin1String stokTanimlari("stokTanimlari");
 // A new stock card filled from a master-list row (KayitAcici).
 inline constexpr QLatin1String stokKartiMasterdan("stokKartiMasterdan");
+// The stock card for a new product, for a product by stock code (KayitAcici: stokkodu), and the
+// stock entry of a product (KayitAcici: id); the till opens them from its search tab.
+inline constexpr QLatin1String yeniStokKarti("yeniStokKarti");
+inline constexpr QLatin1String stokKartiDuzenle("stokKartiDuzenle");
+inline constexpr QLatin1String stokGiris("stokGiris");
 inline constexpr QLatin1String cariKartlari("cariKartlari");
 inline constexpr QLatin1String musteriListesi("musteriListesi");
 // The till's customer information card for an account (KayitAcici: id, CARIADI).

@@ -54,7 +54,7 @@ double HizliSatis::satisFiyati(const QSqlRecord& urun) const
     return urun.value(fiyatAlani).toDouble();
 }
 
-void HizliSatis::toplamiYaz(int satirId)
+void sepetSatiriToplaminiYaz(qint64 satirId)
 {
     QSqlQuery q(myConn());
     q.prepare(QStringLiteral("select adet, Fiyat, iskonto from tmpsatis where id=:id"));
@@ -78,7 +78,7 @@ void HizliSatis::iskontoyuSifirla(int satirId)
     u.prepare(QStringLiteral("update tmpsatis set iskonto=0 where id=:id and beklemede=0"));
     u.bindValue(QStringLiteral(":id"), satirId);
     calistir(u);
-    toplamiYaz(satirId);
+    sepetSatiriToplaminiYaz(satirId);
 }
 
 Para HizliSatis::sepetToplami()
@@ -364,6 +364,48 @@ QString HizliSatis::barkodKutusuEnter(const QString& metin)
         kutu.clear();
     FAdetCarpan = 1;
     return kutu;
+}
+
+std::optional<qint64> HizliSatis::fiyatIcinUrunBul(const QString& metin)
+{
+    return korumali(
+        [&]() -> std::optional<qint64> {
+            QString t = metin.trimmed();
+            if (const qsizetype yildiz = t.indexOf(QLatin1Char('*')); yildiz >= 0)
+                t = t.mid(yildiz + 1).trimmed();
+            if (t.isEmpty())
+                return std::nullopt;
+            if (const std::optional<QSqlRecord> u = barkodlaBul(t))
+                return u->value(QStringLiteral("id")).toLongLong();
+            ton(1500, 300);
+            bilgiMesaji(QStringLiteral("Ürün Bulunamadı!"));
+            return std::nullopt;
+        },
+        std::optional<qint64>{});
+}
+
+QStringList HizliSatis::etiketAlanlari()
+{
+    return {QStringLiteral("id"), QStringLiteral("barkod"), QStringLiteral("stokadi"),
+            QStringLiteral("stokkodu"), QStringLiteral("satisfiyat1")};
+}
+
+QList<QVariantList> HizliSatis::etiketSatirlari(const QList<qint64>& ids)
+{
+    QList<qint64> sirali = ids;
+    std::sort(sirali.begin(), sirali.end());
+    QList<QVariantList> l;
+    QSqlQuery q(myConn());
+    q.prepare(QStringLiteral(
+        "select id, barkod, stokadi, stokkodu, satisfiyat1 from stok where id = :id"));
+    for (qint64 id : sirali) {
+        q.bindValue(QStringLiteral(":id"), id);
+        calistir(q);
+        if (q.next())
+            l << QVariantList{q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)};
+        q.finish();
+    }
+    return l;
 }
 
 std::optional<QSqlRecord> HizliSatis::barkodlaBul(const QString& barkod)
@@ -719,7 +761,7 @@ bool HizliSatis::adetDegistir(int satirId, bool arttir)
     u.bindValue(QStringLiteral(":adet"), adet + (arttir ? 1.0 : -1.0));
     u.bindValue(QStringLiteral(":id"), satirId);
     calistir(u);
-    toplamiYaz(satirId);
+    sepetSatiriToplaminiYaz(satirId);
     tutarEditGuncelle();
     emit sepetDegisti();
     return true;
@@ -765,7 +807,7 @@ bool HizliSatis::duzenle(int satirId, const QString& sutun)
     u.bindValue(QStringLiteral(":v"), v);
     u.bindValue(QStringLiteral(":id"), satirId);
     calistir(u);
-    toplamiYaz(satirId);
+    sepetSatiriToplaminiYaz(satirId);
     tutarEditGuncelle();
     emit sepetDegisti();
     return true;

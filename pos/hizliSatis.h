@@ -31,6 +31,9 @@ struct TeraziEtiketi {
 std::optional<TeraziEtiketi> teraziEtiketiCoz(const QString& kod, const QString& fiyatliOnEkler);
 inline const QString fiyatliEtiketAnahtari = QStringLiteral("TeraziBarkoduFiyatli");
 
+// The line-total rule applied to a basket line after its quantity, price or discount changed.
+void sepetSatiriToplaminiYaz(qint64 satirId);
+
 struct SepetToplami {
     double toplam = 0.0; // sum of the open basket's lines
     double kartli = 0.0; // what the customer pays by card: total plus the card surcharge
@@ -56,6 +59,10 @@ public:
     QString barkodKutusuEnter(const QString& metin);
     // Adds the product with this id, or (id empty) the product of the barcode.
     void barkodOku(const QString& stokID, const QString& barkod = QString());
+
+    // "Fiyat Değişim": the product of a barcode typed in the barcode box (a "N*" prefix is
+    // ignored); none, with "Ürün Bulunamadı!" and the tone, when it is not known.
+    std::optional<qint64> fiyatIcinUrunBul(const QString& metin);
 
     SepetToplami tutarEditGuncelle();
     // The sum of the open basket's lines.
@@ -90,6 +97,11 @@ public:
     // The numeric pad's key: its digits join the "N*" quantity prefix in the barcode box
     // ("1", "2" -> "12*"; any "*" already there is dropped first).
     static QString numaratorMetni(const QString& kutu, const QString& rakamlar);
+
+    // The rows of the shelf-label template for these products (id, barkod, stokadi, stokkodu,
+    // satisfiyat1), in id order.
+    static QList<QVariantList> etiketSatirlari(const QList<qint64>& ids);
+    static QStringList etiketAlanlari();
 
     // The receipt mode of the settings row: 0 "Kapalı", 1 "Önizle", 2 "Yazdır".
     static int fisModuOku();
@@ -134,8 +146,6 @@ private:
     double satisFiyati(const QSqlRecord& urun) const;
     bool adetDegistir(int satirId, bool arttir);
     bool duzenle(int satirId, const QString& sutun);
-    // The line-total rule applied to a line after its quantity, price or discount changed.
-    void toplamiYaz(int satirId);
 
     bool duzenlemeYetkisi;
     HazirSorgu barkodSorgusu;

@@ -11,7 +11,10 @@
 #include "core/skin.h"
 #include "core/veritabani.h"
 #include "pos/bekleyenSatislar.h"
+#include "pos/fiyatIslemleri.h"
+#include "pos/frmIskontoGirisF.h"
 #include "pos/frmParcaliOdemeF.h"
+#include "pos/frmTopluFiyatF.h"
 #include "pos/hizliSatis.h"
 #include "pos/satisTamamla.h"
 #include "reports/fisYazici.h"
@@ -370,7 +373,8 @@ QWidget* ThizliSatisForm::satisPaneliKur()
     btnSatisIptal = buton(QStringLiteral("Satış İptal(F6)"), panel, 48);
     btnSatisIptal->setObjectName(QStringLiteral("btnSatisIptal"));
     btnSatirSil = buton(QStringLiteral("Satır Sil"), panel, 48);
-    for (QPushButton* b : {btnSatisBeklet, btnSatisIptal, btnSatirSil})
+    btnSatirIskonto = buton(QStringLiteral("Satır İskontosu"), panel, 48);
+    for (QPushButton* b : {btnSatisBeklet, btnSatisIptal, btnSatirSil, btnSatirIskonto})
         sepetTuslari->addWidget(b);
     l->addLayout(sepetTuslari);
     l->addWidget(paraUstuKutusuKur(panel));
@@ -602,6 +606,7 @@ void ThizliSatisForm::panelBagla()
             [this] { btnSatirAdetArttirClick(false); });
     connect(btnSatirSil, &QPushButton::clicked, this, &ThizliSatisForm::btnSatirSilClick);
     connect(btnSatisBeklet, &QPushButton::clicked, this, &ThizliSatisForm::btnSatisBekletClick);
+    connect(btnSatirIskonto, &QPushButton::clicked, this, &ThizliSatisForm::btnSatirIskontoClick);
     connect(btnSatisIptal, &QPushButton::clicked, this, &ThizliSatisForm::btnSatisIptalClick);
     connect(btnKapat, &QPushButton::clicked, this, &ThizliSatisForm::reject);
 }
@@ -690,8 +695,31 @@ QWidget* ThizliSatisForm::urunBulKur()
         v->selectionModel()->select(secim, QItemSelectionModel::ClearAndSelect);
     });
     connect(edtUrunBul, &QLineEdit::textChanged, this, [this] { urunListesiniYenile(false); });
+    // The bulk price change of the marked products, from the list's context menu.
+    menuTopluFiyat = new QAction(QStringLiteral("Seçili Ürün İşlemleri"), grdUrunAra);
+    grdUrunAra->gorunum()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    grdUrunAra->gorunum()->addAction(menuTopluFiyat);
+    connect(menuTopluFiyat, &QAction::triggered, this, &ThizliSatisForm::menuTopluFiyatClick);
+    auto* tuslar = new QGridLayout;
+    btnYeniStok = buton(QStringLiteral("Stok Ekle"), w, 48);
+    btnDuzenle = buton(QStringLiteral("Stok Düzenle"), w, 48);
+    btnStkgiris = buton(QStringLiteral("Stok Giriş"), w, 48);
+    btnEtiketYaz = buton(QStringLiteral("Seçil Etiket Yaz"), w, 48);
+    // The stock screens come with the stock module; without it their keys stay off.
+    btnYeniStok->setEnabled(EkranKaydi::var(Ekran::yeniStokKarti));
+    btnDuzenle->setEnabled(EkranKaydi::kayitAcicisiVar(Ekran::stokKartiDuzenle));
+    btnStkgiris->setEnabled(EkranKaydi::kayitAcicisiVar(Ekran::stokGiris));
+    connect(btnYeniStok, &QPushButton::clicked, this, [this] { stokEkranlari(0); });
+    connect(btnDuzenle, &QPushButton::clicked, this, [this] { stokEkranlari(1); });
+    connect(btnStkgiris, &QPushButton::clicked, this, [this] { stokEkranlari(2); });
+    connect(btnEtiketYaz, &QPushButton::clicked, this, &ThizliSatisForm::btnEtiketYazClick);
+    tuslar->addWidget(btnYeniStok, 0, 0);
+    tuslar->addWidget(btnDuzenle, 0, 1);
+    tuslar->addWidget(btnStkgiris, 1, 0);
+    tuslar->addWidget(btnEtiketYaz, 1, 1);
     l->addWidget(edtUrunBul);
     l->addWidget(grdUrunAra, 1);
+    l->addLayout(tuslar);
     return w;
 }
 
@@ -701,10 +729,12 @@ QGroupBox* ThizliSatisForm::numaratorKur()
     g->setObjectName(QStringLiteral("GroupBox1"));
     g->setFixedWidth(150);
     // Touch keys: no side padding, so "10" and the two-word key fit the narrow column.
-    g->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; min-height: 60px; "
-                                    "font-size: 15pt; font-weight: bold; }"
-                                    "QPushButton#btnParcaliSatis { font-size: 10pt; "
-                                    "min-height: 76px; }"));
+    g->setStyleSheet(
+        QStringLiteral("QPushButton { padding: 0px; min-height: 60px; "
+                       "font-size: 15pt; font-weight: bold; }"
+                       "QPushButton#btnParcaliSatis { font-size: 10pt; "
+                       "min-height: 76px; }"
+                       "QCheckBox { font-size: 9pt; font-weight: bold; spacing: 4px; }"));
     auto* l = new QGridLayout(g);
     l->setContentsMargins(4, 4, 4, 4);
     l->setSpacing(4);
@@ -731,11 +761,99 @@ QGroupBox* ThizliSatisForm::numaratorKur()
     });
     l->addWidget(temizle, 4, 0, 1, 3);
     l->setRowStretch(5, 1);
+    chkFiyatDegisim = new QCheckBox(QStringLiteral("Fiyat Değişim"), g);
+    chkFiyatDegisim->setObjectName(QStringLiteral("chkFiyatDegisim"));
+    chkFiyatDegisim->setFocusPolicy(Qt::NoFocus);
+    l->addWidget(chkFiyatDegisim, 6, 0, 1, 3);
     btnParcaliSatis = buton(QStringLiteral("PARÇALI ÖDEME"), g, 80);
     btnParcaliSatis->setObjectName(QStringLiteral("btnParcaliSatis"));
     connect(btnParcaliSatis, &QPushButton::clicked, this, &ThizliSatisForm::btnParcaliSatisClick);
-    l->addWidget(btnParcaliSatis, 6, 0, 1, 3);
+    l->addWidget(btnParcaliSatis, 7, 0, 1, 3);
     return g;
+}
+
+void ThizliSatisForm::UrunFiyatiGuncelle(qint64 stokId)
+{
+    if (FiyatIslemleri::urunFiyatiGuncelle(stokId, satis->fiyatAlani)) {
+        sepetiYenile();
+        urunListesiniYenile();
+        tutarEditGuncelle();
+    }
+    barkodaOdaklan();
+}
+
+void ThizliSatisForm::btnSatirIskontoClick()
+{
+    const int satir = aktifSatirId();
+    if (satis->sepetBos() || satir == 0) {
+        barkodaOdaklan();
+        return;
+    }
+    if (const std::optional<double> oran = TfrmIskontoGiris::iskontoAl(this)) {
+        FiyatIslemleri::satirIskontosu(satir, *oran);
+        sepetiYenile();
+        tutarEditGuncelle();
+    }
+    barkodaOdaklan();
+}
+
+void ThizliSatisForm::menuTopluFiyatClick()
+{
+    const QSet<int> secili = qUrunSecim->secililer();
+    if (secili.isEmpty()) {
+        duzMesaj(QStringLiteral("Lütfen listeden en az bir ürün seçiniz."));
+        barkodaOdaklan();
+        return;
+    }
+    if (const auto islem = TfrmTopluFiyat::al(this)) {
+        QList<qint64> ids(secili.cbegin(), secili.cend());
+        if (FiyatIslemleri::topluFiyatGuncelle(ids, islem->first, islem->second))
+            urunListesiniYenile();
+    }
+    barkodaOdaklan();
+}
+
+void ThizliSatisForm::btnEtiketYazClick()
+{
+    const QSet<int> secili = qUrunSecim->secililer();
+    if (secili.isEmpty()) {
+        duzMesaj(QStringLiteral("Etiket basmak için ürün seçmelisiniz."));
+        barkodaOdaklan();
+        return;
+    }
+    TRapor rapor;
+    RaporVeriSeti ds(HizliSatis::etiketAlanlari(),
+                     HizliSatis::etiketSatirlari(QList<qint64>(secili.cbegin(), secili.cend())));
+    rapor.veriSetiEkle(QStringLiteral("frxDBbarkod"), &ds);
+    const QString hata = rapor.yukle(QStringLiteral("Raporlar\\stok_Barkod.fr3"));
+    if (!hata.isEmpty())
+        duzMesaj(hata);
+    else
+        dogrudanYazdir(rapor, QStringLiteral("POS58"));
+    barkodaOdaklan();
+}
+
+void ThizliSatisForm::stokEkranlari(int hangisi)
+{
+    const int satir = grdUrunAra->aktifSatir();
+    if (hangisi == 0) {
+        EkranKaydi::ac(Ekran::yeniStokKarti, this);
+    } else if (satir < 0) {
+        if (hangisi == 1)
+            duzMesaj(QStringLiteral("Lütfen önce bir ürün seçin."));
+        barkodaOdaklan();
+        return;
+    } else {
+        QSqlRecord r;
+        for (const QString& alan : {QStringLiteral("id"), QStringLiteral("stokkodu")}) {
+            r.append(QSqlField(alan, QMetaType(QMetaType::QString)));
+            r.setValue(alan, grdUrunAra->model()->deger(satir, alan));
+        }
+        EkranKaydi::kayitAc(
+            hangisi == 1 ? QString(Ekran::stokKartiDuzenle) : QString(Ekran::stokGiris), r, this);
+    }
+    urunListesiniYenile();
+    barkodaOdaklan();
 }
 
 void ThizliSatisForm::NumaratorClick(const QString& rakamlar)
@@ -976,6 +1094,11 @@ void ThizliSatisForm::urunCiftTiklandi(int satir)
     const QVariant id = grdUrunAra->model()->deger(satir, QStringLiteral("id"));
     if (id.isNull())
         return;
+    if (chkFiyatDegisim->isChecked()) {
+        UrunFiyatiGuncelle(id.toLongLong());
+        barkodaOdaklan();
+        return;
+    }
     satis->barkodOku(id.toString());
     edtUrunBul->clear();
     barkodaOdaklan();
@@ -983,6 +1106,14 @@ void ThizliSatisForm::urunCiftTiklandi(int satir)
 
 void ThizliSatisForm::barkodEnter()
 {
+    if (chkFiyatDegisim->isChecked()) {
+        if (const std::optional<qint64> id = satis->fiyatIcinUrunBul(edtBarkod->text())) {
+            edtBarkod->clear();
+            UrunFiyatiGuncelle(*id);
+        }
+        barkodaOdaklan();
+        return;
+    }
     const QString kalan = satis->barkodKutusuEnter(edtBarkod->text());
     edtBarkod->setText(kalan);
     barkodaOdaklan();

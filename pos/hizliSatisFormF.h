@@ -85,6 +85,13 @@ public:
     QPushButton* btnSatisBeklet = nullptr;
     QPushButton* btnParcaliSatis = nullptr; // "PARÇALI ÖDEME" on the numeric pad
     QGroupBox* GroupBox1 = nullptr;         // the numeric pad
+    QCheckBox* chkFiyatDegisim = nullptr; // "Fiyat Değişim": picking a product changes its price
+    QPushButton* btnSatirIskonto = nullptr; // "Satır İskontosu"
+    QPushButton* btnYeniStok = nullptr;     // "Stok Ekle" on the search tab
+    QPushButton* btnDuzenle = nullptr;      // "Stok Düzenle"
+    QPushButton* btnStkgiris = nullptr;     // "Stok Giriş"
+    QPushButton* btnEtiketYaz = nullptr;    // "Seçil Etiket Yaz"
+    QAction* menuTopluFiyat = nullptr;      // "Seçili Ürün İşlemleri" on the search list
     QPushButton* btnSatisIptal = nullptr;
     QLineEdit* edtToplam = nullptr;
     QLabel* Kar = nullptr;
@@ -133,6 +140,12 @@ public:
     void barkodaOdaklan();
     void btnSatisBekletClick();
     void btnParcaliSatisClick();
+    void btnSatirIskontoClick();
+    void menuTopluFiyatClick();
+    void btnEtiketYazClick();
+    void UrunFiyatiGuncelle(qint64 stokId);
+    // The search tab's stock keys: new card, edit the focused product, stock entry for it.
+    void stokEkranlari(int hangisi);
     void NumaratorClick(const QString& rakamlar);
     void btnSatisIptalClick();
     void bekleyenCiftTiklandi(int satir);

@@ -4,10 +4,13 @@
 #include "stock/stokFormF.h"
 #include "stock/stokHavuzuFormF.h"
 #include "stock/stokTanimFormF.h"
+#include "stock/stokislemFormF.h"
 #include "stock/stoklarFormF.h"
 #include "stock/veriAlFormF.h"
 
 #include <QApplication>
+#include <QSqlRecord>
+#include <QVariant>
 
 void stokEkranlariniKaydet()
 {
@@ -23,6 +26,13 @@ void stokEkranlariniKaydet()
     });
     EkranKaydi::kaydet(Ekran::veriAl, [](QWidget* sahip) { veriAlAc(sahip); });
     EkranKaydi::kaydet(Ekran::stokTanimlari, [](QWidget* sahip) { stokTanimlariAc(sahip); });
+    EkranKaydi::kaydet(Ekran::yeniStokKarti, [](QWidget* sahip) { yeniStokKartiAc(sahip); });
+    EkranKaydi::kaydet(Ekran::stokKartiDuzenle, [](const QSqlRecord& r, QWidget* sahip) {
+        return stokKartiniDuzenle(r.value(QStringLiteral("stokkodu")).toString(), sahip);
+    });
+    EkranKaydi::kaydet(Ekran::stokGiris, [](const QSqlRecord& r, QWidget* sahip) {
+        return stokIslemiAc(r.value(QStringLiteral("id")).toLongLong(), StokIslem::Giris, sahip);
+    });
     EkranKaydi::kaydet(Ekran::stokKartiMasterdan, [](const QSqlRecord& master, QWidget* sahip) {
         return stokKartiniMasterdanAc(master, sahip);
     });

@@ -16,6 +16,7 @@
 #include <QCompleter>
 #include <QDateTimeEdit>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -82,6 +83,8 @@ public:
 };
 
 const char* const stil = R"(
+QLabel#lblBaslik { font-size: 14pt; font-weight: bold; color: white; background: @vurgu;
+    padding: 5px 12px; border-radius: 6px; }
 QGroupBox { font-weight: bold; }
 QLineEdit#edtGenelToplam { font-size: 14pt; font-weight: bold; color: @koyuVurgu; }
 )";
@@ -91,7 +94,7 @@ TfaturaIslem::TfaturaIslem(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfaturaIslem"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    resize(1280, 800);
+    resize(1280, 840);
     setStyleSheet(
         renkliStil(QString::fromUtf8(stil)) +
         renkliDugmeStili(SkinRengi::Basari, QString(), QStringLiteral("QPushButton#btnKaydet")) +
@@ -132,7 +135,7 @@ TfaturaIslem::TfaturaIslem(QWidget* parent) : QDialog(parent)
     edtFaturaTipi = saltOkunur(gbFatura, QStringLiteral("edtFaturaTipi"));
     edtAciklama = new QPlainTextEdit(gbFatura);
     edtAciklama->setObjectName(QStringLiteral("edtAciklama"));
-    edtAciklama->setMaximumHeight(56);
+    edtAciklama->setMaximumHeight(48);
     edtAciklama->installEventFilter(this);
     connect(edtAciklama, &QPlainTextEdit::textChanged, this, [this] {
         // One paragraph: a pasted line break becomes a blank.
@@ -148,14 +151,25 @@ TfaturaIslem::TfaturaIslem(QWidget* parent) : QDialog(parent)
     auto* noSatiri = new QHBoxLayout;
     noSatiri->addWidget(edtFaturaSeri);
     noSatiri->addWidget(edtFaturaNo, 1);
-    auto* fForm = new QFormLayout(gbFatura);
-    fForm->addRow(QStringLiteral("Seri / Fatura No"), noSatiri);
-    fForm->addRow(QStringLiteral("Tarih"), dtTarih);
-    fForm->addRow(QStringLiteral("Vade Tarihi"), dtVadeTarihi);
-    fForm->addRow(QStringLiteral("Ödeme Türü"), cbOdemeTuru);
-    fForm->addRow(QStringLiteral("Satış Fiyatı"), cbsatisFiyati);
-    fForm->addRow(QStringLiteral("Fatura Tipi"), edtFaturaTipi);
-    fForm->addRow(QStringLiteral("Açıklama"), edtAciklama);
+    // Two columns of fields, so the lines get the height of the window.
+    auto* fDuzen = new QGridLayout(gbFatura);
+    const auto etiket = [this](const QString& t) { return new QLabel(t, gbFatura); };
+    fDuzen->addWidget(etiket(QStringLiteral("Seri / Fatura No")), 0, 0);
+    fDuzen->addLayout(noSatiri, 0, 1);
+    fDuzen->addWidget(etiket(QStringLiteral("Tarih")), 0, 2);
+    fDuzen->addWidget(dtTarih, 0, 3);
+    fDuzen->addWidget(etiket(QStringLiteral("Ödeme Türü")), 1, 0);
+    fDuzen->addWidget(cbOdemeTuru, 1, 1);
+    fDuzen->addWidget(etiket(QStringLiteral("Vade Tarihi")), 1, 2);
+    fDuzen->addWidget(dtVadeTarihi, 1, 3);
+    fDuzen->addWidget(etiket(QStringLiteral("Satış Fiyatı")), 2, 0);
+    fDuzen->addWidget(cbsatisFiyati, 2, 1);
+    fDuzen->addWidget(etiket(QStringLiteral("Fatura Tipi")), 2, 2);
+    fDuzen->addWidget(edtFaturaTipi, 2, 3);
+    fDuzen->addWidget(etiket(QStringLiteral("Açıklama")), 3, 0);
+    fDuzen->addWidget(edtAciklama, 3, 1, 1, 3);
+    fDuzen->setColumnStretch(1, 1);
+    fDuzen->setColumnStretch(3, 1);
 
     // Cari Bilgileri
     gbCari = new QGroupBox(QStringLiteral("Cari Bilgileri"), this);
@@ -249,7 +263,7 @@ TfaturaIslem::TfaturaIslem(QWidget* parent) : QDialog(parent)
         auto* s = new QVBoxLayout;
         s->addWidget(new QLabel(baslik, gbToplamlar));
         kutu->setAlignment(Qt::AlignRight);
-        kutu->setMinimumWidth(130);
+        kutu->setMinimumWidth(120);
         s->addWidget(kutu);
         tDuzen->addLayout(s);
     }
@@ -258,6 +272,7 @@ TfaturaIslem::TfaturaIslem(QWidget* parent) : QDialog(parent)
     gbIslemler = new QGroupBox(QStringLiteral("İşlemler"), this);
     btnKaydet = dugme(QStringLiteral("Kaydet"), gbIslemler, QStringLiteral("btnKaydet"));
     btnYazdir = dugme(QStringLiteral("Yazdır / Önizle"), gbIslemler, QStringLiteral("btnYazdir"));
+    btnYazdir->setMinimumWidth(170);
     btnYazdir->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* actTasarla = new QAction(QStringLiteral("Rapor Tasarla..."), btnYazdir);
     btnYazdir->addAction(actTasarla);
@@ -272,12 +287,16 @@ TfaturaIslem::TfaturaIslem(QWidget* parent) : QDialog(parent)
     connect(btnKapat, &QPushButton::clicked, this, &TfaturaIslem::btnKapatClick);
 
     auto* ust = new QHBoxLayout;
-    ust->addWidget(gbFatura, 3);
-    ust->addWidget(gbCari, 2);
+    ust->addWidget(gbFatura, 5);
+    ust->addWidget(gbCari, 3);
     auto* alt = new QHBoxLayout;
     alt->addWidget(gbToplamlar, 3);
-    alt->addWidget(gbIslemler, 1);
+    alt->addWidget(gbIslemler, 0);
+    // The caption again inside the window: a rewrite must not be taken for a new invoice.
+    lblBaslik = new QLabel(this);
+    lblBaslik->setObjectName(QStringLiteral("lblBaslik"));
     auto* ana = new QVBoxLayout(this);
+    ana->addWidget(lblBaslik);
     ana->addLayout(ust);
     ana->addWidget(gbKalemler, 1);
     ana->addLayout(alt);
@@ -320,6 +339,7 @@ void TfaturaIslem::showEvent(QShowEvent* e)
         gosterildi = true;
         const QString tur = islem->FaturaTuru;
         setWindowTitle(tur);
+        lblBaslik->setText(tur);
         edtFaturaTipi->setText(tur);
         cbsatisFiyati->setEnabled(!islem->alisMi());
         islem->cariListesiniYenile();
@@ -329,6 +349,7 @@ void TfaturaIslem::showEvent(QShowEvent* e)
         frxFatura.sessizYukle(FaturaCesidi::sablonYolu(tur));
         if (islem->DuzenlenecekFaturaID > 0) {
             setWindowTitle(tur + QStringLiteral(" — DUZENLEME"));
+            lblBaslik->setText(windowTitle());
             if (islem->FaturaYukle(islem->DuzenlenecekFaturaID))
                 gruplariAc(true);
             // Rewriting keeps the number: the fields show it, the save leaves it alone.

@@ -8,6 +8,7 @@ class FaturaIslemi;
 class QComboBox;
 class QDateTimeEdit;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -30,6 +31,7 @@ public:
     void setDuzenlenecekFaturaId(qint64 id);
 
     FaturaIslemi* islem = nullptr;
+    QLabel* lblBaslik = nullptr;
 
     QGroupBox* gbFatura = nullptr;
     QLineEdit* edtFaturaSeri = nullptr;

@@ -1176,8 +1176,12 @@ private:
                        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,'',?)");
         Komut cariHar(vt_, "INSERT INTO carihar (cariid, faturaid, gckodu, tipi, tutar, kasaid) "
                            "VALUES (?,?,?,?,?,999)");
-        long long no[2] = {sayi(vt_, "SELECT COUNT(*) FROM fatura WHERE faturano LIKE 'SF%'"),
-                           sayi(vt_, "SELECT COUNT(*) FROM fatura WHERE faturano LIKE 'AF%'")};
+        // The next number of a series as the screen proposes it.
+        long long no[2] = {
+            sayi(vt_, "SELECT IFNULL(MAX(CAST(SUBSTR(faturano, 3) AS INTEGER)), 0) FROM fatura "
+                      "WHERE faturano LIKE 'SF%'"),
+            sayi(vt_, "SELECT IFNULL(MAX(CAST(SUBSTR(faturano, 3) AS INTEGER)), 0) FROM fatura "
+                      "WHERE faturano LIKE 'AF%'")};
         auto yuvarla4 = [](double x) { return std::round(std::round(x * 1e6) / 100.0) / 1e4; };
         const int urunSayisi = static_cast<int>(urunler_.size());
         char numara[32];

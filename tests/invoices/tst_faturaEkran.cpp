@@ -4,6 +4,7 @@
 // both read back with pdftotext.
 #include "../ortak/fikstur.h"
 #include "../ortak/testYazicisi.h"
+#include "accounts/cariFormF.h"
 #include "core/ekranKaydi.h"
 #include "core/gridF.h"
 #include "core/oturum.h"
@@ -12,6 +13,7 @@
 #include "invoices/faturaKurallari.h"
 #include "invoices/faturaListesi.h"
 #include "invoices/faturalarFormF.h"
+#include "pos/hizliUrunBulF.h"
 #include "reports/raporOnizlemeF.h"
 #include "reports/raporYazdir.h"
 
@@ -221,6 +223,36 @@ private slots:
         f.btnKapat->click();
         QCOMPARE(f.islem->kalemler->rowCount(), 0);
         QCOMPARE(f.result(), int(QDialog::Rejected));
+    }
+
+    // "+ Yeni Cari Ekle" opens the card for a quick account and lists what it saved;
+    // "+ Ürün Ekle (F5)" opens the finder and adds nothing when it is closed.
+    void yeniCariVeUrunBul()
+    {
+        SikiSenaryo s;
+        TfaturaIslem f;
+        f.setFaturaTuru(FaturaCesidi::satis);
+        f.show();
+        bool goruldu = false;
+        modaldaCalistir<TcariForm>(
+            [](TcariForm* c) {
+                QCOMPARE(c->windowTitle(), u"Hizli Cari Kayit"_s);
+                TestKurulumu::sql(u"insert into cari (CARIKODU, CARIADI, tip) values ('M2', "
+                                  "'Yeni Lokanta', 1)"_s);
+            },
+            &goruldu);
+        f.btnYeniCari->click();
+        QVERIFY(goruldu);
+        QVERIFY(f.cbCariAdi->findText(u"Yeni Lokanta"_s) >= 0);
+        const int satir = f.cbCariAdi->findText(u"Yeni Lokanta"_s);
+        f.cbCariAdi->setCurrentIndex(satir);
+        emit f.cbCariAdi->activated(satir);
+        goruldu = false;
+        modaldaCalistir<ThizliUrunBulForm>([](ThizliUrunBulForm*) {}, &goruldu);
+        f.btkKalemEkle->click();
+        QVERIFY(goruldu);
+        QCOMPARE(f.islem->kalemler->rowCount(), 0);
+        QVERIFY(s.metinler().isEmpty());
     }
 
     void duzenleme()

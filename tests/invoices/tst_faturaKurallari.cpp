@@ -269,6 +269,9 @@ private slots:
         QTest::newRow("numara kayıtlı")
             << u"noVar"_s << QStringList{u"Bu fatura numarasi zaten kayitli!"_s}
             << FaturaIslemi::Odak::FaturaNo;
+        QTest::newRow("kartından hatalı KDV gelen kalem")
+            << u"kdvHatali"_s << QStringList{u"Süt 1 L: KDV oranı 0 ile 100 arasında olmalıdır."_s}
+            << FaturaIslemi::Odak::Kalemler;
         QTest::newRow("hayır") << u"hayir"_s << QStringList{soru} << FaturaIslemi::Odak::Yok;
     }
     void kayitDenetimleri()
@@ -277,6 +280,8 @@ private slots:
         QFETCH(QStringList, mesajlar);
         QFETCH(FaturaIslemi::Odak, odak);
         TestKurulumu::sql(u"insert into fatura (faturano, tipi) values ('SF000007', 'SF')"_s);
+        if (durum == u"kdvHatali"_s)
+            TestKurulumu::sql(u"update stok set kdv = 120 where id = "_s + QString::number(urun1));
         auto f = hazirFatura(FaturaCesidi::satis, u"NAKİT"_s, musteri);
         if (durum == u"cariYok"_s || durum == u"ikisiYok"_s)
             f->cariId = 0;

@@ -5,6 +5,7 @@
 #include "app/sistemAyarlariF.h"
 #include "core/ekranKaydi.h"
 #include "core/hakkindaF.h"
+#include "invoices/faturaEkranlari.h"
 #include "pos/posEkranlari.h"
 #include "stock/stokEkranlari.h"
 
@@ -14,6 +15,7 @@ void ekranlariKaydet()
     EkranKaydi::kaydet(Ekran::sirketBilgileri, [](QWidget* sahip) { sirketBilgileriniAc(sahip); });
     EkranKaydi::kaydet(Ekran::programAyarlari, [](QWidget* sahip) { sistemAyarlariniAc(sahip); });
     cariEkranlariniKaydet();
+    faturaEkranlariniKaydet();
     posEkranlariniKaydet();
     stokEkranlariniKaydet();
 }

@@ -4,7 +4,7 @@
 // reads them as its own.
 //
 //   demoveri <db-file> [--products N] [--sales-days D] [--sales-per-day S] [--pictures]
-//            [--customers N] [--heavy-customer M]
+//            [--customers N] [--heavy-customer M] [--invoices]
 //
 // Without counts it builds the demo shop (its product list, pictures, four weeks of sales).
 // Everything random comes from one fixed seed: the same arguments give the same rows, apart
@@ -551,6 +551,7 @@ struct Secenekler {
     bool resimSecildi = false;
     long long musteriSayisi = 0; // generated customers beside the named ones
     long long agirHareket = 0;   // movements of one heavy customer (0: none)
+    bool faturalar = false;      // sales and purchase invoices every day of the sales
 };
 
 struct Urun {
@@ -566,6 +567,7 @@ struct Urun {
 struct Sayac {
     long long urun = 0, satis = 0, satir = 0, iade = 0, veresiye = 0, cari = 0, giris = 0;
     long long cariHareket = 0;
+    long long satisFaturasi = 0, alisFaturasi = 0, faturaSatiri = 0;
 };
 
 class Uretici
@@ -592,6 +594,11 @@ public:
         cariHareketleri(std::max(gun, 28));
         if (a_.agirHareket > 0)
             agirMusteri(a_.agirHareket);
+        // A busy shop writes about 10 sales and 15 purchase invoices a day; the demo shop a few.
+        if (a_.faturalar)
+            faturalar(std::max(gun, 1), 10, 15);
+        else if (a_.urunSayisi < 0)
+            faturalar(28, 1, 1);
         return s_;
     }
 
@@ -1151,6 +1158,99 @@ private:
         }
     }
 
+    // Sales and purchase invoices as the invoice screen saves them: the payment (NAKİT, KREDİ
+    // KARTI or, for a third, CARI), the header numbered by its series (SF000001 ...), one stock
+    // line per invoice line with up to three discount percents and its four-decimal total after
+    // VAT, and one account movement of the grand total rounded to the kuruş.
+    void faturalar(int gunSayisi, int satisGunluk, int alisGunluk)
+    {
+        if (urunler_.empty() || musteriId_.empty() || saticiId_.empty())
+            return;
+        const int odemeler[3] = {odemeTipi(vt_, "NAKİT"), odemeTipi(vt_, "KREDİ KARTI"),
+                                 odemeTipi(vt_, "CARI")};
+        Komut odeme(vt_, "INSERT INTO odeme (odemetipid, tutar) VALUES (?,?)");
+        Komut fatura(vt_, "INSERT INTO fatura (faturano, cariid, tarih, vadetarihi, tipi, odemeid, "
+                          "personelid, aciklama) VALUES (?,?,?,?,?,?,1,'')");
+        Komut har(vt_, "INSERT INTO stokhar (stokid, faturaid, tipi, gckodu, miktar, kdv, fiyat, "
+                       "alisFiyat, iskonto, iskonto2, iskonto3, tarih, aciklama, tutar) "
+                       "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,'',?)");
+        Komut cariHar(vt_, "INSERT INTO carihar (cariid, faturaid, gckodu, tipi, tutar, kasaid) "
+                           "VALUES (?,?,?,?,?,999)");
+        // The next number of a series as the screen proposes it.
+        long long no[2] = {
+            sayi(vt_, "SELECT IFNULL(MAX(CAST(SUBSTR(faturano, 3) AS INTEGER)), 0) FROM fatura "
+                      "WHERE faturano LIKE 'SF%'"),
+            sayi(vt_, "SELECT IFNULL(MAX(CAST(SUBSTR(faturano, 3) AS INTEGER)), 0) FROM fatura "
+                      "WHERE faturano LIKE 'AF%'")};
+        auto yuvarla4 = [](double x) { return std::round(std::round(x * 1e6) / 100.0) / 1e4; };
+        const int urunSayisi = static_cast<int>(urunler_.size());
+        char numara[32];
+        for (int g = gunSayisi - 1; g >= 0; --g) {
+            const QDate gun = sonGun_.addDays(-g);
+            const int kapanis = g == 0 ? sonKapanis_ : kapanisSaati;
+            for (int alis = 0; alis < 2; ++alis) {
+                const int adet = alis ? alisGunluk : satisGunluk;
+                for (int i = 0; i < adet; ++i) {
+                    const std::string tarih =
+                        tarihMetni(gun, zar_.aralik(acilisSaati, kapanis - 1), zar_.aralik(0, 999));
+                    const std::string vade = tarihMetni(gun.addDays(30), 12 * 3600, 0);
+                    const int odemeSira = zar_.olasilik(1.0 / 3) ? 2 : zar_.aralik(0, 1);
+                    const char* tipi =
+                        alis ? (odemeSira == 2 ? "AFV" : "AF") : (odemeSira == 2 ? "SFV" : "SF");
+                    const char* gc = alis ? "G" : "C";
+                    const std::vector<long long>& cariler = alis ? saticiId_ : musteriId_;
+                    const long long cariId = cariler[static_cast<size_t>(
+                        zar_.aralik(0, static_cast<int>(cariler.size()) - 1))];
+                    struct Kalem {
+                        const Urun* u;
+                        double miktar, fiyat, isk[3], toplam;
+                    };
+                    std::vector<Kalem> kalemler;
+                    double ara = 0, kdv = 0;
+                    const int satirSayisi = zar_.aralik(5, 30);
+                    for (int l = 0; l < satirSayisi; ++l) {
+                        const Urun& u = urunler_[static_cast<size_t>(zar_.egik(urunSayisi))];
+                        Kalem k{&u,
+                                double(zar_.aralik(1, alis ? 48 : 12)),
+                                alis ? u.alis : u.fiyat,
+                                {0, 0, 0},
+                                0};
+                        if (zar_.olasilik(0.3))
+                            k.isk[0] = zar_.aralik(1, 15);
+                        if (zar_.olasilik(0.1))
+                            k.isk[1] = zar_.aralik(1, 5);
+                        double net = k.fiyat * k.miktar;
+                        for (double d : k.isk)
+                            if (d > 0)
+                                net *= 1.0 - d / 100.0;
+                        k.toplam = yuvarla4(net * (1.0 + u.kdv / 100.0));
+                        ara += net;
+                        kdv += net * u.kdv / 100.0;
+                        kalemler.push_back(k);
+                    }
+                    const double genel = kurus(ara) + kurus(kdv);
+                    odeme.bag(1, odemeler[odemeSira]).bag(2, genel).yap();
+                    const long long odemeId = vt_.sonId();
+                    std::snprintf(numara, sizeof numara, "%s%06lld", alis ? "AF" : "SF",
+                                  ++no[alis]);
+                    fatura.bag(1, numara).bag(2, cariId).bag(3, tarih).bag(4, vade);
+                    fatura.bag(5, tipi).bag(6, odemeId).yap();
+                    const long long faturaId = vt_.sonId();
+                    for (const Kalem& k : kalemler) {
+                        har.bag(1, k.u->id).bag(2, faturaId).bag(3, tipi).bag(4, gc);
+                        har.bag(5, k.miktar).bag(6, k.u->kdv).bag(7, k.fiyat).bag(8, k.u->alis);
+                        har.bag(9, k.isk[0]).bag(10, k.isk[1]).bag(11, k.isk[2]).bag(12, tarih);
+                        har.bag(13, k.toplam).yap();
+                    }
+                    cariHar.bag(1, cariId).bag(2, faturaId).bag(3, gc).bag(4, tipi);
+                    cariHar.bag(5, genel).yap();
+                    ++(alis ? s_.alisFaturasi : s_.satisFaturasi);
+                    s_.faturaSatiri += satirSayisi;
+                }
+            }
+        }
+    }
+
     struct CariKomutlari {
         explicit CariKomutlari(Vt& vt)
             : odeme(vt, "INSERT INTO odeme (odemetipid, tutar) VALUES (?,?)"),
@@ -1196,7 +1296,7 @@ void kullanim()
     std::fprintf(
         stderr, "Kullanım: demoveri <veritabanı> [--products N] [--sales-days D] "
                 "[--sales-per-day S] [--pictures | --no-pictures] [--customers N]\n"
-                "       [--heavy-customer M]\n"
+                "       [--heavy-customer M] [--invoices]\n"
                 "  Sayı verilmezse örnek market kurulur: ~180 ürün resimleriyle, cariler,\n"
                 "  kullanıcılar, açılış stoku ve son 4 haftanın kasa satışları.\n"
                 "  --products N      örnek ürünler yerine N üretilmiş ürün (resimsiz)\n"
@@ -1205,6 +1305,8 @@ void kullanim()
                 "  --customers N     adlı müşterilerin yanında N üretilmiş müşteri, her birine\n"
                 "                    tahsilat, borç, alacak, veresiye fatura, iade, parçalı satış\n"
                 "  --heavy-customer M  M hareketli tek bir büyük müşteri (iki yıla yayılmış)\n"
+                "  --invoices        satış günlerinin her birine ~10 satış, ~15 alış faturası\n"
+                "                    (5-30 kalem, üçte biri cari)\n"
                 "Veritabanı install/script.sql ile kurulmuş ve ürünsüz olmalıdır.\n");
 }
 
@@ -1241,6 +1343,8 @@ bool argumanlar(int argc, char** argv, Secenekler& a)
             if (!sayiAl() || deger > 100000000)
                 return false;
             a.agirHareket = deger;
+        } else if (arg == "--invoices") {
+            a.faturalar = true;
         } else if (arg == "--pictures" || arg == "--no-pictures") {
             a.resimler = arg == "--pictures";
             a.resimSecildi = true;
@@ -1317,10 +1421,13 @@ int main(int argc, char** argv)
         const double sure =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count();
         std::printf("demoveri: %s ürün, %s açılış girişi, %s satış (%s satır, %s iade, "
-                    "%s veresiye), %s cari, %s cari belgesi; %.1f sn\n",
+                    "%s veresiye), %s cari, %s cari belgesi, %s satış ve %s alış faturası "
+                    "(%s satır); %.1f sn\n",
                     binlik(s.urun).c_str(), binlik(s.giris).c_str(), binlik(s.satis).c_str(),
                     binlik(s.satir).c_str(), binlik(s.iade).c_str(), binlik(s.veresiye).c_str(),
-                    binlik(s.cari).c_str(), binlik(s.cariHareket).c_str(), sure);
+                    binlik(s.cari).c_str(), binlik(s.cariHareket).c_str(),
+                    binlik(s.satisFaturasi).c_str(), binlik(s.alisFaturasi).c_str(),
+                    binlik(s.faturaSatiri).c_str(), sure);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "demoveri: %s\n", e.what());
         return 1;

@@ -46,9 +46,11 @@ void idIleSil(const QString& sql, qint64 id)
     calistir(q);
 }
 
-QVariant metinVeyaBos(const QString& s)
+QVariant aciklamaDegeri(const Belge& b)
 {
-    return s.isEmpty() ? QVariant() : QVariant(s);
+    if (b.aciklama.isEmpty() && !b.bosAciklamaMetin)
+        return QVariant();
+    return QVariant(b.aciklama.isNull() ? QStringLiteral("") : b.aciklama);
 }
 } // namespace
 
@@ -83,11 +85,45 @@ BelgeKaydi BelgeIslemi::yaz(const Belge& b)
         f.bindValue(QStringLiteral(":tipi"), b.tipi);
         f.bindValue(QStringLiteral(":odemeid"), k.odemeId);
         f.bindValue(QStringLiteral(":personelid"), b.personelId);
-        f.bindValue(QStringLiteral(":aciklama"), metinVeyaBos(b.aciklama));
+        f.bindValue(QStringLiteral(":aciklama"), aciklamaDegeri(b));
         calistir(f);
         k.faturaId = f.lastInsertId().toLongLong();
     }
+    satirlariYaz(k, b);
+    return k;
+}
 
+BelgeKaydi BelgeIslemi::yenidenYaz(qint64 faturaId, const Belge& b)
+{
+    BelgeKaydi k;
+    k.faturaId = faturaId;
+    {
+        QSqlQuery f = hazirla(QStringLiteral("select faturano from fatura where id=:id"));
+        f.bindValue(QStringLiteral(":id"), faturaId);
+        calistir(f);
+        if (!f.next())
+            throw BelgeReddi(QStringLiteral("Belge bulunamadı, silinmiş olabilir."));
+        k.faturaNo = f.value(0).toString();
+    }
+    eklerSil(faturaId);
+    k.odemeId = odemeYaz(b);
+    QSqlQuery f = hazirla(
+        QStringLiteral("update fatura set cariid=:cariid, tarih=:tarih, vadetarihi=:vadetarihi, "
+                       "aciklama=:aciklama, odemeid=:odemeid, tipi=:tipi where id=:id"));
+    f.bindValue(QStringLiteral(":cariid"), b.cariId);
+    tarihBagla(f, QStringLiteral(":tarih"), b.tarih);
+    tarihBagla(f, QStringLiteral(":vadetarihi"), b.vadeTarihi.isValid() ? b.vadeTarihi : b.tarih);
+    f.bindValue(QStringLiteral(":aciklama"), aciklamaDegeri(b));
+    f.bindValue(QStringLiteral(":odemeid"), k.odemeId);
+    f.bindValue(QStringLiteral(":tipi"), b.tipi);
+    f.bindValue(QStringLiteral(":id"), faturaId);
+    calistir(f);
+    satirlariYaz(k, b);
+    return k;
+}
+
+void BelgeIslemi::satirlariYaz(const BelgeKaydi& k, const Belge& b)
+{
     if (!b.parcalar.isEmpty()) {
         QSqlQuery p = hazirla(QStringLiteral("insert into fatura_odeme (faturaid, odemetipid, "
                                              "tutar) values (:faturaid, :tip, :tutar)"));
@@ -136,9 +172,11 @@ BelgeKaydi BelgeIslemi::yaz(const Belge& b)
             h.bindValue(QStringLiteral(":iskonto2"), l.iskonto2.tl());
             h.bindValue(QStringLiteral(":iskonto3"), l.iskonto3.tl());
             tarihBagla(h, QStringLiteral(":tarih"), b.tarih);
-            h.bindValue(QStringLiteral(":aciklama"), metinVeyaBos(b.aciklama));
+            h.bindValue(QStringLiteral(":aciklama"), aciklamaDegeri(b));
             h.bindValue(QStringLiteral(":tutar"),
-                        l.tutar.value_or(satirTutari(l.miktar, l.fiyat, l.iskonto)).tl());
+                        l.kesinTutar
+                            ? *l.kesinTutar
+                            : l.tutar.value_or(satirTutari(l.miktar, l.fiyat, l.iskonto)).tl());
             calistir(h);
         }
     }
@@ -157,10 +195,17 @@ BelgeKaydi BelgeIslemi::yaz(const Belge& b)
             calistir(c);
         }
     }
-    return k;
 }
 
 void BelgeIslemi::sil(qint64 faturaId)
+{
+    eklerSil(faturaId);
+    idIleSil(QStringLiteral("delete from fatura where id=:id"), faturaId);
+}
+
+// Everything hanging on a header, the header itself left: account and stock lines, payment
+// parts and the payment row.
+void BelgeIslemi::eklerSil(qint64 faturaId)
 {
     QSqlQuery f = hazirla(QStringLiteral("select odemeid from fatura where id=:id"));
     f.bindValue(QStringLiteral(":id"), faturaId);
@@ -169,8 +214,7 @@ void BelgeIslemi::sil(qint64 faturaId)
     f.finish();
     for (const QString& sql : {QStringLiteral("delete from carihar where faturaid=:id"),
                                QStringLiteral("delete from stokhar where faturaid=:id"),
-                               QStringLiteral("delete from fatura_odeme where faturaid=:id"),
-                               QStringLiteral("delete from fatura where id=:id")})
+                               QStringLiteral("delete from fatura_odeme where faturaid=:id")})
         idIleSil(sql, faturaId);
     if (odemeId > 0)
         idIleSil(QStringLiteral("delete from odeme where id=:id"), odemeId);

@@ -26,6 +26,9 @@ struct StokSatiri {
     Para iskonto, iskonto2, iskonto3;
     // The line's amount; none: the line-total rule, miktar × fiyat − iskonto.
     std::optional<Para> tutar;
+    // An amount of four decimals (an invoice line after its discounts, with VAT), stored as it
+    // is; it comes before tutar.
+    std::optional<double> kesinTutar;
 };
 
 struct CariSatiri {
@@ -50,7 +53,10 @@ struct Belge {
     QDateTime tarih;
     QDateTime vadeTarihi; // invalid: tarih
     QString aciklama;     // also the description of every stock line
-    int personelId = 0;   // the user who writes it
+    // An empty description is stored as empty text instead of NULL (invoices: the sales totals
+    // pass over a NULL description).
+    bool bosAciklamaMetin = false;
+    int personelId = 0; // the user who writes it
 
     // The payment row (odeme). Without a name there is none and odemeid is 0.
     QString odemeTipi;
@@ -80,6 +86,10 @@ public:
     BelgeIslemi() = default;
 
     BelgeKaydi yaz(const Belge& b);
+    // Rewrites the document faturaId with b: its account lines, stock lines, payment parts and
+    // payment row are replaced, the header takes b's account, dates, code, description and the
+    // new payment; its number and its writer stay. Throws when there is no such document.
+    BelgeKaydi yenidenYaz(qint64 faturaId, const Belge& b);
     // The document with every row it has: account lines, stock lines, payment parts, the
     // header and its payment row.
     void sil(qint64 faturaId);
@@ -90,6 +100,8 @@ public:
 
 private:
     qint64 odemeYaz(const Belge& b);
+    void satirlariYaz(const BelgeKaydi& k, const Belge& b);
+    void eklerSil(qint64 faturaId);
     IslemKoruyucu koruyucu;
 };
 

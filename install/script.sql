@@ -353,6 +353,10 @@ CREATE INDEX IF NOT EXISTS ix_teknikservis_cari ON teknikservis (cariid);
 CREATE INDEX IF NOT EXISTS ix_teknikservis_durum_tarih ON teknikservis (durum, kayit_tarihi);
 CREATE INDEX IF NOT EXISTS ix_fatura_odeme_faturaid ON fatura_odeme (faturaid);
 CREATE INDEX IF NOT EXISTS ix_tmpsatis_beklemede ON tmpsatis (beklemede);
+-- Invoice numbers: the next number of a series is looked up with LIKE 'SF%', which only a
+-- NOCASE index serves; the duplicate check compares exactly.
+CREATE INDEX IF NOT EXISTS ix_fatura_faturano_nc ON fatura (faturano COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS ix_fatura_faturano ON fatura (faturano);
 
 CREATE TRIGGER IF NOT EXISTS tr_stokhar_mevcut_ekle AFTER INSERT ON stokhar WHEN new.stokid IS NOT NULL
 -- Triggers stand one a statement with only their last line ending in a semicolon,

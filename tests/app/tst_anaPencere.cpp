@@ -112,8 +112,7 @@ private slots:
                                                 u"Program/Yedekten Geri Yükle"_s,
                                                 u"Program/-"_s,
                                                 u"Program/Uzak Bağlantı"_s}));
-        const QStringList kapali = {u"Hızlı Satış Raporları"_s, u"Alış Faturaları"_s,
-                                    u"Satış Faturaları"_s, u"Kasa İşlemleri"_s,
+        const QStringList kapali = {u"Hızlı Satış Raporları"_s, u"Kasa İşlemleri"_s,
                                     u"Hızlı Satış Butonları"_s};
         for (QAction* menu : m.menuBar()->actions()) {
             QVERIFY(menu->menu()->toolTipsVisible());
@@ -140,7 +139,7 @@ private slots:
         } beklenen[] = {
             {"Müşteriler (F4)", true},    {"Programı kapat", true},     {"Raporlar (F12)", false},
             {"Kullanıcı Değiştir", true}, {"Stok Kartları (F3)", true}, {"Hızlı Satış (F2)", true},
-            {"Tanımlar", true},           {"Satış Faturası", true},     {"Alış Faturası", false}};
+            {"Tanımlar", true},           {"Satış Faturası", true},     {"Alış Faturası", true}};
         auto* izgara = m.centralWidget()->findChild<QGridLayout*>();
         QVERIFY(izgara);
         for (int i = 0; i < 9; ++i) {
@@ -231,6 +230,9 @@ private slots:
             {u"Stok Kartları (F3)"_s, u"TstoklarForm"_s},
             {u"Satış Faturası"_s, u"TstoklarForm"_s},
             {u"Tanımlar"_s, u"TstokTanimForm"_s},
+            {u"Alış Faturaları"_s, u"TfaturalarForm"_s},
+            {u"Satış Faturaları"_s, u"TfaturalarForm"_s},
+            {u"Alış Faturası"_s, u"TfaturalarForm"_s},
             {u"Kullanıcı Ayarları"_s, u"TayarKullanici"_s},
             {u"Kullanıcı Değiştir"_s, u"TloginForm"_s},
             {u"Hakkında"_s, u"TAboutBox"_s},

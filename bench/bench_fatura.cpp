@@ -1,0 +1,168 @@
+// Invoices on two years of a busy market: about 1.5 million till documents (4.5 million lines),
+// 7,300 sales and 11,000 purchase invoices of 5-30 lines, a third of them on account.
+//   liste:  the sales invoice list opened, every row read (the grid shows all of them)
+//   kaydet: the next number proposed and a 100-line sales invoice saved, the duplicate check and
+//           the durable commit included; median of single saves
+//   yukle:  a 100-line invoice loaded for rewriting, its totals computed
+// The database is made once by the demo-data generator and kept in build/bench-veri.
+#include "benchOrtak.h"
+#include "core/oturum.h"
+#include "core/veritabani.h"
+#include "invoices/faturaKurallari.h"
+#include "invoices/faturaListesi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace
+{
+QList<qint64> urunler;
+qint64 musteri = 0, yuzSatirlik = 0;
+
+QString veritabani()
+{
+    const QString klasor = QStringLiteral(TORVEL_BENCH_KLASOR);
+    QDir().mkpath(klasor);
+    // A smaller shop for a quick look: TORVEL_FATURA_GUNLUK_SATIS=200 (till sales per day).
+    const QString gunluk =
+        qEnvironmentVariable("TORVEL_FATURA_GUNLUK_SATIS", QStringLiteral("2050"));
+    const QString yol = klasor + QStringLiteral("/bench_fatura_") + gunluk + QStringLiteral(".db");
+    if (QFile::exists(yol))
+        return yol;
+    const QString gecici = yol + QStringLiteral(".yapiliyor");
+    QFile::remove(gecici);
+    if (!QFile::copy(QStringLiteral(TORVEL_BOS_DB), gecici))
+        return {};
+    std::fprintf(stderr, "veritabanı hazırlanıyor: %s\n", qPrintable(yol));
+    const QStringList arg{gecici,
+                          QStringLiteral("--products"),
+                          QStringLiteral("20000"),
+                          QStringLiteral("--sales-days"),
+                          QStringLiteral("730"),
+                          QStringLiteral("--sales-per-day"),
+                          gunluk,
+                          QStringLiteral("--customers"),
+                          QStringLiteral("500"),
+                          QStringLiteral("--invoices")};
+    if (QProcess::execute(QStringLiteral(TORVEL_DEMOVERI), arg) != 0)
+        return {};
+    QFile::rename(gecici, yol);
+    return yol;
+}
+
+qint64 sayi(const QString& sql)
+{
+    QSqlQuery q = calistir(sql);
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+// A new sales invoice of 100 lines on the screen's rules, ready to save.
+void yuzSatir(FaturaIslemi& f)
+{
+    f.FaturaTuru = FaturaCesidi::satis;
+    f.GeciciKalemleriTemizle();
+    f.cariId = musteri;
+    f.odemeTuru = QStringLiteral("CARI");
+    for (int i = 0; i < 100; ++i)
+        f.urunEkle(urunler[i % urunler.size()]);
+}
+
+void hazirla()
+{
+    static bool hazir = false;
+    if (hazir)
+        return;
+    const QString yol = veritabani();
+    const QString h = yol.isEmpty() ? QStringLiteral("veritabanı yok") : myConnAc(yol);
+    if (!h.isEmpty())
+        qFatal("%s", qPrintable(h));
+    static CevapliPort port;
+    Etkilesim::kur(&port);
+    aktifKullaniciId = 1;
+    yoneticiMi = true;
+    QSqlQuery q = calistir(QStringLiteral("select id from stok order by id limit 100"));
+    while (q.next())
+        urunler << q.value(0).toLongLong();
+    musteri = sayi(QStringLiteral("select min(c.id) from cari c join caritip t on t.id = c.tip "
+                                  "where t.adi = 'ALICI'"));
+    yuzSatirlik = sayi(QStringLiteral("select faturaid from stokhar where tipi = 'SFV' group by "
+                                      "faturaid having count(*) = 100 limit 1"));
+    if (yuzSatirlik == 0) {
+        FaturaIslemi f;
+        f.cariListesiniYenile();
+        f.YeniFaturaHazirla();
+        yuzSatir(f);
+        yuzSatirlik = f.kaydet().faturaId;
+    }
+    hazir = true;
+}
+
+void BM_liste(benchmark::State& st)
+{
+    hazirla();
+    Sureler s;
+    FaturaListesi l;
+    l.FaturaTuru = FaturaCesidi::satis;
+    for (auto _ : st) {
+        s.basla();
+        l.yenile();
+        while (l.model()->canFetchMore())
+            l.model()->fetchMore();
+        s.bitir();
+    }
+    st.counters["fatura"] = l.model()->rowCount();
+    s.raporla(st);
+}
+
+void BM_kaydet(benchmark::State& st)
+{
+    hazirla();
+    Sureler s;
+    for (auto _ : st) {
+        st.PauseTiming();
+        FaturaIslemi f;
+        f.cariListesiniYenile();
+        yuzSatir(f);
+        st.ResumeTiming();
+        s.basla();
+        f.YeniFaturaHazirla();
+        f.cariId = musteri;
+        const FaturaIslemi::KayitSonucu k = f.kaydet();
+        s.bitir();
+        if (!k.yazildi) {
+            st.SkipWithError("fatura yazılamadı");
+            return;
+        }
+    }
+    s.raporla(st);
+}
+
+void BM_yukle(benchmark::State& st)
+{
+    hazirla();
+    Sureler s;
+    for (auto _ : st) {
+        FaturaIslemi f;
+        f.FaturaTuru = FaturaCesidi::satis;
+        f.DuzenlenecekFaturaID = yuzSatirlik;
+        s.basla();
+        const bool oldu = f.FaturaYukle(yuzSatirlik);
+        s.bitir();
+        if (!oldu || f.kalemler->rowCount() != 100) {
+            st.SkipWithError("fatura yüklenemedi");
+            return;
+        }
+    }
+    s.raporla(st);
+}
+} // namespace
+
+BENCHMARK(BM_liste)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_kaydet)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_yukle)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK_MAIN();

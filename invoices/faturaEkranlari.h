@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the invoice lists with the shell.
+void faturaEkranlariniKaydet();

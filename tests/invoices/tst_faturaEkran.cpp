@@ -1,0 +1,369 @@
+// The invoice screens' wiring offscreen: the registry, captions and the kind's fields, the
+// account box, the line grid's keys and cells, save and close, the rewrite caption and the
+// list's buttons; and an invoice as a PDF and printed from the preview on a real CUPS queue,
+// both read back with pdftotext.
+#include "../ortak/fikstur.h"
+#include "../ortak/testYazicisi.h"
+#include "accounts/cariFormF.h"
+#include "core/ekranKaydi.h"
+#include "core/gridF.h"
+#include "core/oturum.h"
+#include "invoices/faturaEkranlari.h"
+#include "invoices/faturaIslemF.h"
+#include "invoices/faturaKurallari.h"
+#include "invoices/faturaListesi.h"
+#include "invoices/faturalarFormF.h"
+#include "pos/hizliUrunBulF.h"
+#include "reports/raporOnizlemeF.h"
+#include "reports/raporYazdir.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
+
+class TstFaturaEkran : public QObject
+{
+    Q_OBJECT
+    TestYazicisi yazici;
+    std::unique_ptr<TestKurulumu> kurulum;
+    qint64 musteri = 0;
+    int sut = 0, cay = 0;
+
+    // Runs kontrol on the next modal window that opens, then closes it.
+    template <class T, class F> void modaldaCalistir(F kontrol, bool* goruldu)
+    {
+        QTimer::singleShot(0, this, [kontrol, goruldu] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (auto* d = qobject_cast<T*>(w)) {
+                *goruldu = true;
+                kontrol(d);
+            }
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->done(QDialog::Rejected);
+        });
+    }
+
+    // A sales invoice with the 205,20 line and a second one, saved through the rules.
+    qint64 faturaYaz(const QString& odeme)
+    {
+        FaturaIslemi f;
+        f.FaturaTuru = FaturaCesidi::satis;
+        f.cariListesiniYenile();
+        f.YeniFaturaHazirla();
+        f.cariId = musteri;
+        f.odemeTuru = odeme;
+        f.aciklama = u"Şube teslimi"_s;
+        f.urunEkle(sut);
+        f.urunEkle(cay);
+        auto* m = f.kalemler;
+        m->setData(m->index(0, FaturaKalemModeli::Miktar), u"2"_s);
+        m->setData(m->index(0, FaturaKalemModeli::Iskonto), u"10"_s);
+        m->setData(m->index(0, FaturaKalemModeli::Iskonto3), u"5"_s);
+        SikiSenaryo s;
+        s.cevaplar << true;
+        return f.kaydet().faturaId;
+    }
+
+private slots:
+    void initTestCase() { yazici = TestYazicisi::baslat(u"A4"_s); }
+    void cleanupTestCase() { yazici.durdur(); }
+
+    void init()
+    {
+        kurulum = std::make_unique<TestKurulumu>();
+        QVERIFY2(kurulum->hazir(), qPrintable(kurulum->hata));
+        raporlariKopyala(*kurulum);
+        yoneticiOl();
+        TestKurulumu::sql(
+            u"insert into cari (CARIKODU, CARIADI, tip, adres, il, ilce, vergidairesi, vergino) "
+            "values ('M1', 'Ayşe Yılmaz Gıda', 1, 'Atatürk Cd. No 12', 'İzmir', 'Karşıyaka', "
+            "'Karşıyaka V.D.', '1234567890')"_s);
+        musteri = TestKurulumu::deger(u"select max(id) from cari"_s).toLongLong();
+        TestKurulumu::sql(u"update ayarlar set sirketAdi='Güneş Şarküteri', adres='Çarşı Cd. 5', "
+                          "telno='0232 111 22 33'"_s);
+        sut = stokEkle(u"8690000000011"_s, u"Süt 1 L"_s, 100, 20);
+        cay = stokEkle(u"8690000000012"_s, u"Çay 500 g"_s, 1.15, 10);
+        faturaEkranlariniKaydet();
+    }
+    void cleanup()
+    {
+        EkranKaydi::sil(Ekran::alisFaturalari);
+        EkranKaydi::sil(Ekran::satisFaturalari);
+        kurulum.reset();
+    }
+
+    void kayitlar_data()
+    {
+        QTest::addColumn<QString>("ekran");
+        QTest::addColumn<QString>("baslik");
+        QTest::newRow("alış") << QString(Ekran::alisFaturalari) << u"Alis Faturalari"_s;
+        QTest::newRow("satış") << QString(Ekran::satisFaturalari) << u"Satis Faturalari"_s;
+    }
+    void kayitlar()
+    {
+        QFETCH(QString, ekran);
+        QFETCH(QString, baslik);
+        bool goruldu = false;
+        modaldaCalistir<TfaturalarForm>(
+            [&](TfaturalarForm* f) { QCOMPARE(f->windowTitle(), baslik); }, &goruldu);
+        QVERIFY(EkranKaydi::ac(ekran, nullptr));
+        QVERIFY(goruldu);
+    }
+
+    void yeniSatisFaturasi()
+    {
+        SikiSenaryo s;
+        TfaturaIslem f;
+        f.setFaturaTuru(FaturaCesidi::satis);
+        f.show();
+        QCOMPARE(f.windowTitle(), u"Satış Faturası"_s);
+        QCOMPARE(f.edtFaturaTipi->text(), u"Satış Faturası"_s);
+        QCOMPARE(f.edtFaturaSeri->text(), u"SF"_s);
+        QCOMPARE(f.edtFaturaNo->text(), u"000001"_s);
+        QCOMPARE(f.cbOdemeTuru->currentText(), u"NAKİT"_s);
+        QCOMPARE(f.cbsatisFiyati->currentText(), u"Satış Fiyatı 1"_s);
+        QCOMPARE(f.edtGenelToplam->text(), u"0,00 ₺"_s);
+        QVERIFY(!f.gbKalemler->isEnabled());
+        QVERIFY(!f.gbToplamlar->isEnabled());
+        QVERIFY(!f.btnKaydet->isEnabled());
+        QVERIFY(f.btnKapat->isEnabled());
+        QCOMPARE(f.btkKalemEkle->shortcut(), QKeySequence(Qt::Key_F5));
+
+        // Series: two characters, Turkish upper case.
+        f.edtFaturaSeri->clear();
+        QTest::keyClicks(f.edtFaturaSeri, u"fis"_s);
+        QCOMPARE(f.edtFaturaSeri->text(), u"Fİ"_s);
+        // The description stays one paragraph.
+        QTest::keyClicks(f.edtAciklama, u"a"_s);
+        QTest::keyClick(f.edtAciklama, Qt::Key_Return);
+        QTest::keyClicks(f.edtAciklama, u"b"_s);
+        QCOMPARE(f.edtAciklama->toPlainText(), u"ab"_s);
+
+        // Choosing the account opens the groups and shows its code and type.
+        const int satir = f.cbCariAdi->findText(u"Ayşe Yılmaz Gıda"_s);
+        QVERIFY(satir >= 0);
+        f.cbCariAdi->setCurrentIndex(satir);
+        emit f.cbCariAdi->activated(satir);
+        QVERIFY(f.gbKalemler->isEnabled());
+        QVERIFY(f.btnKaydet->isEnabled());
+        QCOMPARE(f.edtCariKod->text(), u"M1"_s);
+        QCOMPARE(f.cbCariTipi->currentText(), u"ALICI"_s);
+
+        // Lines: a cell typed as text, totals after every post.
+        QVERIFY(f.islem->urunEkle(sut));
+        QVERIFY(f.islem->urunEkle(cay));
+        QCOMPARE(f.edtGenelToplam->text(), u"121,27 ₺"_s);
+        auto* m = f.grdKalemler->model();
+        QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), u"Barkod"_s);
+        QCOMPARE(m->headerData(10, Qt::Horizontal).toString(), u"Toplam"_s);
+        QVERIFY(!(m->flags(m->index(0, 1)) & Qt::ItemIsEditable));  // Stok Kodu
+        QVERIFY(!(m->flags(m->index(0, 3)) & Qt::ItemIsEditable));  // Birim
+        QVERIFY(m->flags(m->index(0, 4)) & Qt::ItemIsEditable);     // Miktar
+        QVERIFY(!(m->flags(m->index(0, 10)) & Qt::ItemIsEditable)); // Toplam
+        QTreeView* v = f.grdKalemler->gorunum();
+        v->setCurrentIndex(m->index(0, 4));
+        v->edit(m->index(0, 4));
+        auto* ed = v->viewport()->findChild<QLineEdit*>();
+        QVERIFY(ed);
+        ed->selectAll();
+        QTest::keyClicks(ed, u"2"_s);
+        QTest::keyClick(ed, Qt::Key_Return);
+        QTRY_COMPARE(f.islem->kalemler->kalemler()[0].miktar, 2.0); // posted on Enter
+        QCOMPARE(f.edtGenelToplam->text(), u"241,27 ₺"_s);
+        QCOMPARE(f.edtYekun->text(), u"201,15 ₺"_s);
+
+        // Price level: the lines take the second price.
+        TestKurulumu::sql(u"update stok set satisfiyat2 = 50"_s);
+        f.cbsatisFiyati->setCurrentIndex(1);
+        QCOMPARE(f.islem->kalemler->kalemler()[0].fiyat, 50.0);
+
+        // Save through the screen: closes itself, rows written, lines gone.
+        s.cevaplar << true;
+        f.btnKaydet->click();
+        QCOMPARE(s.metinler(), (QStringList{u"Fatura kaydedilecek. Onayliyor musunuz?"_s,
+                                            u"Islem basariyla tamamlandi."_s}));
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(TestKurulumu::deger(u"select faturano from fatura"_s).toString(), u"Fİ000001"_s);
+        QCOMPARE(TestKurulumu::deger(u"select aciklama from fatura"_s).toString(), u"ab"_s);
+        QCOMPARE(f.islem->kalemler->rowCount(), 0);
+    }
+
+    // A name typed by hand that is no account of the list: no account, as on a new screen.
+    void elleYazilanCari()
+    {
+        SikiSenaryo s;
+        TfaturaIslem f;
+        f.setFaturaTuru(FaturaCesidi::alis);
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(!f.cbsatisFiyati->isEnabled());
+        const int satir = f.cbCariAdi->findText(u"Ayşe Yılmaz Gıda"_s);
+        f.cbCariAdi->setCurrentIndex(satir);
+        emit f.cbCariAdi->activated(satir);
+        QVERIFY(f.islem->urunEkle(sut));
+        f.cbCariAdi->setEditText(u"Ayşe Yılmaz"_s);
+        QCOMPARE(f.edtCariKod->text(), QString());
+        f.btnKaydet->click();
+        QCOMPARE(s.metinler(), QStringList{u"Lutfen cari seciniz."_s});
+        QCOMPARE(QApplication::focusWidget(), f.cbCariAdi);
+        QCOMPARE(TestKurulumu::deger(u"select count(*) from fatura"_s).toInt(), 0);
+        // Closing empties the lines.
+        f.btnKapat->click();
+        QCOMPARE(f.islem->kalemler->rowCount(), 0);
+        QCOMPARE(f.result(), int(QDialog::Rejected));
+    }
+
+    // "+ Yeni Cari Ekle" opens the card for a quick account and lists what it saved;
+    // "+ Ürün Ekle (F5)" opens the finder and adds nothing when it is closed.
+    void yeniCariVeUrunBul()
+    {
+        SikiSenaryo s;
+        TfaturaIslem f;
+        f.setFaturaTuru(FaturaCesidi::satis);
+        f.show();
+        bool goruldu = false;
+        modaldaCalistir<TcariForm>(
+            [](TcariForm* c) {
+                QCOMPARE(c->windowTitle(), u"Hizli Cari Kayit"_s);
+                TestKurulumu::sql(u"insert into cari (CARIKODU, CARIADI, tip) values ('M2', "
+                                  "'Yeni Lokanta', 1)"_s);
+            },
+            &goruldu);
+        f.btnYeniCari->click();
+        QVERIFY(goruldu);
+        QVERIFY(f.cbCariAdi->findText(u"Yeni Lokanta"_s) >= 0);
+        const int satir = f.cbCariAdi->findText(u"Yeni Lokanta"_s);
+        f.cbCariAdi->setCurrentIndex(satir);
+        emit f.cbCariAdi->activated(satir);
+        goruldu = false;
+        modaldaCalistir<ThizliUrunBulForm>([](ThizliUrunBulForm*) {}, &goruldu);
+        f.btkKalemEkle->click();
+        QVERIFY(goruldu);
+        QCOMPARE(f.islem->kalemler->rowCount(), 0);
+        QVERIFY(s.metinler().isEmpty());
+    }
+
+    void duzenleme()
+    {
+        const qint64 id = faturaYaz(u"CARI"_s);
+        QVERIFY(id > 0);
+        TfaturaIslem f;
+        f.setFaturaTuru(FaturaCesidi::satis);
+        f.setDuzenlenecekFaturaId(id);
+        f.show();
+        QCOMPARE(f.windowTitle(), u"Satış Faturası — DUZENLEME"_s);
+        QCOMPARE(f.cbOdemeTuru->currentText(), u"CARI"_s);
+        QCOMPARE(f.cbCariAdi->currentText(), u"Ayşe Yılmaz Gıda"_s);
+        QCOMPARE(f.edtFaturaNo->text(), u"000001"_s);
+        QCOMPARE(f.edtAciklama->toPlainText(), u"Şube teslimi"_s);
+        QCOMPARE(f.edtGenelToplam->text(), u"206,47 ₺"_s);
+        QVERIFY(f.gbKalemler->isEnabled());
+        QVERIFY(f.btnKaydet->isEnabled());
+    }
+
+    void listeDugmeleri()
+    {
+        kasiyerOl({});
+        TfaturalarForm l;
+        l.setFaturaTuru(FaturaCesidi::satis);
+        l.show();
+        SikiSenaryo s;
+        l.btnSil->click(); // an empty list: nothing at all
+        l.btnDuzenle->click();
+        QCOMPARE(s.metinler(), QStringList{u"Lutfen duzenlenecek bir fatura seciniz."_s});
+        yoneticiOl();
+        faturaYaz(u"NAKİT"_s);
+        faturaYaz(u"CARI"_s);
+        bool goruldu = false;
+        modaldaCalistir<TfaturaIslem>([](TfaturaIslem*) {}, &goruldu);
+        l.btnYeniFatura->click();
+        QVERIFY(goruldu);
+        QCOMPARE(l.grdFaturalar->model()->rowCount(), 2); // read again after the screen closed
+        QCOMPARE(l.grdFaturalar->model()->deger(0, u"adi"_s).toString(), u"CARI"_s);
+        QCOMPARE(l.grdFaturalar->model()
+                     ->data(l.grdFaturalar->model()->index(
+                                0, l.grdFaturalar->model()->sutunNo(u"tutar"_s)),
+                            Qt::DisplayRole)
+                     .toString(),
+                 u"206,47"_s);
+        goruldu = false;
+        modaldaCalistir<TfaturaIslem>(
+            [](TfaturaIslem* f) {
+                QCOMPARE(f->windowTitle(), u"Satış Faturası — DUZENLEME"_s);
+                QCOMPARE(f->edtFaturaNo->text(), u"000002"_s);
+            },
+            &goruldu);
+        l.grdFaturalar->setAktifSatir(0);
+        emit l.grdFaturalar->satirCiftTiklandi(0);
+        QVERIFY(goruldu);
+        s.cevaplar << true;
+        l.btnSil->click();
+        QCOMPARE(s.metinler().last(), u"Fatura silindi."_s);
+        QCOMPARE(l.grdFaturalar->model()->rowCount(), 1);
+    }
+
+    void pdfOkunur()
+    {
+        faturaYaz(u"CARI"_s);
+        TfaturaIslem f;
+        f.setFaturaTuru(FaturaCesidi::satis);
+        f.setDuzenlenecekFaturaId(TestKurulumu::deger(u"select id from fatura"_s).toLongLong());
+        f.show();
+        QVERIFY(f.frxFatura.yuklendi());
+        f.islem->raporVerisiniHazirla();
+        const QString pdf = kurulum->yol(u"fatura.pdf"_s);
+        QCOMPARE(f.frxFatura.pdfKaydet(pdf), QString());
+        QVERIFY2(f.frxFatura.uyarilar().isEmpty(), qPrintable(f.frxFatura.uyarilar().join(u'\n')));
+        const QString metin = programCiktisi(u"pdftotext"_s, {pdf, u"-"_s}).simplified();
+        for (const QString& beklenen :
+             {u"SATIŞ FATURASI"_s, u"Güneş Şarküteri"_s, u"Ayşe Yılmaz Gıda"_s,
+              u"Atatürk Cd. No 12"_s, u"Karşıyaka V.D."_s, u"1234567890"_s, u"SF000001"_s,
+              u"Süt 1 L"_s, u"Çay 500 g"_s, u"205,20"_s, u"Genel Toplam"_s, u"206,47 ₺"_s,
+              u"CARI"_s, u"Şube teslimi"_s})
+            QVERIFY2(metin.contains(beklenen), qPrintable(beklenen + u" yok: "_s + metin));
+    }
+
+    // The invoice from the preview onto the "A4" queue, read back from the job.
+    void onizlemedenBasilir()
+    {
+        TEST_YAZICISI_GEREKLI(yazici);
+        faturaYaz(u"NAKİT"_s);
+        QFile(yazici.cikti).resize(0);
+        TfaturaIslem f;
+        f.setFaturaTuru(FaturaCesidi::satis);
+        f.setDuzenlenecekFaturaId(TestKurulumu::deger(u"select id from fatura"_s).toLongLong());
+        f.show();
+        bool goruldu = false;
+        QString hata = u"önizleme açılmadı"_s;
+        modaldaCalistir<TraporOnizleme>(
+            [&](TraporOnizleme* o) {
+                QPrinter p;
+                p.setPrinterName(u"A4"_s);
+                hata = sayfalariYazdir(p, o->gosterilenSayfalar());
+            },
+            &goruldu);
+        f.btnYazdir->click();
+        QVERIFY(goruldu);
+        QCOMPARE(hata, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(pdfTamam(yazici.cikti), 60000);
+        const QString metin = programCiktisi(u"pdftotext"_s, {yazici.cikti, u"-"_s}).simplified();
+        for (const QString& beklenen : {u"SATIŞ FATURASI"_s, u"Ayşe Yılmaz Gıda"_s, u"Süt 1 L"_s,
+                                        u"Çay 500 g"_s, u"205,20"_s, u"206,47"_s, u"NAKİT"_s})
+            QVERIFY2(metin.contains(beklenen), qPrintable(beklenen + u" yok: "_s + metin));
+    }
+};
+
+QTEST_MAIN(TstFaturaEkran)
+#include "tst_faturaEkran.moc"

@@ -3,6 +3,7 @@
 #include "accounts/cariEkranlari.h"
 #include "app/sirketBilgileriF.h"
 #include "app/sistemAyarlariF.h"
+#include "cash/kasaEkranlari.h"
 #include "core/ekranKaydi.h"
 #include "core/hakkindaF.h"
 #include "pos/posEkranlari.h"
@@ -14,6 +15,7 @@ void ekranlariKaydet()
     EkranKaydi::kaydet(Ekran::sirketBilgileri, [](QWidget* sahip) { sirketBilgileriniAc(sahip); });
     EkranKaydi::kaydet(Ekran::programAyarlari, [](QWidget* sahip) { sistemAyarlariniAc(sahip); });
     cariEkranlariniKaydet();
+    kasaEkranlariniKaydet();
     posEkranlariniKaydet();
     stokEkranlariniKaydet();
 }

@@ -113,8 +113,7 @@ private slots:
                                                 u"Program/-"_s,
                                                 u"Program/Uzak Bağlantı"_s}));
         const QStringList kapali = {u"Hızlı Satış Raporları"_s, u"Alış Faturaları"_s,
-                                    u"Satış Faturaları"_s, u"Kasa İşlemleri"_s,
-                                    u"Hızlı Satış Butonları"_s};
+                                    u"Satış Faturaları"_s, u"Hızlı Satış Butonları"_s};
         for (QAction* menu : m.menuBar()->actions()) {
             QVERIFY(menu->menu()->toolTipsVisible());
             for (QAction* a : menu->menu()->actions()) {
@@ -231,6 +230,7 @@ private slots:
             {u"Stok Kartları (F3)"_s, u"TstoklarForm"_s},
             {u"Satış Faturası"_s, u"TstoklarForm"_s},
             {u"Tanımlar"_s, u"TstokTanimForm"_s},
+            {u"Kasa İşlemleri"_s, u"TkasaIslemlerForm"_s},
             {u"Kullanıcı Ayarları"_s, u"TayarKullanici"_s},
             {u"Kullanıcı Değiştir"_s, u"TloginForm"_s},
             {u"Hakkında"_s, u"TAboutBox"_s},

@@ -4,11 +4,13 @@
 // reads them as its own.
 //
 //   demoveri <db-file> [--products N] [--sales-days D] [--sales-per-day S] [--pictures]
-//            [--customers N] [--heavy-customer M]
+//            [--customers N] [--heavy-customer M] [--cash-per-day K]
 //
 // Without counts it builds the demo shop (its product list, pictures, four weeks of sales).
 // Everything random comes from one fixed seed: the same arguments give the same rows, apart
 // from the dates, which end today.
+
+#include "demoKasa.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -551,6 +553,7 @@ struct Secenekler {
     bool resimSecildi = false;
     long long musteriSayisi = 0; // generated customers beside the named ones
     long long agirHareket = 0;   // movements of one heavy customer (0: none)
+    int gunlukKasa = -1;         // cash-screen entries a day (-1: a few in the demo shop only)
 };
 
 struct Urun {
@@ -565,7 +568,7 @@ struct Urun {
 
 struct Sayac {
     long long urun = 0, satis = 0, satir = 0, iade = 0, veresiye = 0, cari = 0, giris = 0;
-    long long cariHareket = 0;
+    long long cariHareket = 0, kasa = 0;
 };
 
 class Uretici
@@ -592,6 +595,8 @@ public:
         cariHareketleri(std::max(gun, 28));
         if (a_.agirHareket > 0)
             agirMusteri(a_.agirHareket);
+        const int kasa = a_.gunlukKasa >= 0 ? a_.gunlukKasa : (a_.urunSayisi < 0 ? 3 : 0);
+        s_.kasa = kasaHareketleriUret(vt_.ham(), std::max(gun, 28), kasa, sonGun_, sonKapanis_);
         return s_;
     }
 
@@ -1196,7 +1201,7 @@ void kullanim()
     std::fprintf(
         stderr, "Kullanım: demoveri <veritabanı> [--products N] [--sales-days D] "
                 "[--sales-per-day S] [--pictures | --no-pictures] [--customers N]\n"
-                "       [--heavy-customer M]\n"
+                "       [--heavy-customer M] [--cash-per-day K]\n"
                 "  Sayı verilmezse örnek market kurulur: ~180 ürün resimleriyle, cariler,\n"
                 "  kullanıcılar, açılış stoku ve son 4 haftanın kasa satışları.\n"
                 "  --products N      örnek ürünler yerine N üretilmiş ürün (resimsiz)\n"
@@ -1205,6 +1210,7 @@ void kullanim()
                 "  --customers N     adlı müşterilerin yanında N üretilmiş müşteri, her birine\n"
                 "                    tahsilat, borç, alacak, veresiye fatura, iade, parçalı satış\n"
                 "  --heavy-customer M  M hareketli tek bir büyük müşteri (iki yıla yayılmış)\n"
+                "  --cash-per-day K  günde K kasa, banka, gelir ve gider girişi\n"
                 "Veritabanı install/script.sql ile kurulmuş ve ürünsüz olmalıdır.\n");
 }
 
@@ -1241,6 +1247,10 @@ bool argumanlar(int argc, char** argv, Secenekler& a)
             if (!sayiAl() || deger > 100000000)
                 return false;
             a.agirHareket = deger;
+        } else if (arg == "--cash-per-day") {
+            if (!sayiAl() || deger > 100000)
+                return false;
+            a.gunlukKasa = static_cast<int>(deger);
         } else if (arg == "--pictures" || arg == "--no-pictures") {
             a.resimler = arg == "--pictures";
             a.resimSecildi = true;
@@ -1317,10 +1327,11 @@ int main(int argc, char** argv)
         const double sure =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count();
         std::printf("demoveri: %s ürün, %s açılış girişi, %s satış (%s satır, %s iade, "
-                    "%s veresiye), %s cari, %s cari belgesi; %.1f sn\n",
+                    "%s veresiye), %s cari, %s cari belgesi, %s kasa girişi; %.1f sn\n",
                     binlik(s.urun).c_str(), binlik(s.giris).c_str(), binlik(s.satis).c_str(),
                     binlik(s.satir).c_str(), binlik(s.iade).c_str(), binlik(s.veresiye).c_str(),
-                    binlik(s.cari).c_str(), binlik(s.cariHareket).c_str(), sure);
+                    binlik(s.cari).c_str(), binlik(s.cariHareket).c_str(), binlik(s.kasa).c_str(),
+                    sure);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "demoveri: %s\n", e.what());
         return 1;

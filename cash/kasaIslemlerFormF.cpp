@@ -176,7 +176,7 @@ void TkasaIslemlerForm::btnListeleClick()
 
 void TkasaIslemlerForm::ozetiGuncelle()
 {
-    ozet_ = KasaIslemleri::ozetle(*grdKasa->model());
+    ozet_ = kasa->ozetle(*grdKasa->model());
     lblBanka->setText(ozet_.bankaSatirlari().join(QLatin1Char('\n')));
     lblKasa->setText(ozet_.kasaSatirlari().join(QLatin1Char('\n')));
     lblGelirGider->setText(ozet_.gelirGiderSatirlari().join(QLatin1Char('\n')));

@@ -140,6 +140,7 @@ bool KasaIslemleri::listele(const QDateTime& tar1, const QDateTime& tar2)
                 model_->fetchMore();
             tar1_ = tar1;
             tar2_ = tar2;
+            satirlariOku();
             return true;
         },
         false);
@@ -156,30 +157,33 @@ KasaIslemleri::Sonuc KasaIslemleri::yeniIslem(int dugme)
                                                                                    : Kapatildi;
 }
 
-KasaOzeti KasaIslemleri::ozetle(const GridModeli& gorunen)
+void KasaIslemleri::satirlariOku()
+{
+    satirlar_.clear();
+    const QSqlRecord r = model_->record();
+    const int adi = r.indexOf(QStringLiteral("adi")), tutar = r.indexOf(QStringLiteral("tutar"));
+    if (adi < 0 || tutar < 0)
+        return;
+    satirlar_.reserve(model_->rowCount());
+    for (int i = 0; i < model_->rowCount(); ++i)
+        satirlar_.append({toplamYeri(model_->index(i, adi).data().toString()),
+                          Para::tl(model_->index(i, tutar).data().toDouble())});
+}
+
+KasaOzeti KasaIslemleri::ozetle(const GridModeli& gorunen) const
 {
     KasaOzeti o;
-    const QAbstractItemModel* kaynak = gorunen.sourceModel();
-    if (!kaynak)
-        return o;
-    // The columns are looked up once: a filter change sums every row again while typing.
-    int adiSutunu = -1, tutarSutunu = -1;
-    for (int c = 0; c < kaynak->columnCount(); ++c) {
-        const QString ad = kaynak->headerData(c, Qt::Horizontal).toString();
-        if (ad.compare(QStringLiteral("adi"), Qt::CaseInsensitive) == 0)
-            adiSutunu = c;
-        else if (ad.compare(QStringLiteral("tutar"), Qt::CaseInsensitive) == 0)
-            tutarSutunu = c;
-    }
-    if (adiSutunu < 0 || tutarSutunu < 0)
+    if (gorunen.sourceModel() != model_)
         return o;
     Para* toplamlar[] = {&o.bankaGiris, &o.bankaCikis, &o.kasaGiris,
                          &o.kasaCikis,  &o.gelir,      &o.gider};
     for (int r = 0; r < gorunen.rowCount(); ++r) {
         const int k = gorunen.mapToSource(gorunen.index(r, 0)).row();
-        const Toplam t = toplamYeri(kaynak->index(k, adiSutunu).data(Qt::EditRole).toString());
-        if (t != ToplamYok)
-            *toplamlar[t] += Para::tl(kaynak->index(k, tutarSutunu).data(Qt::EditRole).toDouble());
+        if (k < 0 || k >= satirlar_.size())
+            continue;
+        const auto& [yer, tutar] = satirlar_[k];
+        if (yer != ToplamYok)
+            *toplamlar[yer] += tutar;
     }
     return o;
 }

@@ -64,9 +64,9 @@ public:
     enum Sonuc { Yetkisiz, Kapatildi, Kaydedildi };
     static Sonuc yeniIslem(int dugme);
 
-    // The summaries over the rows the grid shows (its filter applied), matched by the movement
-    // name; names other than the six count nowhere.
-    static KasaOzeti ozetle(const GridModeli& gorunen);
+    // The summaries over the rows the grid shows (its filter applied) of this list, matched by
+    // the movement name; names other than the six count nowhere.
+    KasaOzeti ozetle(const GridModeli& gorunen) const;
 
     // "Sil" on a row of the grid (-1: none): permission, the question, then the movement, its
     // lines, the document and its payment in one transaction. True when deleted; the caller
@@ -82,6 +82,11 @@ public:
     static RaporSablonu kasaSablonu();
 
 private:
+    void satirlariOku();
+
     QSqlQueryModel* model_ = nullptr;
+    // Per listed row: which sum it goes to (-1: none) and its amount, read once per listing so
+    // that a filter change only adds up.
+    QList<std::pair<int, Para>> satirlar_;
     QDateTime tar1_, tar2_;
 };

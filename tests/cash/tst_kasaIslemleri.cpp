@@ -49,7 +49,7 @@ class TstKasaIslemleri : public QObject
         g.setSourceModel(k.model());
         g.setSutunlar({{u"adi"_qs, u"İşlem Adı"_qs}, {u"tutar"_qs, u"Tutar"_qs, GridBicim::Para}});
         g.setSutunFiltresi(u"adi"_qs, adiFiltresi);
-        return KasaIslemleri::ozetle(g);
+        return k.ozetle(g);
     }
 
     static QStringList adlar(const KasaIslemleri& k)
@@ -349,7 +349,7 @@ private slots:
         g.setSutunlar({{u"adi"_qs, u"İşlem Adı"_qs}, {u"tutar"_qs, u"Tutar"_qs, GridBicim::Para}});
         g.setSutunFiltresi(u"adi"_qs, u"kasa"_qs);
         QCOMPARE(g.rowCount(), 2);
-        k.raporOzetiniAyarla(KasaIslemleri::ozetle(g));
+        k.raporOzetiniAyarla(k.ozetle(g));
         const QString pdf = kurulum->yol(u"kasa.pdf"_qs);
         {
             FiltreKoruyucu f(k.frxDBKasa, g.filtre());

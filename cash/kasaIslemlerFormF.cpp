@@ -95,7 +95,7 @@ TkasaIslemlerForm::TkasaIslemlerForm(QWidget* parent) : QDialog(parent)
         {QStringLiteral("adi"), QStringLiteral("İşlem Adı"), GridBicim::Metin, false, 180},
         {QStringLiteral("tutar"), QStringLiteral("Tutar"), GridBicim::Para, false, 130},
         {QStringLiteral("tarih"), QStringLiteral("Tarih - Saat"), GridBicim::TarihSaat, false, 160},
-        {QStringLiteral("aciklama"), QStringLiteral("Açıklama"), GridBicim::Metin, false, 0},
+        {QStringLiteral("aciklama"), QStringLiteral("Açıklama"), GridBicim::Metin, false, 480},
         {QStringLiteral("personelid"), QStringLiteral("UserID"), GridBicim::Tamsayi, false, 90},
     });
     grdKasa->setFiltreSatiri(true);

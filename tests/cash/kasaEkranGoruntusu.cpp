@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -35,11 +36,15 @@ int main(int argc, char* argv[])
     yoneticiMi = true;
 
     TkasaIslemlerForm f;
-    if (argc > 3)
-        f.grdKasa->model()->setSutunFiltresi(QStringLiteral("adi"),
-                                             QString::fromLocal8Bit(argv[3]));
     f.resize(1280, 800);
     f.show();
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    // Typed into the column's filter box, so the picture shows it.
+    if (argc > 3)
+        for (QLineEdit* e : f.grdKasa->findChildren<QLineEdit*>())
+            if (e->property("alan").toString() == QStringLiteral("adi"))
+                e->setText(QString::fromLocal8Bit(argv[3]));
     for (int i = 0; i < 10; ++i)
         QApplication::processEvents();
     const QString png = QDir(klasor).filePath(QStringLiteral("kasa_islemleri.png"));

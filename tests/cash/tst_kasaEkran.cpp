@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QTimer>
@@ -74,10 +75,15 @@ private slots:
         QCOMPARE(f.lblGelirGider->text(), u"0 TL\n0 TL"_qs);
         QVERIFY(f.Sil1->isEnabled());
 
-        // The summaries follow the filter typed over the grid.
-        f.grdKasa->model()->setSutunFiltresi(u"adi"_qs, u"KASA GİRİŞ"_qs);
+        // The summaries follow what is typed into the column's filter box.
+        QLineEdit* kutu = nullptr;
+        for (QLineEdit* e : f.grdKasa->findChildren<QLineEdit*>())
+            if (e->property("alan").toString() == u"adi"_qs)
+                kutu = e;
+        QVERIFY(kutu);
+        QTest::keyClicks(kutu, u"giri"_qs);
         QCOMPARE(f.lblKasa->text(), u"1500 TL\n0 TL\nBakiye : 1500"_qs);
-        f.grdKasa->model()->setSutunFiltresi(u"adi"_qs, QString());
+        kutu->clear();
         QCOMPARE(f.lblKasa->text(), u"1500 TL\n250 TL\nBakiye : 1250"_qs);
     }
 

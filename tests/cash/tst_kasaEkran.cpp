@@ -48,9 +48,9 @@ private slots:
 
     void acilis()
     {
-        kasaGirisi(1500, QDateTime::currentDateTime().addSecs(-60));
         belgeEkle(Cari::kasa, Kod::kasaCikis, Yon::cikis, 250,
-                  QDateTime::currentDateTime().addSecs(-30));
+                  QDateTime::currentDateTime().addSecs(-60));
+        kasaGirisi(1500, QDateTime::currentDateTime().addSecs(-30));
         SikiSenaryo s;
         TkasaIslemlerForm f;
         QVERIFY(s.kayitlar.isEmpty());
@@ -81,8 +81,11 @@ private slots:
             if (e->property("alan").toString() == u"adi"_qs)
                 kutu = e;
         QVERIFY(kutu);
+        f.grdKasa->setAktifSatir(1);
         QTest::keyClicks(kutu, u"giri"_qs);
         QCOMPARE(f.lblKasa->text(), u"1500 TL\n0 TL\nBakiye : 1500"_qs);
+        // The row chosen before stays chosen while it is shown, though it moved up.
+        QCOMPARE(f.grdKasa->aktifDeger(u"tutar"_qs).toDouble(), 1500.0);
         kutu->clear();
         QCOMPARE(f.lblKasa->text(), u"1500 TL\n250 TL\nBakiye : 1250"_qs);
     }

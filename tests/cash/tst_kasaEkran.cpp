@@ -1,8 +1,11 @@
 // The cash screen's wiring offscreen: caption, groups and initial range, an entry listed at once
 // though the end showed an earlier minute, a refused button, the summaries following the grid's
-// filter, the refused range, "Sil" on an empty list, the preview, and the registry entry.
+// filter, the refused range, "Sil" on an empty list, the preview, the registry entry and the real
+// transaction dialog opened through the program's port.
 #include "../accounts/cariFikstur.h"
 #include "accounts/cariIslem.h"
+#include "accounts/cariIslemF.h"
+#include "app/widgetEtkilesim.h"
 #include "cash/kasaEkranlari.h"
 #include "cash/kasaIslemlerFormF.h"
 #include "core/ekranKaydi.h"
@@ -116,6 +119,30 @@ private slots:
         s.cariIslemCevabi = [](const CariIslemIstegi&) { return false; };
         f.dtTarih2->setDateTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
         f.dugmeler[5]->click();
+        QVERIFY(qAbs(f.dtTarih2->dateTime().secsTo(QDateTime::currentDateTime())) < 60);
+    }
+
+    // In the program the port opens the account transaction dialog itself, filled for the button
+    // and on its fixed account; closed without saving it writes nothing and the end still moves.
+    void gercekDialog()
+    {
+        WidgetEtkilesim port;
+        Etkilesim* onceki = Etkilesim::kur(&port);
+        TkasaIslemlerForm f;
+        f.dtTarih2->setDateTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
+        QStringList goruldu;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* d = qobject_cast<TcariIslem*>(QApplication::activeModalWidget())) {
+                goruldu << d->windowTitle() << d->edtCariKod->text() << d->edtodemeTipi->text()
+                        << d->edtfaturaTipi->text() << d->edtgckodu->text();
+                d->btnKapat->click();
+            }
+        });
+        f.dugmeler[1]->click();
+        Etkilesim::kur(onceki);
+        QCOMPARE(goruldu,
+                 (QStringList{u"Banka Çıkış"_qs, u"BANKA"_qs, u"NAKİT"_qs, u"BC"_qs, u"C"_qs}));
+        QCOMPARE(sayi(u"select count(*) from fatura"_qs), 0);
         QVERIFY(qAbs(f.dtTarih2->dateTime().secsTo(QDateTime::currentDateTime())) < 60);
     }
 

@@ -3,6 +3,7 @@
 #include "accounts/cariEkranlari.h"
 #include "app/sirketBilgileriF.h"
 #include "app/sistemAyarlariF.h"
+#include "cash/kasaEkranlari.h"
 #include "core/ekranKaydi.h"
 #include "core/hakkindaF.h"
 #include "invoices/faturaEkranlari.h"
@@ -16,6 +17,7 @@ void ekranlariKaydet()
     EkranKaydi::kaydet(Ekran::programAyarlari, [](QWidget* sahip) { sistemAyarlariniAc(sahip); });
     cariEkranlariniKaydet();
     faturaEkranlariniKaydet();
+    kasaEkranlariniKaydet();
     posEkranlariniKaydet();
     stokEkranlariniKaydet();
 }

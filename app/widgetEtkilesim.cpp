@@ -1,5 +1,6 @@
 #include "app/widgetEtkilesim.h"
 
+#include "accounts/cariIslemF.h"
 #include "core/mesajFormF.h"
 #include "core/tonCalar.h"
 #include "pos/frmTeraziManuelGirisF.h"
@@ -75,4 +76,11 @@ double WidgetEtkilesim::iadeFiyatiSec(int stokId, const QString& stokAdi)
 void WidgetEtkilesim::ton(int frekans, int sureMs)
 {
     tonCal(frekans, sureMs);
+}
+
+bool WidgetEtkilesim::cariIslemGir(const CariIslemIstegi& istek)
+{
+    const OdakGeriVer geriVer;
+    return cariIslemKodIleAc({istek.baslik, istek.odemeTipi, istek.kod, istek.gcKodu},
+                             istek.cariKodu, QApplication::activeWindow());
 }

@@ -11,4 +11,5 @@ public:
     double sayiGir(const QString& baslik, const QString& onMetin) override;
     double iadeFiyatiSec(int stokId, const QString& stokAdi) override;
     void ton(int frekans, int sureMs) override;
+    bool cariIslemGir(const CariIslemIstegi& istek) override;
 };

@@ -68,3 +68,8 @@ void ton(int frekans, int sureMs)
 {
     Etkilesim::aktif()->ton(frekans, sureMs);
 }
+
+bool cariIslemGir(const CariIslemIstegi& istek)
+{
+    return Etkilesim::aktif()->cariIslemGir(istek);
+}

@@ -3,6 +3,16 @@
 #include <QString>
 #include <QStringList>
 
+// What an opener hands the account transaction dialog: the caption, the payment type name, the
+// movement code, the direction and the code of the account ("KASA", "BANKA").
+struct CariIslemIstegi {
+    QString baslik;
+    QString odemeTipi;
+    QString kod;
+    QString gcKodu;
+    QString cariKodu;
+};
+
 // The kinds of the program's own message dialog.
 enum TMesajTipi { mtBilgi = 0, mtSoru = 1, mtHata = 2, mtUyari = 3 };
 
@@ -25,6 +35,9 @@ public:
     virtual double iadeFiyatiSec(int stokId, const QString& stokAdi) = 0;
     // A short tone. Tones never hold up the till; those of long warnings play meanwhile.
     virtual void ton(int frekans, int sureMs) = 0;
+    // The account transaction dialog on the account with this code, shown modally; true when it
+    // saved a transaction. A port without that dialog saves nothing.
+    virtual bool cariIslemGir(const CariIslemIstegi&) { return false; }
 
     static Etkilesim* aktif();
     // Installs the port; returns the one it replaces. Does not take ownership.
@@ -37,3 +50,4 @@ void duzMesaj(const QString& metin);
 double sayiGir(const QString& baslik, const QString& onMetin = QString());
 double iadeFiyatiSec(int stokId, const QString& stokAdi);
 void ton(int frekans, int sureMs);
+bool cariIslemGir(const CariIslemIstegi& istek);

@@ -76,6 +76,21 @@ public:
     }
     void ton(int frekans, int sureMs) override { tonlar.append({frekans, sureMs}); }
 
+    // The transaction dialogs asked for, in order, and who plays them: the test saves through
+    // the dialog's rules there and says whether it did. Without one the dialog is cancelled.
+    QList<CariIslemIstegi> cariIslemleri;
+    std::function<bool(const CariIslemIstegi&)> cariIslemCevabi;
+
+    bool cariIslemGir(const CariIslemIstegi& istek) override
+    {
+        cariIslemleri << istek;
+        if (!cariIslemCevabi) {
+            eksik(istek.baslik);
+            return false;
+        }
+        return cariIslemCevabi(istek);
+    }
+
     QStringList metinler() const
     {
         QStringList l;

@@ -112,8 +112,7 @@ private slots:
                                                 u"Program/Yedekten Geri Yükle"_s,
                                                 u"Program/-"_s,
                                                 u"Program/Uzak Bağlantı"_s}));
-        const QStringList kapali = {u"Hızlı Satış Raporları"_s, u"Kasa İşlemleri"_s,
-                                    u"Hızlı Satış Butonları"_s};
+        const QStringList kapali = {u"Hızlı Satış Raporları"_s, u"Hızlı Satış Butonları"_s};
         for (QAction* menu : m.menuBar()->actions()) {
             QVERIFY(menu->menu()->toolTipsVisible());
             for (QAction* a : menu->menu()->actions()) {
@@ -233,6 +232,7 @@ private slots:
             {u"Alış Faturaları"_s, u"TfaturalarForm"_s},
             {u"Satış Faturaları"_s, u"TfaturalarForm"_s},
             {u"Alış Faturası"_s, u"TfaturalarForm"_s},
+            {u"Kasa İşlemleri"_s, u"TkasaIslemlerForm"_s},
             {u"Kullanıcı Ayarları"_s, u"TayarKullanici"_s},
             {u"Kullanıcı Değiştir"_s, u"TloginForm"_s},
             {u"Hakkında"_s, u"TAboutBox"_s},

@@ -1,0 +1,142 @@
+#include "demoKasa.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace
+{
+class Komut
+{
+public:
+    Komut(sqlite3* db, const char* sql) : db_(db)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string(sql) + ": " + sqlite3_errmsg(db));
+    }
+    ~Komut() { sqlite3_finalize(st_); }
+    Komut(const Komut&) = delete;
+    Komut& operator=(const Komut&) = delete;
+
+    Komut& bag(int i, long long v)
+    {
+        sqlite3_bind_int64(st_, i, v);
+        return *this;
+    }
+    Komut& bag(int i, double v)
+    {
+        sqlite3_bind_double(st_, i, v);
+        return *this;
+    }
+    Komut& bag(int i, const std::string& v)
+    {
+        sqlite3_bind_text(st_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    // Runs the statement; the first column of its first row, 0 without one.
+    long long yap()
+    {
+        const int rc = sqlite3_step(st_);
+        const long long sonuc = rc == SQLITE_ROW ? sqlite3_column_int64(st_, 0) : 0;
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            throw std::runtime_error(std::string(sqlite3_sql(st_)) + ": " + sqlite3_errmsg(db_));
+        return sonuc;
+    }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* st_ = nullptr;
+};
+
+struct Tur {
+    const char* kod;
+    const char* gc;
+    long long cariId; // -97 KASA, -96 BANKA
+    int pay;          // share of the entries in percent
+    int enAz, enCok;  // amount in lira
+    std::vector<const char*> aciklamalar;
+};
+
+const Tur turler[] = {
+    {"KA", "G", -97, 30, 100, 5000, {"Gün sonu hasılatı", "Bozuk para", "Kasaya devir", ""}},
+    {"KC", "C", -97, 20, 50, 3000, {"Bankaya yatırılan", "Şoför avansı", "Tedarikçiye elden", ""}},
+    {"BA", "G", -96, 15, 1000, 20000, {"Kasadan yatırılan", "POS hesabı aktarımı", "Havale"}},
+    {"BC", "C", -96, 10, 500, 15000, {"Toptancı ödemesi", "Kira", "Vergi ödemesi", "EFT"}},
+    {"GL", "G", -97, 10, 50, 2000, {"Kargo komisyonu", "Hurda satışı", "Kira geliri"}},
+    {"GD", "C", -97, 15, 20, 1500, {"Elektrik faturası", "Su faturası", "Temizlik", "Yemek"}},
+};
+
+std::string tarihMetni(const QDate& gun, int saniye, int ms)
+{
+    char t[32];
+    std::snprintf(t, sizeof t, "%04d-%02d-%02d %02d:%02d:%02d.%03d", gun.year(), gun.month(),
+                  gun.day(), saniye / 3600, saniye / 60 % 60, saniye % 60, ms);
+    return t;
+}
+} // namespace
+
+long long kasaHareketleriUret(sqlite3* db, int gunSayisi, int gunluk, const QDate& sonGun,
+                              int sonSaniye)
+{
+    if (gunSayisi <= 0 || gunluk <= 0)
+        return 0;
+    std::mt19937_64 zar(20190101);
+    auto aralik = [&zar](int alt, int ust) {
+        return std::uniform_int_distribution<int>(alt, ust)(zar);
+    };
+    const long long nakit = Komut(db, "SELECT id FROM odemetipi WHERE adi = 'NAKİT'").yap();
+    if (nakit == 0)
+        throw std::runtime_error("odemetipi satırı yok: NAKİT");
+    Komut odeme(db, "INSERT INTO odeme (odemetipid, tutar) VALUES (?,?)");
+    Komut fatura(db, "INSERT INTO fatura (faturano, cariid, tarih, vadetarihi, tipi, odemeid, "
+                     "personelid, aciklama) VALUES (?,?,?,?,?,?,1,?)");
+    Komut har(db, "INSERT INTO carihar (cariid, faturaid, gckodu, tipi, tutar, kasaid) "
+                  "VALUES (?,?,?,?,?,999)");
+    // The dialog numbers a document by its code and the next document id.
+    Komut sonrakiNo(db, "SELECT IFNULL(MAX(id),0)+1 FROM fatura");
+
+    constexpr int acilis = 8 * 3600, kapanis = 22 * 3600;
+    long long yazilan = 0;
+    std::vector<int> saniyeler;
+    for (int g = gunSayisi - 1; g >= 0; --g) {
+        const QDate gun = sonGun.addDays(-g);
+        const int son = g == 0 ? std::clamp(sonSaniye, acilis + 1, kapanis) : kapanis;
+        saniyeler.resize(static_cast<size_t>(std::max(0, gunluk + aralik(-3, 3))));
+        for (int& s : saniyeler)
+            s = aralik(acilis, son - 1);
+        std::sort(saniyeler.begin(), saniyeler.end());
+        for (int s : saniyeler) {
+            int secim = aralik(0, 99);
+            const Tur* t = turler;
+            while (secim >= t->pay) {
+                secim -= t->pay;
+                ++t;
+            }
+            const double tutar = aralik(t->enAz * 100, t->enCok * 100) / 100.0;
+            const std::string tarih = tarihMetni(gun, s, aralik(0, 999));
+            const std::string aciklama =
+                t->aciklamalar[static_cast<size_t>(aralik(0, int(t->aciklamalar.size()) - 1))];
+            odeme.bag(1, nakit).bag(2, tutar).yap();
+            const long long odemeId = sqlite3_last_insert_rowid(db);
+            fatura.bag(1, std::string(t->kod) + std::to_string(sonrakiNo.yap()));
+            fatura.bag(2, t->cariId).bag(3, tarih).bag(4, tarih).bag(5, std::string(t->kod));
+            fatura.bag(6, odemeId);
+            // An empty description is stored as NULL, as the dialog stores it.
+            if (!aciklama.empty())
+                fatura.bag(7, aciklama);
+            fatura.yap();
+            const long long faturaId = sqlite3_last_insert_rowid(db);
+            har.bag(1, t->cariId).bag(2, faturaId).bag(3, std::string(t->gc));
+            har.bag(4, std::string(t->kod)).bag(5, tutar).yap();
+            ++yazilan;
+        }
+    }
+    return yazilan;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the cash screen with the screen registry.
+void kasaEkranlariniKaydet();

@@ -1,9 +1,12 @@
 #include "benchOrtak.h"
 
+#include "core/veritabani.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlQuery>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -18,15 +21,42 @@ double saatMs(clockid_t c)
 
 namespace
 {
+// The schema script and every source of the generator (demo*.cpp beside it).
 QByteArray ozet()
 {
     QCryptographicHash h(QCryptographicHash::Sha1);
-    for (const char* yol : {TORVEL_SCRIPT_SQL, TORVEL_DEMOVERI_KAYNAK}) {
-        QFile f(QString::fromUtf8(yol));
+    QStringList yollar{QStringLiteral(TORVEL_SCRIPT_SQL)};
+    const QDir kaynak(QStringLiteral(TORVEL_BENCH_KAYNAK));
+    for (const QString& ad : kaynak.entryList(
+             {QStringLiteral("demo*.cpp"), QStringLiteral("demo*.h")}, QDir::Files, QDir::Name))
+        yollar << kaynak.filePath(ad);
+    for (const QString& yol : yollar) {
+        QFile f(yol);
         if (f.open(QIODevice::ReadOnly))
             h.addData(f.readAll());
     }
     return h.result().toHex().left(12);
+}
+
+// Copies the empty schema database, runs the generator with arg on it and gives it its name
+// only when the generator finished; empty with a message on stderr when that fails.
+QString yap(const QString& yol, const QStringList& arg)
+{
+    if (QFile::exists(yol))
+        return yol;
+    const QString gecici = yol + QStringLiteral(".yapiliyor");
+    QFile::remove(gecici);
+    if (!QFile::copy(QStringLiteral(TORVEL_BOS_DB), gecici)) {
+        std::fprintf(stderr, "boş veritabanı kopyalanamadı: %s\n", TORVEL_BOS_DB);
+        return {};
+    }
+    std::fprintf(stderr, "veritabanı hazırlanıyor: %s\n", qPrintable(yol));
+    if (QProcess::execute(QStringLiteral(TORVEL_DEMOVERI), QStringList{gecici} + arg) != 0) {
+        std::fprintf(stderr, "demoveri başarısız\n");
+        return {};
+    }
+    QFile::rename(gecici, yol);
+    return yol;
 }
 } // namespace
 
@@ -75,28 +105,33 @@ QString benchVeritabani(int urun, int satisGunu, int gunlukSatis)
 {
     const QString klasor = QStringLiteral(TORVEL_BENCH_KLASOR);
     QDir().mkpath(klasor);
-    const QString yol = klasor + QStringLiteral("/bench_%1_%2_%3_%4.db")
-                                     .arg(urun)
-                                     .arg(satisGunu)
-                                     .arg(gunlukSatis)
-                                     .arg(QString::fromLatin1(ozet()));
-    if (QFile::exists(yol))
-        return yol;
-    const QString gecici = yol + QStringLiteral(".yapiliyor");
-    QFile::remove(gecici);
-    if (!QFile::copy(QStringLiteral(TORVEL_BOS_DB), gecici)) {
-        std::fprintf(stderr, "boş veritabanı kopyalanamadı: %s\n", TORVEL_BOS_DB);
-        return {};
-    }
-    QStringList arg{gecici, QStringLiteral("--products"), QString::number(urun)};
+    QStringList arg{QStringLiteral("--products"), QString::number(urun)};
     if (satisGunu > 0)
         arg << QStringLiteral("--sales-days") << QString::number(satisGunu)
             << QStringLiteral("--sales-per-day") << QString::number(gunlukSatis);
-    std::fprintf(stderr, "veritabanı hazırlanıyor: %s\n", qPrintable(yol));
-    if (QProcess::execute(QStringLiteral(TORVEL_DEMOVERI), arg) != 0) {
-        std::fprintf(stderr, "demoveri başarısız\n");
-        return {};
-    }
-    QFile::rename(gecici, yol);
-    return yol;
+    return yap(klasor + QStringLiteral("/bench_%1_%2_%3_%4.db")
+                            .arg(urun)
+                            .arg(satisGunu)
+                            .arg(gunlukSatis)
+                            .arg(QString::fromLatin1(ozet())),
+               arg);
+}
+
+QString marketVeritabani(const QString& ad, const char* gunlukDegisken, const QStringList& ekArg)
+{
+    const QString klasor = QStringLiteral(TORVEL_BENCH_KLASOR);
+    QDir().mkpath(klasor);
+    const QString gunluk = qEnvironmentVariable(gunlukDegisken, QStringLiteral("2050"));
+    return yap(klasor + QLatin1Char('/') + ad + QLatin1Char('_') + gunluk + QLatin1Char('_') +
+                   QString::fromLatin1(ozet()) + QStringLiteral(".db"),
+               QStringList{QStringLiteral("--products"), QStringLiteral("20000"),
+                           QStringLiteral("--sales-days"), QStringLiteral("730"),
+                           QStringLiteral("--sales-per-day"), gunluk} +
+                   ekArg);
+}
+
+qint64 sayi(const QString& sql)
+{
+    QSqlQuery q = calistir(sql);
+    return q.next() ? q.value(0).toLongLong() : 0;
 }

@@ -3,6 +3,7 @@
 #include "core/etkilesim.h"
 
 #include <QString>
+#include <QStringList>
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <vector>
@@ -13,6 +14,14 @@
 // Returns the path of a database with that many products (and days of sales), making it first
 // when it is missing; empty with a message on stderr when that fails.
 QString benchVeritabani(int urun, int satisGunu = 0, int gunlukSatis = 0);
+
+// Two years of a busy market: 20,000 products, 730 days of 2,050 till sales (or what the
+// environment variable gunlukDegisken says, for a quicker look at a smaller shop), plus the
+// generator's options ekArg. Named ad_<daily sales>_<hash>, made once like the others.
+QString marketVeritabani(const QString& ad, const char* gunlukDegisken, const QStringList& ekArg);
+
+// The first value of a query on myConn as a number; 0 when it gives no row.
+qint64 sayi(const QString& sql);
 
 // Asks nothing and plays nothing: a benchmark measures the lookups and the writes.
 class SessizPort : public Etkilesim

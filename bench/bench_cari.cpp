@@ -18,15 +18,11 @@
 #include "core/sabitler.h"
 #include "core/veritabani.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstdio>
 #include <vector>
 
 namespace
@@ -35,39 +31,9 @@ qint64 agirMusteri = 0, binHareketli = 0, istihbaratMusterisi = 0;
 
 QString veritabani()
 {
-    const QString klasor = QStringLiteral(TORVEL_BENCH_KLASOR);
-    QDir().mkpath(klasor);
-    // A smaller shop for a quick look: TORVEL_CARI_GUNLUK_SATIS=200 (sales per day).
-    const QString gunluk = qEnvironmentVariable("TORVEL_CARI_GUNLUK_SATIS", QStringLiteral("2050"));
-    const QString yol = klasor + QStringLiteral("/bench_cari_") + gunluk + QStringLiteral(".db");
-    if (QFile::exists(yol))
-        return yol;
-    const QString gecici = yol + QStringLiteral(".yapiliyor");
-    QFile::remove(gecici);
-    if (!QFile::copy(QStringLiteral(TORVEL_BOS_DB), gecici))
-        return {};
-    std::fprintf(stderr, "veritabanı hazırlanıyor: %s\n", qPrintable(yol));
-    const QStringList arg{gecici,
-                          QStringLiteral("--products"),
-                          QStringLiteral("20000"),
-                          QStringLiteral("--sales-days"),
-                          QStringLiteral("730"),
-                          QStringLiteral("--sales-per-day"),
-                          gunluk,
-                          QStringLiteral("--customers"),
-                          QStringLiteral("5000"),
-                          QStringLiteral("--heavy-customer"),
-                          QStringLiteral("100000")};
-    if (QProcess::execute(QStringLiteral(TORVEL_DEMOVERI), arg) != 0)
-        return {};
-    QFile::rename(gecici, yol);
-    return yol;
-}
-
-qint64 sayi(const QString& sql)
-{
-    QSqlQuery q = calistir(sql);
-    return q.next() ? q.value(0).toLongLong() : 0;
+    return marketVeritabani(QStringLiteral("bench_cari"), "TORVEL_CARI_GUNLUK_SATIS",
+                            {QStringLiteral("--customers"), QStringLiteral("5000"),
+                             QStringLiteral("--heavy-customer"), QStringLiteral("100000")});
 }
 
 // An account made for one benchmark, its movements written as the programs write them, in one

@@ -11,13 +11,9 @@
 #include "invoices/faturaKurallari.h"
 #include "invoices/faturaListesi.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 
 namespace
 {
@@ -26,39 +22,9 @@ qint64 musteri = 0, yuzSatirlik = 0;
 
 QString veritabani()
 {
-    const QString klasor = QStringLiteral(TORVEL_BENCH_KLASOR);
-    QDir().mkpath(klasor);
-    // A smaller shop for a quick look: TORVEL_FATURA_GUNLUK_SATIS=200 (till sales per day).
-    const QString gunluk =
-        qEnvironmentVariable("TORVEL_FATURA_GUNLUK_SATIS", QStringLiteral("2050"));
-    const QString yol = klasor + QStringLiteral("/bench_fatura_") + gunluk + QStringLiteral(".db");
-    if (QFile::exists(yol))
-        return yol;
-    const QString gecici = yol + QStringLiteral(".yapiliyor");
-    QFile::remove(gecici);
-    if (!QFile::copy(QStringLiteral(TORVEL_BOS_DB), gecici))
-        return {};
-    std::fprintf(stderr, "veritabanı hazırlanıyor: %s\n", qPrintable(yol));
-    const QStringList arg{gecici,
-                          QStringLiteral("--products"),
-                          QStringLiteral("20000"),
-                          QStringLiteral("--sales-days"),
-                          QStringLiteral("730"),
-                          QStringLiteral("--sales-per-day"),
-                          gunluk,
-                          QStringLiteral("--customers"),
-                          QStringLiteral("500"),
-                          QStringLiteral("--invoices")};
-    if (QProcess::execute(QStringLiteral(TORVEL_DEMOVERI), arg) != 0)
-        return {};
-    QFile::rename(gecici, yol);
-    return yol;
-}
-
-qint64 sayi(const QString& sql)
-{
-    QSqlQuery q = calistir(sql);
-    return q.next() ? q.value(0).toLongLong() : 0;
+    return marketVeritabani(
+        QStringLiteral("bench_fatura"), "TORVEL_FATURA_GUNLUK_SATIS",
+        {QStringLiteral("--customers"), QStringLiteral("500"), QStringLiteral("--invoices")});
 }
 
 // A new sales invoice of 100 lines on the screen's rules, ready to save.

@@ -13,65 +13,17 @@
 #include "core/oturum.h"
 #include "core/veritabani.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 
 namespace
 {
-// The name carries a hash of the schema and of the generator, so a change to either makes a
-// new database.
-QString ozet()
-{
-    QCryptographicHash h(QCryptographicHash::Sha1);
-    for (const char* yol : {TORVEL_SCRIPT_SQL, TORVEL_DEMOVERI_KAYNAK, TORVEL_DEMOKASA_KAYNAK}) {
-        QFile f(QString::fromUtf8(yol));
-        if (f.open(QIODevice::ReadOnly))
-            h.addData(f.readAll());
-    }
-    return QString::fromLatin1(h.result().toHex().left(12));
-}
-
 QString veritabani()
 {
-    const QString klasor = QStringLiteral(TORVEL_BENCH_KLASOR);
-    QDir().mkpath(klasor);
-    const QString gunluk = qEnvironmentVariable("TORVEL_KASA_GUNLUK_SATIS", QStringLiteral("2050"));
-    const QString yol = klasor + QStringLiteral("/bench_kasa_") + gunluk + QLatin1Char('_') +
-                        ozet() + QStringLiteral(".db");
-    if (QFile::exists(yol))
-        return yol;
-    const QString gecici = yol + QStringLiteral(".yapiliyor");
-    QFile::remove(gecici);
-    if (!QFile::copy(QStringLiteral(TORVEL_BOS_DB), gecici))
-        return {};
-    std::fprintf(stderr, "veritabanı hazırlanıyor: %s\n", qPrintable(yol));
-    const QStringList arg{gecici,
-                          QStringLiteral("--products"),
-                          QStringLiteral("20000"),
-                          QStringLiteral("--sales-days"),
-                          QStringLiteral("730"),
-                          QStringLiteral("--sales-per-day"),
-                          gunluk,
-                          QStringLiteral("--customers"),
-                          QStringLiteral("2000"),
-                          QStringLiteral("--cash-per-day"),
-                          QStringLiteral("20")};
-    if (QProcess::execute(QStringLiteral(TORVEL_DEMOVERI), arg) != 0)
-        return {};
-    QFile::rename(gecici, yol);
-    return yol;
-}
-
-qint64 sayi(const QString& sql)
-{
-    QSqlQuery q = calistir(sql);
-    return q.next() ? q.value(0).toLongLong() : 0;
+    return marketVeritabani(QStringLiteral("bench_kasa"), "TORVEL_KASA_GUNLUK_SATIS",
+                            {QStringLiteral("--customers"), QStringLiteral("2000"),
+                             QStringLiteral("--cash-per-day"), QStringLiteral("20")});
 }
 
 void hazirla()

@@ -6,6 +6,7 @@
 #include "core/gridModeli.h"
 #include "core/hata.h"
 #include "core/oturum.h"
+#include "core/sayfaliModel.h"
 #include "core/veritabani.h"
 
 #include <QColor>
@@ -42,7 +43,9 @@ const QString qHsRaporSatisBazliDetay = QStringLiteral(
 
 CariHareketleri::CariHareketleri(QObject* parent) : QObject(parent)
 {
-    model_ = new QSqlQueryModel(this);
+    model_ = new SayfaliModel(this);
+    // The statement shows no count or sums of its own: its figures are the balance rule's.
+    model_->ozetIste = false;
     yenile();
 }
 
@@ -56,19 +59,15 @@ void CariHareketleri::listele(qint64 cariId, const QDate& bas, const QDate& bit)
 
 void CariHareketleri::yenile()
 {
+    auto tarih = [](const QDateTime& z) {
+        return z.isValid() ? QVariant(tarihMetni(z)) : QVariant();
+    };
+    model_->setSorgu(qCariHareket, {{QStringLiteral(":parcali"), QStringLiteral("PARÇALI SATIŞ")},
+                                    {QStringLiteral(":cariid"), cariId_},
+                                    {QStringLiteral(":tar1"), tarih(tar1_)},
+                                    {QStringLiteral(":tar2"), tarih(tar2_)}});
     korumali(
         [&] {
-            QSqlQuery q(myConn());
-            if (!q.prepare(qCariHareket))
-                throw VeritabaniHatasi(q.lastError(), qCariHareket);
-            q.bindValue(QStringLiteral(":parcali"), QStringLiteral("PARÇALI SATIŞ"));
-            q.bindValue(QStringLiteral(":cariid"), cariId_);
-            tarihBagla(q, QStringLiteral(":tar1"), tar1_);
-            tarihBagla(q, QStringLiteral(":tar2"), tar2_);
-            calistir(q);
-            model_->setQuery(std::move(q));
-            while (model_->canFetchMore())
-                model_->fetchMore();
             bakiye_ = cariId_ > 0 ? cariBakiyesiOku(cariId_) : CariBakiyesi{};
             return true;
         },

@@ -5,10 +5,8 @@
 #include "core/hata.h"
 #include "core/oturum.h"
 #include "core/sabitler.h"
+#include "core/sayfaliModel.h"
 #include "core/veritabani.h"
-
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 const QString CariListesi::musteriBasligi = QStringLiteral("Müşteriler");
 const QString CariListesi::saticiBasligi = QStringLiteral("Cari Kartlar");
@@ -36,42 +34,22 @@ QString qCariler()
 }
 } // namespace
 
-QVariant CariListeModeli::data(const QModelIndex& index, int role) const
-{
-    const QVariant v = QSqlQueryModel::data(index, role);
-    if ((role == Qt::DisplayRole || role == Qt::EditRole) && !v.isNull() &&
-        paraAlanlari.contains(record().fieldName(index.column()), Qt::CaseInsensitive))
-        return Para::tl(v.toDouble()).tl();
-    return v;
-}
-
 CariListesi::CariListesi(QObject* parent) : QObject(parent)
 {
-    model_ = new CariListeModeli(this);
+    model_ = new SayfaliModel(this);
+    model_->setKurusAlanlari(paraAlanlari);
 }
 
 void CariListesi::ac(const QString& cariTipAdi)
 {
     tipAdi = cariTipAdi;
-    yenile();
+    model_->setSorgu(qCariler(), {{QStringLiteral(":CariTipAdi"), tipAdi}});
 }
 
 void CariListesi::yenile()
 {
-    korumali(
-        [&] {
-            const QString sql = qCariler();
-            QSqlQuery q(myConn());
-            if (!q.prepare(sql))
-                throw VeritabaniHatasi(q.lastError(), sql);
-            q.bindValue(QStringLiteral(":CariTipAdi"), tipAdi);
-            calistir(q);
-            model_->setQuery(std::move(q));
-            while (model_->canFetchMore())
-                model_->fetchMore();
-            return true;
-        },
-        false);
+    if (model_->sorguVar())
+        model_->yenile();
 }
 
 const QList<HizliIslem>& CariListesi::islemler()

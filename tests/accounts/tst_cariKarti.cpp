@@ -4,6 +4,7 @@
 #include "accounts/cariKarti.h"
 #include "cariFikstur.h"
 #include "core/gridModeli.h"
+#include "core/sayfaliModel.h"
 
 #include <QSqlQueryModel>
 
@@ -23,6 +24,10 @@ class TstCariKarti : public QObject
     static QVariant sutun(const QSqlQueryModel* m, int satir, const QString& alan)
     {
         return m->record(satir).value(alan);
+    }
+    static QVariant sutun(const SayfaliModel* m, int satir, const QString& alan)
+    {
+        return m->deger(satir, alan);
     }
 
 private slots:
@@ -251,7 +256,8 @@ private slots:
 
         CariHareketleri h;
         h.listele(c, gun, gun.addDays(1));
-        QSqlQueryModel* m = h.model();
+        SayfaliModel* m = h.model();
+        QVERIFY(m->bekle());
         QCOMPARE(m->rowCount(), 4);
         QStringList adlar, aciklamalar;
         for (int r = 0; r < m->rowCount(); ++r) {
@@ -272,8 +278,11 @@ private slots:
         QCOMPARE(bakiyeMetni(h.bakiye().bakiye()), u"233,00 (B)"_qs);
 
         h.listele(c, gun.addDays(1), gun); // reversed: nothing, no error
+        QVERIFY(h.model()->bekle());
         QCOMPARE(h.model()->rowCount(), 0);
+        QVERIFY(h.model()->hata().isEmpty());
         h.listele(0, gun, gun); // not stored yet
+        QVERIFY(h.model()->bekle());
         QCOMPARE(h.model()->rowCount(), 0);
         QCOMPARE(h.bakiye().bakiye(), Para());
     }
@@ -329,6 +338,7 @@ private slots:
         h.listele(c, QDate(2023, 1, 1), QDate::currentDate());
         GridModeli g;
         g.setSourceModel(h.model());
+        QVERIFY(h.model()->bekle());
         QCOMPARE(g.rowCount(), 4);
         SikiSenaryo s;
         s.cevaplar << true;
@@ -336,11 +346,13 @@ private slots:
         if (hata) {
             QCOMPARE(s.metinler().last(), u"Hata: silinemez"_qs);
             QCOMPARE(say(), (QList<int>{3, 1, 2, 1}));
+            QVERIFY(h.model()->bekle());
             QCOMPARE(h.model()->rowCount(), 4);
         } else {
             QCOMPARE(s.metinler(),
                      QStringList{u"Seçili olan hareket tamamen silinecek. Eminmisiniz?"_qs});
             QCOMPARE(say(), (QList<int>{0, 0, 0, 0}));
+            QVERIFY(h.model()->bekle());
             QCOMPARE(h.model()->rowCount(), 1); // listed again
             QCOMPARE(h.bakiye().odemeYapti, Para::tl(10));
             QCOMPARE(sayi(u"select count(*) from fatura where id="_qs + QString::number(kalan)), 1);
@@ -357,6 +369,7 @@ private slots:
         SikiSenaryo s;
         QVERIFY(!h.sil(g, 0)); // empty list: nothing, no question
         h.listele(c, QDate(2023, 1, 1), QDate::currentDate());
+        QVERIFY(h.model()->bekle());
         kasiyerOl({u"CARILISTE"_qs});
         QVERIFY(!h.sil(g, 0));
         QCOMPARE(s.metinler(), QStringList{u"Bu işlem için yetkiniz yoktur.."_qs});

@@ -17,7 +17,7 @@ const QStringList paraAlanlari = {QStringLiteral("xMusteriOdemeYapti"),
                                   QStringLiteral("xMusteriBorclandi"), QStringLiteral("xbakiye")};
 
 // The sums are taken only over the accounts of the listed type, so the walk-in sales of the
-// fixed account are never read.
+// fixed account are never read; the movements are read from the index alone.
 QString qCariler()
 {
     return QStringLiteral("select cari.*, caritip.adi as CariTipi, "
@@ -27,10 +27,10 @@ QString qCariler()
                           "left join (select h.cariid, sum(") +
            BakiyeKurali::alacak(QStringLiteral("h")) + QStringLiteral(") as odeme, sum(") +
            BakiyeKurali::borc(QStringLiteral("h")) +
-           QStringLiteral(
-               ") as borc from carihar h join cari c2 on c2.id = h.cariid join caritip t2 on "
-               "t2.id = c2.tip where t2.adi = :CariTipAdi group by h.cariid) b on b.cariid = "
-               "cari.id where caritip.adi = :CariTipAdi order by cari.CARIADI, cari.id");
+           QStringLiteral(") as borc from carihar h where h.cariid in (select c2.id from cari c2 "
+                          "join caritip t2 on t2.id = c2.tip where t2.adi = :CariTipAdi) "
+                          "group by h.cariid) b on b.cariid = cari.id where caritip.adi = "
+                          ":CariTipAdi order by cari.CARIADI, cari.id");
 }
 } // namespace
 

@@ -21,6 +21,7 @@
 #include "core/oturum.h"
 #include "core/sabitler.h"
 #include "core/sayfaliModel.h"
+#include "core/sema.h"
 #include "core/veritabani.h"
 
 #include <QCoreApplication>
@@ -121,6 +122,11 @@ void hazirla()
         qFatal("%s", qPrintable(h));
     static SessizPort port;
     Etkilesim::kur(&port);
+    // A database made by an older build gets the indexes of this one, as the program's start
+    // would give them.
+    QFile betik(QStringLiteral(TORVEL_BETIK));
+    if (betik.open(QIODevice::ReadOnly))
+        betikUygula(betik.readAll());
     aktifKullaniciId = 1;
     yoneticiMi = true;
     agirMusteri = sayi(QStringLiteral("select id from cari where CARIKODU='120.AGIR'"));

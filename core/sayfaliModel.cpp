@@ -272,7 +272,13 @@ private:
             return false;
         }
         // Lists only read; a statement that tried more would fail here, not change a row.
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA query_only=1"));
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("PRAGMA query_only=1"));
+        // A statement over years of documents looks up a hundred thousand rows at random:
+        // mapped pages and a larger cache spare it a system call for each.
+        q.exec(QStringLiteral("PRAGMA mmap_size=268435456"));
+        q.exec(QStringLiteral("PRAGMA cache_size=-32768"));
+        q.finish();
         trkucukTanimla(db);
         const QVariant h = db.driver()->handle();
         if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)

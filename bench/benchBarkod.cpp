@@ -7,10 +7,12 @@
 #include "core/etkilesim.h"
 #include "core/kontrolNoktasi.h"
 #include "core/platform.h"
+#include "core/sayfaliModel.h"
 #include "core/sqlKonsol.h"
 #include "core/stokMevcut.h"
 #include "core/veritabani.h"
 #include "pos/hizliSatis.h"
+#include "stock/stokListesi.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -285,6 +287,33 @@ void BM_urunAra(benchmark::State& st)
     myConnKapat();
 }
 
+// The stock list as its screen reads it (rows in pages off the window's thread): opened, until
+// the first page and the count of every product are there (/0); with "çikolata" typed into the
+// name filter, until the first matching rows and their count are there (/1).
+void BM_stokListesiEkran(benchmark::State& st)
+{
+    const int urun = int(st.range(0));
+    baglan(urun >= 1000000 ? buyukDb().yol : benchVeritabani(urun));
+    GridModeli grid;
+    Sureler t;
+    for (auto _ : st) {
+        t.basla();
+        StokListesi l;
+        grid.setSourceModel(l.model());
+        grid.setSutunlar({{QStringLiteral("stokadi"), {}, GridBicim::Metin},
+                          {QStringLiteral("stokAdedi"), {}, GridBicim::Sayi}});
+        l.yenile();
+        if (st.range(1) == 1)
+            grid.setSutunFiltresi(QStringLiteral("stokadi"), QStringLiteral("çikolata"));
+        l.model()->bekle(600000);
+        t.bitir();
+        st.counters["satir"] = double(grid.satirSayisi());
+        grid.setSourceModel(nullptr);
+    }
+    t.raporla(st);
+    myConnKapat();
+}
+
 // Stock on hand of every product from the kept quantities, every row read through the C API:
 // /0 the quantity of each product alone, /1 the stock list's statement with its names.
 void BM_stokListesi(benchmark::State& st)
@@ -369,6 +398,13 @@ BENCHMARK(BM_sekizBarkod_program)->Unit(benchmark::kMicrosecond)->Iterations(200
 BENCHMARK(BM_sekizBarkod_Qt)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 BENCHMARK(BM_sekizBarkod_C)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 BENCHMARK(BM_sekizBarkod_C_indekssiz)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_stokListesiEkran)
+    ->Unit(benchmark::kMillisecond)
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Iterations(10);
 BENCHMARK(BM_urunAra)
     ->Unit(benchmark::kMillisecond)
     ->ArgsProduct({{100000, 1000000}, {0, 1, 2, 3, 4, 5}})

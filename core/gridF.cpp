@@ -92,7 +92,10 @@ public:
     }
     Qt::ItemFlags flags(const QModelIndex& i) const override
     {
-        return detaySatiri(i) ? Qt::ItemIsEnabled : k->flags(kaynakIndeksi(i));
+        if (detaySatiri(i))
+            return Qt::ItemIsEnabled;
+        // Every row has its detail here, whatever a table source says about children.
+        return k->flags(kaynakIndeksi(i)) & ~Qt::ItemNeverHasChildren;
     }
     QVariant headerData(int s, Qt::Orientation o, int role) const override
     {

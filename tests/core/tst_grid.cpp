@@ -299,6 +299,18 @@ private slots:
         QCOMPARE(grid.model()->rowCount(), 4);
         QVERIFY(!grid.beklemeGostergesi()->isVisible());
         QVERIFY(kaynak.hata().isEmpty());
+
+        // A row of a paged list opens on its details as any other.
+        grid.setDetay(
+            [](int, QObject* sahip) {
+                auto* d = new QStandardItemModel(1, 1, sahip);
+                d->setHorizontalHeaderLabels({u"satir"_s});
+                return d;
+            },
+            {{u"satir"_s, u"Satır"_s}});
+        grid.detayAc(1);
+        QVERIFY(grid.detayAcik(1));
+        QVERIFY(grid.detayGridi(1));
     }
 
     void birlesikFiltreVeToplam()

@@ -257,35 +257,20 @@ private:
 
     bool baglan(const QString& dosya, const QString& secenek, QString* hata)
     {
-        QSqlDatabase db = QSqlDatabase::contains(ad)
-                              ? QSqlDatabase::database(ad, false)
-                              : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ad);
-        if (db.isOpen() && db.databaseName() == dosya)
-            return true;
-        sorgu.reset();
-        db.close();
-        db.setConnectOptions(secenek);
-        db.setDatabaseName(dosya);
-        if (!db.open()) {
-            *hata = db.lastError().text();
+        const bool yeni = !QSqlDatabase::contains(ad) ||
+                          !QSqlDatabase::database(ad, false).isOpen() ||
+                          QSqlDatabase::database(ad, false).databaseName() != dosya;
+        if (yeni)
+            sorgu.reset();
+        sqlite3* vt = okumaBaglantisi(ad, dosya, secenek, hata);
+        if (!vt) {
             qCWarning(lcSayfali).noquote() << "Liste bağlantısı açılamadı:" << *hata;
             return false;
         }
-        // Lists only read; a statement that tried more would fail here, not change a row.
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("PRAGMA query_only=1"));
-        // A statement over years of documents looks up a hundred thousand rows at random:
-        // mapped pages and a larger cache spare it a system call for each.
-        q.exec(QStringLiteral("PRAGMA mmap_size=268435456"));
-        q.exec(QStringLiteral("PRAGMA cache_size=-32768"));
-        q.finish();
-        trkucukTanimla(db);
-        const QVariant h = db.driver()->handle();
-        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
-            if (auto* vt = *static_cast<sqlite3* const*>(h.data())) {
-                islevleriTanimla(vt);
-                sqlite3_progress_handler(vt, 500, &SayfaIscisi::ilerleme, this);
-            }
+        if (yeni) {
+            islevleriTanimla(vt);
+            sqlite3_progress_handler(vt, 500, &SayfaIscisi::ilerleme, this);
+        }
         return true;
     }
 

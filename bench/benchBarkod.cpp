@@ -20,7 +20,9 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <sqlite3.h>
 
 namespace
@@ -289,15 +291,19 @@ void BM_urunAra(benchmark::State& st)
 
 // The stock list as its screen reads it (rows in pages off the window's thread): opened, until
 // the first page and the count of every product are there (/0); with "çikolata" typed into the
-// name filter, until the first matching rows and their count are there (/1).
+// name filter, until the first matching rows and their count are there (/1). ilk_sayfa_*: until
+// the first rows alone are there.
 void BM_stokListesiEkran(benchmark::State& st)
 {
     const int urun = int(st.range(0));
     baglan(urun >= 1000000 ? buyukDb().yol : benchVeritabani(urun));
     GridModeli grid;
     Sureler t;
+    // The grid can be used once the first rows are there; the count comes after them.
+    std::vector<double> ilk;
     for (auto _ : st) {
         t.basla();
+        const auto bas = std::chrono::steady_clock::now();
         StokListesi l;
         grid.setSourceModel(l.model());
         grid.setSutunlar({{QStringLiteral("stokadi"), {}, GridBicim::Metin},
@@ -305,12 +311,20 @@ void BM_stokListesiEkran(benchmark::State& st)
         l.yenile();
         if (st.range(1) == 1)
             grid.setSutunFiltresi(QStringLiteral("stokadi"), QStringLiteral("çikolata"));
+        while (l.model()->rowCount() == 0 && l.model()->yukleniyor())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        ilk.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - bas)
+                .count());
         l.model()->bekle(600000);
         t.bitir();
         st.counters["satir"] = double(grid.satirSayisi());
         grid.setSourceModel(nullptr);
     }
     t.raporla(st);
+    std::sort(ilk.begin(), ilk.end());
+    st.counters["ilk_sayfa_med_ms"] = ilk[ilk.size() / 2];
+    st.counters["ilk_sayfa_max_ms"] = ilk.back();
     myConnKapat();
 }
 

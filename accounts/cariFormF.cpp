@@ -6,6 +6,7 @@
 #include "core/bicim.h"
 #include "core/dokunmatikKlavye.h"
 #include "core/gridF.h"
+#include "core/sayfaliModel.h"
 #include "core/skin.h"
 #include "reports/raporOnizlemeF.h"
 #include "reports/raporTasarimF.h"

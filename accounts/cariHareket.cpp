@@ -6,6 +6,7 @@
 #include "core/gridModeli.h"
 #include "core/hata.h"
 #include "core/oturum.h"
+#include "core/sayfaliModel.h"
 #include "core/veritabani.h"
 
 #include <QColor>
@@ -15,22 +16,41 @@
 namespace
 {
 // A movement whose code has no name is a split sale's: its description says what part it was.
-const QString qCariHareket = QStringLiteral(
-    "select carihar.id as islem_id, cari.CARIKODU, cari.CARIADI, fatura.tarih as tarihh, "
-    "fatura.id as faturaid, fatura.faturano, coalesce(harekettip.adi, :parcali) as hareketadi, "
-    "odeme.id as odemeid, odemetipi.adi as odemeadi, coalesce(carihar.tutar,0) as tutar, "
-    "case when coalesce(harekettip.adi, :parcali) = :parcali then 'Parçalı ödeme ' || "
-    "case when coalesce(odemetipi.adi,'') <> '' then odemetipi.adi || ' ' else '' end || "
-    "'tutarı ' || coalesce(carihar.tutar,0) || ' TL' "
-    "when coalesce(fatura.aciklama,'') = '' then coalesce(odemetipi.adi,'') "
-    "else fatura.aciklama end as aciklama, carihar.gckodu "
-    "from carihar left join cari on cari.id = carihar.cariid "
-    "left join fatura on carihar.faturaid = fatura.id "
-    "left join odeme on fatura.odemeid = odeme.id "
-    "left join odemetipi on odeme.odemetipID = odemetipi.id "
-    "left join harekettip on carihar.tipi = harekettip.kod "
-    "where carihar.cariid = :cariid and fatura.tarih >= :tar1 and fatura.tarih <= :tar2 "
-    "order by fatura.tarih, carihar.id");
+QString hareketSutunlari()
+{
+    return QStringLiteral(
+        "select carihar.id as islem_id, cari.CARIKODU, cari.CARIADI, fatura.tarih as tarihh, "
+        "fatura.id as faturaid, fatura.faturano, coalesce(harekettip.adi, :parcali) as "
+        "hareketadi, odeme.id as odemeid, odemetipi.adi as odemeadi, coalesce(carihar.tutar,0) "
+        "as tutar, case when coalesce(harekettip.adi, :parcali) = :parcali then 'Parçalı ödeme ' "
+        "|| case when coalesce(odemetipi.adi,'') <> '' then odemetipi.adi || ' ' else '' end || "
+        "'tutarı ' || coalesce(carihar.tutar,0) || ' TL' "
+        "when coalesce(fatura.aciklama,'') = '' then coalesce(odemetipi.adi,'') "
+        "else fatura.aciklama end as aciklama, carihar.gckodu ");
+}
+
+QString hareketBaglari()
+{
+    return QStringLiteral(" left join cari on cari.id = carihar.cariid "
+                          "left join odeme on fatura.odemeid = odeme.id "
+                          "left join odemetipi on odeme.odemetipID = odemetipi.id "
+                          "left join harekettip on carihar.tipi = harekettip.kod ");
+}
+
+// The account's movements with their documents between two moments, by date. Nearly every
+// movement belongs to a document of the same account: those come through the index of the
+// account's documents by date, already in order, so the first rows are there at once. The few
+// on another account's document (a line written for a second account) are merged in by date.
+const QString qCariHareket =
+    hareketSutunlari() +
+    QStringLiteral("from fatura join carihar on carihar.faturaid = fatura.id") + hareketBaglari() +
+    QStringLiteral("where fatura.cariid = :cariid and carihar.cariid = :cariid "
+                   "and fatura.tarih >= :tar1 and fatura.tarih <= :tar2 union all ") +
+    hareketSutunlari() +
+    QStringLiteral("from carihar join fatura on carihar.faturaid = fatura.id") + hareketBaglari() +
+    QStringLiteral("where carihar.cariid = :cariid and fatura.cariid is not :cariid "
+                   "and fatura.tarih >= :tar1 and fatura.tarih <= :tar2 "
+                   "order by tarihh, islem_id");
 
 const QString qHsRaporSatisBazliDetay = QStringLiteral(
     "select stok.barkod, stok.stokkodu, stok.stokadi, stokhar.id, stokhar.miktar, stokhar.kdv, "
@@ -42,7 +62,9 @@ const QString qHsRaporSatisBazliDetay = QStringLiteral(
 
 CariHareketleri::CariHareketleri(QObject* parent) : QObject(parent)
 {
-    model_ = new QSqlQueryModel(this);
+    model_ = new SayfaliModel(this);
+    // The statement shows no count or sums of its own: its figures are the balance rule's.
+    model_->ozetIste = false;
     yenile();
 }
 
@@ -56,19 +78,15 @@ void CariHareketleri::listele(qint64 cariId, const QDate& bas, const QDate& bit)
 
 void CariHareketleri::yenile()
 {
+    auto tarih = [](const QDateTime& z) {
+        return z.isValid() ? QVariant(tarihMetni(z)) : QVariant();
+    };
+    model_->setSorgu(qCariHareket, {{QStringLiteral(":parcali"), QStringLiteral("PARÇALI SATIŞ")},
+                                    {QStringLiteral(":cariid"), cariId_},
+                                    {QStringLiteral(":tar1"), tarih(tar1_)},
+                                    {QStringLiteral(":tar2"), tarih(tar2_)}});
     korumali(
         [&] {
-            QSqlQuery q(myConn());
-            if (!q.prepare(qCariHareket))
-                throw VeritabaniHatasi(q.lastError(), qCariHareket);
-            q.bindValue(QStringLiteral(":parcali"), QStringLiteral("PARÇALI SATIŞ"));
-            q.bindValue(QStringLiteral(":cariid"), cariId_);
-            tarihBagla(q, QStringLiteral(":tar1"), tar1_);
-            tarihBagla(q, QStringLiteral(":tar2"), tar2_);
-            calistir(q);
-            model_->setQuery(std::move(q));
-            while (model_->canFetchMore())
-                model_->fetchMore();
             bakiye_ = cariId_ > 0 ? cariBakiyesiOku(cariId_) : CariBakiyesi{};
             return true;
         },

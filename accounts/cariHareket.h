@@ -9,6 +9,7 @@
 
 class GridModeli;
 class QSqlQueryModel;
+class SayfaliModel;
 
 // The statement of one account: its movements with their documents between two days, the item
 // lines behind a movement, the four totals and the balance, and the deletion of a whole
@@ -20,11 +21,11 @@ public:
     explicit CariHareketleri(QObject* parent = nullptr);
 
     // qCariHareket: islem_id, CARIKODU, CARIADI, tarihh, faturaid, faturano, hareketadi,
-    // odemeid, odemeadi, tutar, aciklama, gckodu.
-    QSqlQueryModel* model() const { return model_; }
+    // odemeid, odemeadi, tutar, aciklama, gckodu. Read in pages off the window's thread.
+    SayfaliModel* model() const { return model_; }
     // Lists from the start day's midnight through the end day's last millisecond, and reads the
-    // figures. An account not stored yet (id 0) lists nothing and has zero figures; a reversed
-    // range lists nothing.
+    // figures (at once; the rows follow). An account not stored yet (id 0) lists nothing and
+    // has zero figures; a reversed range lists nothing.
     void listele(qint64 cariId, const QDate& bas, const QDate& bit);
     void yenile();
     const CariBakiyesi& bakiye() const { return bakiye_; }
@@ -45,7 +46,7 @@ public:
     static QColor satirRengi(const QString& hareketadi);
 
 private:
-    QSqlQueryModel* model_ = nullptr;
+    SayfaliModel* model_ = nullptr;
     qint64 cariId_ = 0;
     QDateTime tar1_, tar2_;
     CariBakiyesi bakiye_;

@@ -5,10 +5,8 @@
 #include "core/hata.h"
 #include "core/oturum.h"
 #include "core/sabitler.h"
+#include "core/sayfaliModel.h"
 #include "core/veritabani.h"
-
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 const QString CariListesi::musteriBasligi = QStringLiteral("Müşteriler");
 const QString CariListesi::saticiBasligi = QStringLiteral("Cari Kartlar");
@@ -19,7 +17,7 @@ const QStringList paraAlanlari = {QStringLiteral("xMusteriOdemeYapti"),
                                   QStringLiteral("xMusteriBorclandi"), QStringLiteral("xbakiye")};
 
 // The sums are taken only over the accounts of the listed type, so the walk-in sales of the
-// fixed account are never read.
+// fixed account are never read; the movements are read from the index alone.
 QString qCariler()
 {
     return QStringLiteral("select cari.*, caritip.adi as CariTipi, "
@@ -29,49 +27,29 @@ QString qCariler()
                           "left join (select h.cariid, sum(") +
            BakiyeKurali::alacak(QStringLiteral("h")) + QStringLiteral(") as odeme, sum(") +
            BakiyeKurali::borc(QStringLiteral("h")) +
-           QStringLiteral(
-               ") as borc from carihar h join cari c2 on c2.id = h.cariid join caritip t2 on "
-               "t2.id = c2.tip where t2.adi = :CariTipAdi group by h.cariid) b on b.cariid = "
-               "cari.id where caritip.adi = :CariTipAdi order by cari.CARIADI, cari.id");
+           QStringLiteral(") as borc from carihar h where h.cariid in (select c2.id from cari c2 "
+                          "join caritip t2 on t2.id = c2.tip where t2.adi = :CariTipAdi) "
+                          "group by h.cariid) b on b.cariid = cari.id where caritip.adi = "
+                          ":CariTipAdi order by cari.CARIADI, cari.id");
 }
 } // namespace
 
-QVariant CariListeModeli::data(const QModelIndex& index, int role) const
-{
-    const QVariant v = QSqlQueryModel::data(index, role);
-    if ((role == Qt::DisplayRole || role == Qt::EditRole) && !v.isNull() &&
-        paraAlanlari.contains(record().fieldName(index.column()), Qt::CaseInsensitive))
-        return Para::tl(v.toDouble()).tl();
-    return v;
-}
-
 CariListesi::CariListesi(QObject* parent) : QObject(parent)
 {
-    model_ = new CariListeModeli(this);
+    model_ = new SayfaliModel(this);
+    model_->setKurusAlanlari(paraAlanlari);
 }
 
 void CariListesi::ac(const QString& cariTipAdi)
 {
     tipAdi = cariTipAdi;
-    yenile();
+    model_->setSorgu(qCariler(), {{QStringLiteral(":CariTipAdi"), tipAdi}});
 }
 
 void CariListesi::yenile()
 {
-    korumali(
-        [&] {
-            const QString sql = qCariler();
-            QSqlQuery q(myConn());
-            if (!q.prepare(sql))
-                throw VeritabaniHatasi(q.lastError(), sql);
-            q.bindValue(QStringLiteral(":CariTipAdi"), tipAdi);
-            calistir(q);
-            model_->setQuery(std::move(q));
-            while (model_->canFetchMore())
-                model_->fetchMore();
-            return true;
-        },
-        false);
+    if (model_->sorguVar())
+        model_->yenile();
 }
 
 const QList<HizliIslem>& CariListesi::islemler()

@@ -4,19 +4,10 @@
 
 #include <QList>
 #include <QObject>
-#include <QSqlQueryModel>
 #include <QString>
 #include <optional>
 
-// The list's rows with their money columns rounded to the kuruş, so the grid, the sums and the
-// printed list never see floating-point residue ("0,00 (A)" for a settled account).
-class CariListeModeli : public QSqlQueryModel
-{
-    Q_OBJECT
-public:
-    using QSqlQueryModel::QSqlQueryModel;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-};
+class SayfaliModel;
 
 // One quick transaction of the list's pop-up menu.
 struct HizliIslem {
@@ -38,9 +29,13 @@ public:
 
     // CariTipAdi "ALICI" or "SATICI"; accounts without a type never appear.
     void ac(const QString& cariTipAdi);
+    // Starts reading again; the rows and sums arrive later (model()->bekle()).
     void yenile();
     QString cariTipAdi() const { return tipAdi; }
-    QSqlQueryModel* model() const { return model_; }
+    // Read in pages off the window's thread; the money columns rounded to the kuruş, so the
+    // grid, the sums and the printed list never see floating-point residue ("0,00 (A)" for a
+    // settled account).
+    SayfaliModel* model() const { return model_; }
 
     // The six items in menu order (the separator stands between the third and the fourth).
     static const QList<HizliIslem>& islemler();
@@ -53,6 +48,6 @@ public:
     bool sil(qint64 cariId);
 
 private:
-    CariListeModeli* model_ = nullptr;
+    SayfaliModel* model_ = nullptr;
     QString tipAdi;
 };

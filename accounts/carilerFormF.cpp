@@ -5,6 +5,7 @@
 #include "accounts/cariListesi.h"
 #include "accounts/cariSablon.h"
 #include "core/gridF.h"
+#include "core/sayfaliModel.h"
 #include "core/skin.h"
 #include "reports/raporOnizlemeF.h"
 #include "reports/raporTasarimF.h"

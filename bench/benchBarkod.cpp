@@ -7,10 +7,12 @@
 #include "core/etkilesim.h"
 #include "core/kontrolNoktasi.h"
 #include "core/platform.h"
+#include "core/sayfaliModel.h"
 #include "core/sqlKonsol.h"
 #include "core/stokMevcut.h"
 #include "core/veritabani.h"
 #include "pos/hizliSatis.h"
+#include "stock/stokListesi.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,7 +20,9 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <sqlite3.h>
 
 namespace
@@ -285,6 +289,45 @@ void BM_urunAra(benchmark::State& st)
     myConnKapat();
 }
 
+// The stock list as its screen reads it (rows in pages off the window's thread): opened, until
+// the first page and the count of every product are there (/0); with "çikolata" typed into the
+// name filter, until the first matching rows and their count are there (/1). ilk_sayfa_*: until
+// the first rows alone are there.
+void BM_stokListesiEkran(benchmark::State& st)
+{
+    const int urun = int(st.range(0));
+    baglan(urun >= 1000000 ? buyukDb().yol : benchVeritabani(urun));
+    GridModeli grid;
+    Sureler t;
+    // The grid can be used once the first rows are there; the count comes after them.
+    std::vector<double> ilk;
+    for (auto _ : st) {
+        t.basla();
+        const auto bas = std::chrono::steady_clock::now();
+        StokListesi l;
+        grid.setSourceModel(l.model());
+        grid.setSutunlar({{QStringLiteral("stokadi"), {}, GridBicim::Metin},
+                          {QStringLiteral("stokAdedi"), {}, GridBicim::Sayi}});
+        l.yenile();
+        if (st.range(1) == 1)
+            grid.setSutunFiltresi(QStringLiteral("stokadi"), QStringLiteral("çikolata"));
+        while (l.model()->rowCount() == 0 && l.model()->yukleniyor())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        ilk.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - bas)
+                .count());
+        l.model()->bekle(600000);
+        t.bitir();
+        st.counters["satir"] = double(grid.satirSayisi());
+        grid.setSourceModel(nullptr);
+    }
+    t.raporla(st);
+    std::sort(ilk.begin(), ilk.end());
+    st.counters["ilk_sayfa_med_ms"] = ilk[ilk.size() / 2];
+    st.counters["ilk_sayfa_max_ms"] = ilk.back();
+    myConnKapat();
+}
+
 // Stock on hand of every product from the kept quantities, every row read through the C API:
 // /0 the quantity of each product alone, /1 the stock list's statement with its names.
 void BM_stokListesi(benchmark::State& st)
@@ -369,6 +412,13 @@ BENCHMARK(BM_sekizBarkod_program)->Unit(benchmark::kMicrosecond)->Iterations(200
 BENCHMARK(BM_sekizBarkod_Qt)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 BENCHMARK(BM_sekizBarkod_C)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 BENCHMARK(BM_sekizBarkod_C_indekssiz)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_stokListesiEkran)
+    ->Unit(benchmark::kMillisecond)
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Iterations(10);
 BENCHMARK(BM_urunAra)
     ->Unit(benchmark::kMillisecond)
     ->ArgsProduct({{100000, 1000000}, {0, 1, 2, 3, 4, 5}})

@@ -1,9 +1,13 @@
 // The accounts on two years of a busy market: about 1.5 million till documents, 5,000
 // customers with their collections, invoices, returns and split sales, and one customer with
 // 100,000 movements (300,000 item lines).
-//   ekstre:        the heavy customer's statement over the whole range with the five figures
+//   ekstre:        the heavy customer's statement over the whole range: "Listele" until the
+//                  five figures and the first page of rows are there (the rest is read as the
+//                  grid scrolls)
+//   ekstre_sayfa:  the next page of that statement, as a scroll to the bottom asks for it
 //   detay:         one movement's item lines
-//   liste:         the customer list, opened or refreshed after a collection
+//   liste:         the customer list, opened or refreshed after a collection, until its rows and
+//                  the sums over every customer are there
 //   tahsilat:      a collection saved (three rows, one commit, the slip's data) on an account
 //                  with 1,000 movements; median of single saves
 //   istihbarat:    the information card of a customer with 10,000 purchases and 2,000
@@ -16,8 +20,12 @@
 #include "benchOrtak.h"
 #include "core/oturum.h"
 #include "core/sabitler.h"
+#include "core/sayfaliModel.h"
+#include "core/sema.h"
 #include "core/veritabani.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <algorithm>
@@ -81,6 +89,11 @@ void hazirla()
         qFatal("%s", qPrintable(h));
     static SessizPort port;
     Etkilesim::kur(&port);
+    // A database made by an older build gets the indexes of this one, as the program's start
+    // would give them.
+    QFile betik(QStringLiteral(TORVEL_BETIK));
+    if (betik.open(QIODevice::ReadOnly))
+        betikUygula(betik.readAll());
     aktifKullaniciId = 1;
     yoneticiMi = true;
     agirMusteri = sayi(QStringLiteral("select id from cari where CARIKODU='120.AGIR'"));
@@ -104,11 +117,42 @@ void BM_ekstre(benchmark::State& st)
 {
     hazirla();
     CariHareketleri h;
+    h.model()->bekle();
+    Sureler t;
     for (auto _ : st) {
+        t.basla();
         h.listele(agirMusteri, QDate(2000, 1, 1), QDate::currentDate());
+        h.model()->bekle();
+        t.bitir();
         benchmark::DoNotOptimize(h.bakiye().bakiye());
     }
-    st.counters["hareket"] = h.model()->rowCount();
+    t.raporla(st);
+    st.counters["okunan"] = h.model()->rowCount();
+    st.counters["hareket"] = double(sayi(QStringLiteral("select count(*) from carihar where "
+                                                        "cariid=") +
+                                         QString::number(agirMusteri)));
+}
+
+void BM_ekstre_sayfa(benchmark::State& st)
+{
+    hazirla();
+    CariHareketleri h;
+    h.listele(agirMusteri, QDate(2000, 1, 1), QDate::currentDate());
+    h.model()->bekle();
+    Sureler t;
+    for (auto _ : st) {
+        if (!h.model()->canFetchMore({})) {
+            st.PauseTiming();
+            h.listele(agirMusteri, QDate(2000, 1, 1), QDate::currentDate());
+            h.model()->bekle();
+            st.ResumeTiming();
+        }
+        t.basla();
+        h.model()->fetchMore({});
+        h.model()->bekle();
+        t.bitir();
+    }
+    t.raporla(st);
 }
 
 void BM_detay(benchmark::State& st)
@@ -127,12 +171,34 @@ void BM_detay(benchmark::State& st)
 void BM_liste(benchmark::State& st)
 {
     hazirla();
-    CariListesi l;
+    Sureler t;
     for (auto _ : st) {
+        t.basla();
+        // Opened: a new list; refreshed: the same one read again.
+        CariListesi l;
         l.ac(QStringLiteral("ALICI"));
+        l.model()->bekle();
+        t.bitir();
         benchmark::DoNotOptimize(l.model()->rowCount());
+        st.counters["cari"] = double(l.model()->satirSayisi());
     }
-    st.counters["cari"] = l.model()->rowCount();
+    t.raporla(st);
+}
+
+void BM_liste_yenile(benchmark::State& st)
+{
+    hazirla();
+    CariListesi l;
+    l.ac(QStringLiteral("ALICI"));
+    l.model()->bekle();
+    Sureler t;
+    for (auto _ : st) {
+        t.basla();
+        l.yenile();
+        l.model()->bekle();
+        t.bitir();
+    }
+    t.raporla(st);
 }
 
 void BM_tahsilat(benchmark::State& st)
@@ -167,9 +233,19 @@ void BM_istihbarat(benchmark::State& st)
 }
 } // namespace
 
-BENCHMARK(BM_ekstre)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ekstre)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_ekstre_sayfa)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_detay)->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK(BM_liste)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_liste)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_liste_yenile)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_tahsilat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 BENCHMARK(BM_istihbarat)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_MAIN();
+// The lists read on threads of their own and hand their rows over through the event loop.
+int main(int argc, char** argv)
+{
+    QCoreApplication uygulama(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

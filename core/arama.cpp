@@ -118,25 +118,17 @@ public:
 
     bool baglan(const QString& dosya, const QString& secenek)
     {
-        QSqlDatabase db = QSqlDatabase::contains(ad)
-                              ? QSqlDatabase::database(ad, false)
-                              : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ad);
-        if (db.isOpen() && db.databaseName() == dosya)
-            return true;
-        db.close();
-        db.setConnectOptions(secenek);
-        db.setDatabaseName(dosya);
-        if (!db.open()) {
-            qCWarning(lcArama).noquote() << "Arama bağlantısı açılamadı:" << db.lastError().text();
+        const bool yeni = !QSqlDatabase::contains(ad) ||
+                          !QSqlDatabase::database(ad, false).isOpen() ||
+                          QSqlDatabase::database(ad, false).databaseName() != dosya;
+        QString hata;
+        sqlite3* vt = okumaBaglantisi(ad, dosya, secenek, &hata);
+        if (!vt) {
+            qCWarning(lcArama).noquote() << "Arama bağlantısı açılamadı:" << hata;
             return false;
         }
-        // Searches only read; a statement that tried more would fail here, not change a row.
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA query_only=1"));
-        trkucukTanimla(db);
-        const QVariant h = db.driver()->handle();
-        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
-            if (auto* vt = *static_cast<sqlite3* const*>(h.data()))
-                sqlite3_progress_handler(vt, 200, &AramaIscisi::ilerleme, this);
+        if (yeni)
+            sqlite3_progress_handler(vt, 200, &AramaIscisi::ilerleme, this);
         return true;
     }
 

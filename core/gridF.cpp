@@ -1,6 +1,7 @@
 #include "core/gridF.h"
 
 #include "core/bicim.h"
+#include "core/sayfaliModel.h"
 #include "core/skin.h"
 
 #include <QHBoxLayout>
@@ -8,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTreeView>
@@ -90,7 +92,10 @@ public:
     }
     Qt::ItemFlags flags(const QModelIndex& i) const override
     {
-        return detaySatiri(i) ? Qt::ItemIsEnabled : k->flags(kaynakIndeksi(i));
+        if (detaySatiri(i))
+            return Qt::ItemIsEnabled;
+        // Every row has its detail here, whatever a table source says about children.
+        return k->flags(kaynakIndeksi(i)) & ~Qt::ItemNeverHasChildren;
     }
     QVariant headerData(int s, Qt::Orientation o, int role) const override
     {
@@ -189,10 +194,29 @@ void Tgrid::seritleriKur()
     l->addWidget(view, 1);
     l->addWidget(altSerit);
 
-    bosEtiket = new QLabel(QStringLiteral("Gösterilecek kayıt yok"), view->viewport());
+    bosEtiket = new QLabel(bosMetin, view->viewport());
+    bosEtiket->setWordWrap(true);
     bosEtiket->setAlignment(Qt::AlignCenter);
     bosEtiket->setStyleSheet(renkliStil(QStringLiteral("color: @soluk; font-style: italic;")));
     bosEtiket->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    // Rows read off the window's thread: the grid stays usable and says it is still reading.
+    bekleme = new QWidget(view->viewport());
+    bekleme->setObjectName(QStringLiteral("gridBekleme"));
+    bekleme->setAttribute(Qt::WA_StyledBackground);
+    bekleme->setStyleSheet(renkliStil(
+        QStringLiteral("#gridBekleme { background: @panel; border: 1px solid @cerceve; "
+                       "border-radius: 6px; } #gridBekleme QLabel { font-weight: bold; }")));
+    auto* bl = new QHBoxLayout(bekleme);
+    bl->setContentsMargins(10, 6, 10, 6);
+    auto* cubuk = new QProgressBar(bekleme);
+    cubuk->setRange(0, 0);
+    cubuk->setTextVisible(false);
+    cubuk->setFixedSize(90, 14);
+    bl->addWidget(cubuk);
+    bl->addWidget(new QLabel(QStringLiteral("Yükleniyor..."), bekleme));
+    bekleme->adjustSize();
+    bekleme->hide();
 }
 
 void Tgrid::modeleBagla()
@@ -206,6 +230,7 @@ void Tgrid::modeleBagla()
     connect(model_, &QAbstractItemModel::rowsRemoved, this, guncelle);
     connect(model_, &QAbstractItemModel::layoutChanged, this, guncelle);
     connect(model_, &QAbstractItemModel::dataChanged, this, [this] { altBilgiyiGuncelle(); });
+    connect(model_, &GridModeli::ozetDegisti, this, [this] { altBilgiyiGuncelle(); });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { sutunlariDuzenle(); });
     connect(model_, &QAbstractItemModel::columnsInserted, this, [this] { sutunlariDuzenle(); });
     connect(model_, &QAbstractItemModel::columnsRemoved, this, [this] { sutunlariDuzenle(); });
@@ -249,7 +274,15 @@ Tgrid::~Tgrid()
 
 void Tgrid::setKaynak(QAbstractItemModel* kaynak)
 {
+    if (SayfaliModel* eski = model_->sayfali())
+        disconnect(eski, nullptr, this, nullptr);
     model_->setSourceModel(kaynak);
+    if (SayfaliModel* s = model_->sayfali())
+        connect(s, &SayfaliModel::yukleniyorDegisti, this, [this] {
+            beklemeyiGuncelle();
+            bosMetniGuncelle();
+        });
+    beklemeyiGuncelle();
     if (view->selectionModel())
         connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 &Tgrid::satirDegisti, Qt::UniqueConnection);
@@ -324,7 +357,8 @@ void Tgrid::setAltBilgi(bool goster)
 
 void Tgrid::setBosMetin(const QString& metin)
 {
-    bosEtiket->setText(metin);
+    bosMetin = metin;
+    bosMetniGuncelle();
 }
 
 void Tgrid::setSatirYuksekligi(int piksel)
@@ -416,14 +450,31 @@ QString Tgrid::altBilgiMetni(const QString& alan) const
 
 void Tgrid::bosMetniGuncelle()
 {
-    bosEtiket->setVisible(model_->rowCount() == 0);
+    const SayfaliModel* s = model_->sayfali();
+    // A list that could not be read says so instead of looking empty.
+    const bool hatali = s && !s->hata().isEmpty();
+    bosEtiket->setText(hatali ? QStringLiteral("Liste okunamadı: ") + s->hata() : bosMetin);
+    bosEtiket->setVisible(model_->rowCount() == 0 && !(s && s->yukleniyor()));
     bosEtiket->setGeometry(view->viewport()->rect());
+}
+
+void Tgrid::beklemeyiGuncelle()
+{
+    const SayfaliModel* s = model_->sayfali();
+    const bool goster = s && s->yukleniyor();
+    if (goster) {
+        const QRect r = view->viewport()->rect();
+        bekleme->move(r.center().x() - bekleme->width() / 2, r.top() + 12);
+        bekleme->raise();
+    }
+    bekleme->setVisible(goster);
 }
 
 void Tgrid::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     bosMetniGuncelle();
+    beklemeyiGuncelle();
     seritleriYerlestir();
 }
 

@@ -54,6 +54,8 @@ public:
     void setAktifSatir(int satir);
     QVariant aktifDeger(const QString& alan) const;
     QString altBilgiMetni(const QString& alan) const;
+    // The wait indicator over the rows, shown while a paged source reads.
+    QWidget* beklemeGostergesi() const { return bekleme; }
 
 signals:
     void aktifSatirDegisti(int satir);
@@ -74,6 +76,7 @@ private:
     void seritleriYerlestir();
     void altBilgiyiGuncelle();
     void bosMetniGuncelle();
+    void beklemeyiGuncelle();
     void sutunlariDuzenle();
     QModelIndex gorunumIndeksi(int satir, int sutun = 0) const;
     int satirNo(const QModelIndex& i) const;
@@ -84,9 +87,11 @@ private:
     QWidget* filtreSeridi = nullptr;
     QWidget* altSerit = nullptr;
     QLabel* bosEtiket = nullptr;
+    QWidget* bekleme = nullptr;
     QList<QLineEdit*> filtreKutulari;
     QList<QLabel*> altEtiketler;
     QString istem;
+    QString bosMetin = QStringLiteral("Gösterilecek kayıt yok");
     int satirYuksekligi = 40;
     bool artimliArama = true;
     QString aranan;

@@ -1,6 +1,7 @@
 #include "core/gridModeli.h"
 
 #include "core/bicim.h"
+#include "core/sayfaliModel.h"
 
 #include <QCollator>
 #include <QDateTime>
@@ -173,6 +174,66 @@ void GridModeli::setSutunlar(const QList<GridSutun>& sutunlar)
     sutunlar_ = sutunlar;
     endResetModel();
     invalidate();
+    toplamlariBildir();
+}
+
+void GridModeli::setSourceModel(QAbstractItemModel* kaynak)
+{
+    if (sayfali_)
+        disconnect(sayfali_, nullptr, this, nullptr);
+    sayfali_ = qobject_cast<SayfaliModel*>(kaynak);
+    QSortFilterProxyModel::setSourceModel(kaynak);
+    if (sayfali_) {
+        connect(sayfali_, &SayfaliModel::ozetDegisti, this, &GridModeli::ozetDegisti);
+        toplamlariBildir();
+        if (!kosullar_.isEmpty() || !genelArama.isEmpty())
+            filtreyiUygula();
+    }
+}
+
+void GridModeli::toplamlariBildir()
+{
+    if (!sayfali_)
+        return;
+    QStringList alanlar;
+    for (const GridSutun& s : sutunlar_)
+        if (s.toplam == GridToplam::Topla)
+            alanlar << s.alan;
+    sayfali_->setToplamAlanlari(alanlar);
+}
+
+void GridModeli::filtreyiUygula()
+{
+    if (!sayfali_) {
+        // One layout change instead of a signal for every run of rows that came or went:
+        // clearing a filter over 14,000 rows took 18 ms that way and takes under 1 ms so. The
+        // current row keeps its place while it is shown.
+        invalidate();
+        return;
+    }
+    QList<GridKosul> arama;
+    if (!genelArama.isEmpty())
+        for (int c = 0; c < sourceModel()->columnCount(); ++c)
+            if (filterAcceptsColumn(c, {})) {
+                const GridSutun* b = kaynakBilgisi(c);
+                arama << GridKosul{sourceModel()->headerData(c, Qt::Horizontal).toString(),
+                                   b ? b->bicim : GridBicim::Metin, QString()};
+            }
+    sayfali_->setFiltre(kosullar_, genelArama, arama);
+}
+
+void GridModeli::sort(int sutun, Qt::SortOrder sira)
+{
+    if (!sayfali_) {
+        QSortFilterProxyModel::sort(sutun, sira);
+        return;
+    }
+    sayfali_->sort(sutun < 0 ? -1 : kaynakSutunNo(sutun), sira);
+}
+
+qint64 GridModeli::satirSayisi() const
+{
+    return sayfali_ ? sayfali_->satirSayisi() : rowCount();
 }
 
 int GridModeli::kaynakSutunu(const QString& alan) const
@@ -242,10 +303,7 @@ void GridModeli::setSutunFiltresi(const QString& alan, const QString& metin)
             k.bicim = s->bicim;
         kosullar_.append(k);
     }
-    // One layout change instead of a signal for every run of rows that came or went: clearing a
-    // filter over 14,000 rows took 18 ms that way and takes under 1 ms so. The current row keeps
-    // its place while it is shown.
-    invalidate();
+    filtreyiUygula();
     emit filtreDegisti();
 }
 
@@ -262,7 +320,7 @@ void GridModeli::filtreleriTemizle()
     if (kosullar_.isEmpty())
         return;
     kosullar_.clear();
-    invalidate();
+    filtreyiUygula();
     emit filtreDegisti();
 }
 
@@ -272,7 +330,7 @@ void GridModeli::setGenelArama(const QString& metin)
     if (yeni == genelArama)
         return;
     genelArama = yeni;
-    invalidate();
+    filtreyiUygula();
     emit filtreDegisti();
 }
 
@@ -302,7 +360,9 @@ double GridModeli::toplam(const QString& alan) const
     const int c = kaynakSutunu(alan);
     const GridSutun* s = kaynakBilgisi(c);
     if (s && s->toplam == GridToplam::Say)
-        return rowCount();
+        return double(qMax<qint64>(0, satirSayisi()));
+    if (sayfali_)
+        return sayfali_->toplam(alan);
     if (c < 0)
         return 0.0;
     double t = 0.0;
@@ -421,6 +481,8 @@ Qt::ItemFlags GridModeli::flags(const QModelIndex& index) const
 
 bool GridModeli::filterAcceptsRow(int kaynakSatir, const QModelIndex&) const
 {
+    if (sayfali_)
+        return true;
     for (const GridKosul& k : kosullar_)
         if (!GridFiltre::kosulUyar(k, kaynakDegeri(kaynakSatir, k.alan)))
             return false;

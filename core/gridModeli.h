@@ -61,6 +61,10 @@ public:
 // Formats a raw value as the grid shows it.
 QString gridMetni(const QVariant& deger, GridBicim bicim);
 
+class SayfaliModel;
+
+// Over a paged source (SayfaliModel) the filter, the sort and the sums are the source's: they
+// run in its SQL over every row, not over the rows read so far.
 class GridModeli : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -83,6 +87,10 @@ public:
     GridFiltre filtre() const;
     QString filtreMetni() const { return filtre().metin(); }
 
+    // Rows that pass the filter, also those a paged source has not read yet; -1 while counted.
+    qint64 satirSayisi() const;
+    SayfaliModel* sayfali() const { return sayfali_; }
+
     // Sum (or count) of a column over the rows that pass the filter, and its footer text.
     double toplam(const QString& alan) const;
     QString altBilgi(const QString& alan) const;
@@ -101,9 +109,13 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    void setSourceModel(QAbstractItemModel* kaynak) override;
+    void sort(int sutun, Qt::SortOrder sira = Qt::AscendingOrder) override;
 
 signals:
     void filtreDegisti();
+    // The sums (and count) of a paged source were read again.
+    void ozetDegisti();
 
 protected:
     bool filterAcceptsRow(int kaynakSatir, const QModelIndex& kaynakUst) const override;
@@ -115,9 +127,13 @@ private:
     int kaynakSutunNo(int sutun) const;
     const GridSutun* kaynakBilgisi(int kaynakSutun) const;
     QVariant kaynakDegeri(int kaynakSatir, const QString& alan) const;
+    // Hands the filter to a paged source, or filters the rows in memory.
+    void filtreyiUygula();
+    void toplamlariBildir();
 
     QList<GridSutun> sutunlar_;
     QList<GridKosul> kosullar_;
     QString genelArama;
     RenkKurali renkKurali;
+    SayfaliModel* sayfali_ = nullptr;
 };

@@ -75,16 +75,26 @@ YaziciDurumu yaziciDurumu(const QString& ad)
     return d;
 }
 
-QString hamIsGonder(const QString& ad, const QByteArray& veri, const QString& isAdi)
+namespace
+{
+QString isGonder(const QString& ad, const QByteArray& veri, const QString& isAdi, const char* bicim,
+                 int kopya)
 {
     sonIs = 0;
     const QByteArray a = ad.toUtf8();
     const QByteArray baslik = isAdi.toUtf8();
-    const int is = cupsCreateJob(CUPS_HTTP_DEFAULT, a.constData(), baslik.constData(), 0, nullptr);
+    cups_option_t* secenekler = nullptr;
+    int secenekSayisi = 0;
+    if (kopya > 1)
+        secenekSayisi = cupsAddOption("copies", QByteArray::number(kopya).constData(),
+                                      secenekSayisi, &secenekler);
+    const int is = cupsCreateJob(CUPS_HTTP_DEFAULT, a.constData(), baslik.constData(),
+                                 secenekSayisi, secenekler);
+    cupsFreeOptions(secenekSayisi, secenekler);
     if (is == 0)
         return cupsHatasi();
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, a.constData(), is, baslik.constData(), CUPS_FORMAT_RAW,
-                          1) != HTTP_STATUS_CONTINUE) {
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, a.constData(), is, baslik.constData(), bicim, 1) !=
+        HTTP_STATUS_CONTINUE) {
         const QString neden = cupsHatasi();
         cupsCancelJob2(CUPS_HTTP_DEFAULT, a.constData(), is, 0);
         return neden;
@@ -100,6 +110,17 @@ QString hamIsGonder(const QString& ad, const QByteArray& veri, const QString& is
         return cupsHatasi();
     sonIs = is;
     return {};
+}
+} // namespace
+
+QString hamIsGonder(const QString& ad, const QByteArray& veri, const QString& isAdi)
+{
+    return isGonder(ad, veri, isAdi, CUPS_FORMAT_RAW, 1);
+}
+
+QString pdfIsGonder(const QString& ad, const QByteArray& pdf, const QString& isAdi, int kopya)
+{
+    return isGonder(ad, pdf, isAdi, CUPS_FORMAT_PDF, kopya);
 }
 
 int sonIsNo()

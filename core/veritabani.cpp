@@ -71,6 +71,37 @@ void trkucukTanimla(QSqlDatabase& db)
                                 trkucuk, nullptr, nullptr);
 }
 
+sqlite3* okumaBaglantisi(const QString& ad, const QString& dosya, const QString& secenek,
+                         QString* hata)
+{
+    QSqlDatabase db = QSqlDatabase::contains(ad)
+                          ? QSqlDatabase::database(ad, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ad);
+    if (!db.isOpen() || db.databaseName() != dosya) {
+        db.close();
+        db.setConnectOptions(secenek);
+        db.setDatabaseName(dosya);
+        if (!db.open()) {
+            if (hata)
+                *hata = db.lastError().text();
+            return nullptr;
+        }
+        QSqlQuery q(db);
+        // It only reads; a statement that tried more would fail here, not change a row.
+        q.exec(QStringLiteral("PRAGMA query_only=1"));
+        // Reads over years of documents look up rows at random: mapped pages and a larger
+        // cache spare them a system call for each.
+        q.exec(QStringLiteral("PRAGMA mmap_size=268435456"));
+        q.exec(QStringLiteral("PRAGMA cache_size=-32768"));
+        q.finish();
+        trkucukTanimla(db);
+    }
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(h.data());
+}
+
 QSqlDatabase myConn()
 {
     const QString ad = QString::fromLatin1(myConnAdi);

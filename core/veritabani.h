@@ -41,6 +41,13 @@ void myConnKapat();
 // Adds the SQL function trkucuk(x): x in Turkish lower case, for searches on names.
 void trkucukTanimla(QSqlDatabase& db);
 
+// A read-only connection of its own for work off the window's thread (searches, lists), by name,
+// on the file and with the options of myConn; opened again only when the file changed. Its
+// SQLite handle (for a progress handler or functions), null with the reason in hata when it
+// does not open.
+sqlite3* okumaBaglantisi(const QString& ad, const QString& dosya, const QString& secenek,
+                         QString* hata = nullptr);
+
 // Prepares a query on myConn (and runs it when ac is set); any error gives none.
 std::optional<QSqlQuery> sorguOlustur(const QString& sql, bool ac);
 // Runs a prepared query and throws VeritabaniHatasi with the database's text on failure.

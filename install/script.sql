@@ -342,7 +342,7 @@ CREATE INDEX IF NOT EXISTS ix_stokhar_stok_yon_miktar ON stokhar (stokid, gckodu
 CREATE INDEX IF NOT EXISTS ix_stokhar_stok_tarih ON stokhar (stokid, tarih);
 CREATE INDEX IF NOT EXISTS ix_stokhar_tarih ON stokhar (tarih);
 CREATE INDEX IF NOT EXISTS ix_stokhar_faturaid ON stokhar (faturaid);
-CREATE INDEX IF NOT EXISTS ix_carihar_cari_tipi_tutar ON carihar (cariid, tipi, tutar);
+CREATE INDEX IF NOT EXISTS ix_carihar_cari_tipi_tutar_gc ON carihar (cariid, tipi, tutar, gckodu);
 CREATE INDEX IF NOT EXISTS ix_carihar_faturaid ON carihar (faturaid);
 CREATE INDEX IF NOT EXISTS ix_carihar_fatura_cari_tipi ON carihar (faturaid, cariid, tipi);
 CREATE INDEX IF NOT EXISTS ix_fatura_tarih ON fatura (tarih);

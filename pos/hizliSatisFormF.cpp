@@ -312,8 +312,8 @@ void ThizliSatisForm::tamamlamayaBagla()
     // the receipt: a preview, or straight to the receipt printer without a dialog.
     connect(tamamla, &SatisTamamlama::paraUstuHesaplandi, edtParaUstu, &QLineEdit::setText);
     connect(tamamla, &SatisTamamlama::satisKaydedildi, this, &ThizliSatisForm::satisSonrasi);
-    // A raw queue (no driver) is an ESC/POS printer: it gets the receipt on its character grid,
-    // sent off the till's thread. A queue with a driver prints the page as laid out.
+    // A raw queue (no driver) is an ESC/POS printer: it gets the receipt on its character grid.
+    // A queue with a driver gets the page as laid out. Both are sent off the till's thread.
     fisYazici = new FisYazici(this);
     tamamla->fisCikisi = [this](TRapor& fis, FisModu mod) {
         if (mod == fmOnizle) {
@@ -328,7 +328,7 @@ void ThizliSatisForm::tamamlamayaBagla()
             fisYazici->gonder(yazici, FisYazici::escPosFisi(fis, ayar));
             return true;
         }
-        return dogrudanYazdir(fis, yazici);
+        return dogrudanYazdir(fis, yazici, fisYazici);
     };
     tamamla->cekmeceFisteMi = [] {
         const QString yazici = QStringLiteral("POS58");

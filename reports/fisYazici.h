@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/escPos.h"
+#include "reports/raporMotoru.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -9,9 +10,10 @@
 
 class TRapor;
 
-// Sends receipts to the receipt printer without holding up the till: the receipt is laid out
-// on the caller's thread (it reads the caller's data), and the job is handed to CUPS and
-// watched on a thread of its own. The outcome comes back as a signal on the caller's thread.
+// Sends print jobs without holding up the till or a window: the report is laid out on the
+// caller's thread (it reads the caller's data); drawing the pages, handing the job to CUPS and
+// watching it run on a thread of their own. The outcome comes back as a signal on the caller's
+// thread. Receipts to a raw queue go as ESC/POS bytes, pages to a queue with a driver as a PDF.
 class FisYazici : public QObject
 {
     Q_OBJECT
@@ -25,6 +27,12 @@ public:
     // Sends the bytes as one raw job. A printer that is stopped, off or out of paper is not
     // sent anything (the cashier reprints once it is ready), so a receipt never comes out twice.
     void gonder(const QString& yazici, const QByteArray& bayt);
+
+    // Draws the laid-out pages into a PDF, each at its own paper size, and sends it to a queue
+    // with a driver, checked and watched as the raw jobs are. With dosya set, the PDF goes into
+    // that file instead (the print dialog's "print to file").
+    void sayfaGonder(const QString& yazici, const QList<RaporSayfasi>& sayfalar,
+                     const QString& isAdi, int kopya = 1, const QString& dosya = {});
 
     // How long a job may wait in CUPS before the printer counts as not ready.
     int bekleme = 20000; // ms

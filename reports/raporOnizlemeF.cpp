@@ -196,9 +196,8 @@ void TraporOnizleme::yazdir()
     diyalog.setWindowTitle(QStringLiteral("Yazdır"));
     if (diyalog.exec() != QDialog::Accepted)
         return;
-    const QString hata = sayfalariYazdir(yazici, sayfalar);
-    if (!hata.isEmpty())
-        bilgiMesaji(hata);
+    // Drawn and sent off the window's thread; a printer that is not ready is told later.
+    diyalogYazicisinaGonder(yazici, sayfalar, ad);
 }
 
 void TraporOnizleme::pdfAktar()

@@ -1,5 +1,7 @@
 #include "reports/raporVeriSeti.h"
 
+#include "core/sayfaliModel.h"
+
 #include <QAbstractItemModel>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -12,7 +14,9 @@ RaporVeriSeti::RaporVeriSeti(QSqlQuery* sorgu) : sorgu(sorgu)
 
 RaporVeriSeti::RaporVeriSeti(QAbstractItemModel* model) : model(model)
 {
-    oku();
+    // A paged list is read when a report is prepared, with its filter, never beforehand.
+    if (!qobject_cast<SayfaliModel*>(model))
+        oku();
 }
 
 RaporVeriSeti::RaporVeriSeti(const QStringList& alanlar, const QList<QVariantList>& satirlar)
@@ -61,6 +65,13 @@ void RaporVeriSeti::oku()
             } while (sorgu->next());
         }
         sorgu->seek(yer);
+        return;
+    }
+    if (auto* sayfali = qobject_cast<SayfaliModel*>(model.data())) {
+        // Only the rows that pass the grid's filter are read, by the list's own SQL, off the
+        // window's thread.
+        alanlar_.clear();
+        satirlar_ = sayfali->tumSatirlar(filtre_, &alanlar_);
         return;
     }
     if (model) {

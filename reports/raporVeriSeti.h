@@ -12,9 +12,10 @@ class QAbstractItemModel;
 class QSqlQuery;
 
 // The rows a report reads under a dataset name. The source is a screen's query or model (read
-// whole each time the report is prepared: reports are small) or a table kept in memory, such as
-// the one-row totals of a list. The screen owns both the source and this object; a report only
-// refers to it, and several names may refer to the same one.
+// whole each time the report is prepared; a paged list gives only the rows that pass the filter,
+// read off the window's thread) or a table kept in memory, such as the one-row totals of a list.
+// The screen owns both the source and this object; a report only refers to it, and several names
+// may refer to the same one.
 class RaporVeriSeti
 {
 public:

@@ -3,11 +3,9 @@
 #include "core/etkilesim.h"
 #include "core/hata.h"
 #include "core/oturum.h"
+#include "core/sayfaliModel.h"
 #include "core/veritabani.h"
 #include "stock/stokKarti.h"
-
-#include <QSqlQuery>
-#include <QSqlQueryModel>
 
 namespace
 {
@@ -21,25 +19,25 @@ const QString listeSql = QStringLiteral(
     "coalesce(m.cikan, 0) as stokAdedi from stok left join stokmevcut m on m.stokid = stok.id");
 } // namespace
 
-StokListesi::StokListesi(QObject* parent) : QObject(parent), model_(new QSqlQueryModel(this)) {}
+StokListesi::StokListesi(QObject* parent) : QObject(parent), model_(new SayfaliModel(this)) {}
 
 void StokListesi::yenile()
 {
-    QSqlQuery q(myConn());
-    q.prepare(listeSql);
-    calistir(q);
-    model_->setQuery(std::move(q));
-    while (model_->canFetchMore())
-        model_->fetchMore();
+    if (!model_->sorguVar())
+        model_->setSorgu(listeSql);
+    else
+        model_->yenile();
 }
 
-int StokListesi::urunSayisi() const
+qint64 StokListesi::urunSayisi() const
 {
-    return model_->rowCount();
+    return model_->tumSatirSayisi();
 }
 
 QString StokListesi::baslik() const
 {
+    if (urunSayisi() < 0)
+        return QStringLiteral("Stok Kartları");
     return QStringLiteral("Stok Kartları / Toplam Stok Kart Sayısı : ") +
            QString::number(urunSayisi());
 }

@@ -3,20 +3,23 @@
 #include <QObject>
 #include <QString>
 
-class QSqlQueryModel;
+class SayfaliModel;
 
 // "Stok Kartları": every product with its unit, group and brand names and what came in, went
-// out and is left. The list is read whole: the grid filters and sorts it in memory.
+// out and is left. A million products are never read whole: the rows come in pages off the
+// window's thread, the grid's filter and sort run in the SQL.
 class StokListesi : public QObject
 {
     Q_OBJECT
 public:
     explicit StokListesi(QObject* parent = nullptr);
 
-    QSqlQueryModel* model() const { return model_; }
+    SayfaliModel* model() const { return model_; }
+    // Starts reading the list again; the rows and the count arrive later (model()->bekle()).
     void yenile();
-    int urunSayisi() const;
-    // "Stok Kartları / Toplam Stok Kart Sayısı : 120"
+    // Every product, whatever the filter; -1 while counted.
+    qint64 urunSayisi() const;
+    // "Stok Kartları / Toplam Stok Kart Sayısı : 120" ("Stok Kartları" while counted)
     QString baslik() const;
 
     // The permissions of the list's buttons, asked before a card opens (their refusal message
@@ -29,5 +32,5 @@ public:
     bool sil(qint64 id);
 
 private:
-    QSqlQueryModel* model_ = nullptr;
+    SayfaliModel* model_ = nullptr;
 };

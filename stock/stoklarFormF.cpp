@@ -2,6 +2,7 @@
 
 #include "core/etkilesim.h"
 #include "core/gridF.h"
+#include "core/sayfaliModel.h"
 #include "core/skin.h"
 #include "reports/raporOnizlemeF.h"
 #include "reports/raporTasarimF.h"
@@ -38,6 +39,9 @@ TstoklarForm::TstoklarForm(QWidget* parent) : QDialog(parent), liste(new StokLis
     frxStoklar.veriSetiEkle(QStringLiteral("frxDBstoklar"), &dsStoklar);
     frxBarkod.veriSetiEkle(QStringLiteral("frxDBbarkod"), &dsStoklar);
     frxBarkod.veriSetiEkle(QStringLiteral("frxDBDataset1"), &dsStoklar);
+    // The count comes after the first rows.
+    connect(liste->model(), &SayfaliModel::ozetDegisti, this,
+            [this] { setWindowTitle(liste->baslik()); });
     yenile();
     frxStoklar.korumaliYukle(listeSablonu);
 }
@@ -165,9 +169,11 @@ void TstoklarForm::btnYazdirClick()
 
 void TstoklarForm::barkodyazClick()
 {
-    // Labels for the rows the grid shows, never silently for the whole shop.
-    const int adet = grdStoklar->model()->rowCount();
-    if (adet == 0 ||
+    // Labels for the rows the grid shows (also those not read yet), never silently for the
+    // whole shop.
+    liste->model()->bekle();
+    const qint64 adet = grdStoklar->model()->satirSayisi();
+    if (adet <= 0 ||
         !onayAl(QString::number(adet) + QStringLiteral(" adet etiket yazdırılacak. Emin misiniz?")))
         return;
     const QString hata = frxBarkod.yukle(barkodSablonu);

@@ -11,6 +11,7 @@
 #include "core/gridF.h"
 #include "core/oturum.h"
 #include "core/platform.h"
+#include "core/sayfaliModel.h"
 #include "core/senaryoEtkilesim.h"
 #include "core/skin.h"
 #include "core/veritabani.h"
@@ -104,6 +105,7 @@ int main(int argc, char* argv[])
         f.pcCari->setCurrentWidget(f.cxTabSheet2);
         f.dtTarih1->setDate(QDate::currentDate().addDays(-40));
         f.btnListeleClick();
+        f.hareketler->model()->bekle();
         for (int r = 0; r < f.grdCariHareketler->model()->rowCount(); ++r)
             if (f.grdCariHareketler->model()->deger(r, QStringLiteral("hareketadi")).toString() ==
                 QStringLiteral("HIZLI SATIŞ VERESİYE")) {
@@ -116,6 +118,7 @@ int main(int argc, char* argv[])
     {
         TcarilerForm f;
         f.listeyiAc(QStringLiteral("ALICI"), CariListesi::musteriBasligi);
+        f.liste->model()->bekle();
         f.resize(1200, 720);
         f.move(20, 20);
         kaydet(&f, QStringLiteral("musteri_listesi.png"));
@@ -137,6 +140,7 @@ int main(int argc, char* argv[])
     {
         TcarilerForm f;
         f.listeyiAc(QStringLiteral("SATICI"), CariListesi::saticiBasligi);
+        f.liste->model()->bekle();
         kaydet(&f, QStringLiteral("cari_kartlar.png"));
     }
     {

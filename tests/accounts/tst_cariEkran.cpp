@@ -11,6 +11,7 @@
 #include "cariFikstur.h"
 #include "core/ekranKaydi.h"
 #include "core/gridF.h"
+#include "core/sayfaliModel.h"
 #include "pos/hizliSatisFormF.h"
 #include "reports/raporOnizlemeF.h"
 #include "reports/raporYazdir.h"
@@ -100,7 +101,7 @@ private slots:
             [&](TcarilerForm* f) {
                 QCOMPARE(f->windowTitle(), baslik);
                 QCOMPARE(f->lblBaslik->text(), baslik);
-                QCOMPARE(f->grdCariler->model()->rowCount(), 1);
+                QTRY_COMPARE(f->grdCariler->model()->rowCount(), 1);
                 QStringList gorunen;
                 for (QAction* a : f->grdCariler->gorunum()->actions())
                     if (a->isVisible() && !a->isSeparator())
@@ -122,6 +123,7 @@ private slots:
         f.show();
         for (QAction* a : f.menuIslemleri)
             QVERIFY(!a->isVisible());
+        QVERIFY(f.liste->model()->bekle());
         QCOMPARE(f.grdCariler->model()->rowCount(), 0);
         f.btnDuzenleClick();
         f.btnSilClick();
@@ -145,7 +147,7 @@ private slots:
         QCOMPARE(f.dtTarih1->date(), QDate(2023, 1, 1));
         f.pcCari->setCurrentWidget(f.cxTabSheet2);
         QVERIFY(s.metinler().isEmpty()); // the template is there
-        QCOMPARE(f.grdCariHareketler->model()->rowCount(), 2);
+        QTRY_COMPARE(f.grdCariHareketler->model()->rowCount(), 2);
         QCOMPARE(f.lblToplam_Satis->text(), u"1.234,50"_qs);
         QCOMPARE(f.lblBakiye->text(), u"234,50 (B)"_qs);
         QVERIFY(f.lblBakiye->styleSheet().contains(u"#ff0000"_qs));

@@ -4,6 +4,7 @@
 #include "accounts/cariKarti.h"
 #include "cariFikstur.h"
 #include "core/gridModeli.h"
+#include "core/sayfaliModel.h"
 
 #include <QSqlQueryModel>
 
@@ -23,6 +24,10 @@ class TstCariKarti : public QObject
     static QVariant sutun(const QSqlQueryModel* m, int satir, const QString& alan)
     {
         return m->record(satir).value(alan);
+    }
+    static QVariant sutun(const SayfaliModel* m, int satir, const QString& alan)
+    {
+        return m->deger(satir, alan);
     }
 
 private slots:
@@ -248,32 +253,44 @@ private slots:
         TestKurulumu::sql(
             u"insert into carihar (cariid, faturaid, tipi, gckodu, tutar) values ("_qs +
             QString::number(c) + u", 99999, 'CB', 'C', 1)"_qs);
+        // A line written for this account on another account's document is listed in its place.
+        const qint64 baska = cariEkle(u"C2"_qs, u"Veli"_qs);
+        TestKurulumu::sql(u"insert into fatura (faturano, cariid, tarih, tipi) values ('B-1', "_qs +
+                          QString::number(baska) + u", '2024-03-10 06:00:00.000', 'KT')"_qs);
+        TestKurulumu::sql(
+            u"insert into carihar (cariid, faturaid, tipi, gckodu, tutar) values ("_qs +
+            QString::number(c) + u", (select max(id) from fatura), 'KT', 'G', 5)"_qs);
 
         CariHareketleri h;
         h.listele(c, gun, gun.addDays(1));
-        QSqlQueryModel* m = h.model();
-        QCOMPARE(m->rowCount(), 4);
+        SayfaliModel* m = h.model();
+        QVERIFY(m->bekle());
+        QCOMPARE(m->rowCount(), 5);
         QStringList adlar, aciklamalar;
         for (int r = 0; r < m->rowCount(); ++r) {
             adlar << sutun(m, r, u"hareketadi"_qs).toString();
             aciklamalar << sutun(m, r, u"aciklama"_qs).toString();
         }
-        QCOMPARE(adlar, (QStringList{u"HIZLI SATIŞ VERESİYE"_qs, u"PARÇALI SATIŞ"_qs,
-                                     u"TAHSİLAT"_qs, u"KASA TAHSİLAT"_qs}));
+        QCOMPARE(adlar, (QStringList{u"HIZLI SATIŞ VERESİYE"_qs, u"KASA TAHSİLAT"_qs,
+                                     u"PARÇALI SATIŞ"_qs, u"TAHSİLAT"_qs, u"KASA TAHSİLAT"_qs}));
+        QCOMPARE(sutun(m, 1, u"faturano"_qs).toString(), u"B-1"_qs);
         QCOMPARE(aciklamalar[0], u"PERAKENDE SATIŞ - 1"_qs);
-        QCOMPARE(aciklamalar[1], u"Parçalı ödeme tutarı 50.0 TL"_qs);
-        QCOMPARE(aciklamalar[3], u"NAKİT"_qs); // no description: the payment type's name
-        QCOMPARE(sutun(m, 3, u"odemeadi"_qs).toString(), u"NAKİT"_qs);
+        QCOMPARE(aciklamalar[2], u"Parçalı ödeme tutarı 50.0 TL"_qs);
+        QCOMPARE(aciklamalar[4], u"NAKİT"_qs); // no description: the payment type's name
+        QCOMPARE(sutun(m, 4, u"odemeadi"_qs).toString(), u"NAKİT"_qs);
         QCOMPARE(sutun(m, 0, u"CARIADI"_qs).toString(), u"Ayşe"_qs);
         // The figures are the whole history's, with the document-less movement.
         QCOMPARE(h.bakiye().toplamSatis, Para::tl(350));
         QCOMPARE(h.bakiye().borclandi, Para::tl(300 + 9 + 50 + 1));
-        QCOMPARE(h.bakiye().odemeYapti, Para::tl(127));
-        QCOMPARE(bakiyeMetni(h.bakiye().bakiye()), u"233,00 (B)"_qs);
+        QCOMPARE(h.bakiye().odemeYapti, Para::tl(132));
+        QCOMPARE(bakiyeMetni(h.bakiye().bakiye()), u"228,00 (B)"_qs);
 
         h.listele(c, gun.addDays(1), gun); // reversed: nothing, no error
+        QVERIFY(h.model()->bekle());
         QCOMPARE(h.model()->rowCount(), 0);
+        QVERIFY(h.model()->hata().isEmpty());
         h.listele(0, gun, gun); // not stored yet
+        QVERIFY(h.model()->bekle());
         QCOMPARE(h.model()->rowCount(), 0);
         QCOMPARE(h.bakiye().bakiye(), Para());
     }
@@ -329,6 +346,7 @@ private slots:
         h.listele(c, QDate(2023, 1, 1), QDate::currentDate());
         GridModeli g;
         g.setSourceModel(h.model());
+        QVERIFY(h.model()->bekle());
         QCOMPARE(g.rowCount(), 4);
         SikiSenaryo s;
         s.cevaplar << true;
@@ -336,11 +354,13 @@ private slots:
         if (hata) {
             QCOMPARE(s.metinler().last(), u"Hata: silinemez"_qs);
             QCOMPARE(say(), (QList<int>{3, 1, 2, 1}));
+            QVERIFY(h.model()->bekle());
             QCOMPARE(h.model()->rowCount(), 4);
         } else {
             QCOMPARE(s.metinler(),
                      QStringList{u"Seçili olan hareket tamamen silinecek. Eminmisiniz?"_qs});
             QCOMPARE(say(), (QList<int>{0, 0, 0, 0}));
+            QVERIFY(h.model()->bekle());
             QCOMPARE(h.model()->rowCount(), 1); // listed again
             QCOMPARE(h.bakiye().odemeYapti, Para::tl(10));
             QCOMPARE(sayi(u"select count(*) from fatura where id="_qs + QString::number(kalan)), 1);
@@ -357,6 +377,7 @@ private slots:
         SikiSenaryo s;
         QVERIFY(!h.sil(g, 0)); // empty list: nothing, no question
         h.listele(c, QDate(2023, 1, 1), QDate::currentDate());
+        QVERIFY(h.model()->bekle());
         kasiyerOl({u"CARILISTE"_qs});
         QVERIFY(!h.sil(g, 0));
         QCOMPARE(s.metinler(), QStringList{u"Bu işlem için yetkiniz yoktur.."_qs});

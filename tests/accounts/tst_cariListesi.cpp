@@ -2,8 +2,7 @@
 // caption and permission, and deleting an account.
 #include "accounts/cariListesi.h"
 #include "cariFikstur.h"
-
-#include <QSqlRecord>
+#include "core/sayfaliModel.h"
 
 using namespace cariFikstur;
 
@@ -15,13 +14,12 @@ class TstCariListesi : public QObject
     static QVariantMap satir(const CariListesi& l, const QString& kod)
     {
         for (int r = 0; r < l.model()->rowCount(); ++r) {
-            const QSqlRecord rec = l.model()->record(r);
-            if (rec.value(u"CARIKODU"_qs).toString() != kod)
+            if (l.model()->deger(r, u"CARIKODU"_qs).toString() != kod)
                 continue;
             QVariantMap m;
             for (const QString& a : {u"CariTipi"_qs, u"xMusteriOdemeYapti"_qs,
                                      u"xMusteriBorclandi"_qs, u"xbakiye"_qs, u"id"_qs})
-                m.insert(a, l.model()->data(l.model()->index(r, rec.indexOf(a))));
+                m.insert(a, l.model()->deger(r, a));
             return m;
         }
         return {};
@@ -56,6 +54,7 @@ private slots:
 
         CariListesi l;
         l.ac(u"ALICI"_qs);
+        QVERIFY(l.model()->bekle());
         QCOMPARE(l.model()->rowCount(), 2);
         const QVariantMap a = satir(l, u"M1"_qs);
         QCOMPARE(a.value(u"CariTipi"_qs).toString(), u"ALICI"_qs);
@@ -67,6 +66,7 @@ private slots:
         QCOMPARE(satir(l, u"M2"_qs).value(u"xbakiye"_qs).toDouble(), 0.0);
 
         l.ac(u"SATICI"_qs);
+        QVERIFY(l.model()->bekle());
         QCOMPARE(l.model()->rowCount(), 1);
         const QVariantMap s = satir(l, u"S1"_qs);
         QCOMPARE(s.value(u"xMusteriOdemeYapti"_qs).toDouble(), 500.0);
@@ -77,6 +77,7 @@ private slots:
         l.ac(u"ALICI"_qs);
         belgeEkle(ayse, Kod::kasaTahsilat, Yon::giris, 50);
         l.yenile();
+        QVERIFY(l.model()->bekle());
         QCOMPARE(satir(l, u"M1"_qs).value(u"xbakiye"_qs).toDouble(), -150.0);
     }
 
@@ -189,6 +190,7 @@ private slots:
                                  : u"Cariye kayıtlı hareketler var. Önce onların silinmesi "
                                    "gerekli.."_qs});
         QCOMPARE(sayi(u"select count(*) from cari where id="_qs + id), silindi ? 0 : 1);
+        QVERIFY(l.model()->bekle());
         QCOMPARE(l.model()->rowCount(), silindi ? 0 : 1);
     }
 

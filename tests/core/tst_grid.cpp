@@ -1,5 +1,8 @@
+#include "../ortak/fikstur.h"
 #include "core/gridF.h"
 #include "core/gridModeli.h"
+#include "core/sayfaliModel.h"
+#include "reports/raporVeriSeti.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -52,6 +55,36 @@ const QList<GridSutun> sutunlar = {
     {u"tarih"_s, u"Tarih"_s, GridBicim::TarihSaat},
     {u"pasif"_s, u"Pasif"_s, GridBicim::Onay, true},
 };
+// The same products as a table of the program's database, for the paged source; more rows
+// (numbered, "Ürün n") when asked.
+std::unique_ptr<TestKurulumu> tabloluKurulum(int ek = 0)
+{
+    auto k = std::make_unique<TestKurulumu>();
+    if (!k->hazir())
+        return k;
+    TestKurulumu::sql(u"create table urun (stokadi text, grup text, satisfiyat1 real, miktar "
+                      "real, tarih text, pasif integer)"_s);
+    TestKurulumu::sql(
+        u"insert into urun values ('Süt 1 L','SÜT',32.5,10,'2026-03-14 09:05:00.000',0), "
+        "('Beyaz Peynir','ŞARKÜTERİ',1234.5,0.765,'2026-03-15 18:30:00.000',0), "
+        "('Ilık Su','İÇECEK',7.0,24,'2025-12-31 23:59:59.000',1), "
+        "('ıspanak','MANAV',45.0,2.5,'2026-01-02 08:00:00.000',0)"_s);
+    if (ek > 0)
+        TestKurulumu::sql(u"insert into urun with recursive s(n) as (select 1 union all select "
+                          "n+1 from s where n < "_s +
+                          QString::number(ek) +
+                          u") select 'Ürün ' || n, 'TOPTAN', n, n % 10, "
+                          "'2024-01-01 00:00:00.000', 0 from s"_s);
+    return k;
+}
+
+QStringList adlar(const GridModeli& g)
+{
+    QStringList l;
+    for (int r = 0; r < g.rowCount(); ++r)
+        l << g.deger(r, u"stokadi"_s).toString();
+    return l;
+}
 } // namespace
 
 class TstGrid : public QObject
@@ -164,6 +197,120 @@ private slots:
                 }))
                 ayni << kaynak->index(r, 0).data().toString();
         QCOMPARE(ayni, kalan);
+    }
+
+    // Over a paged source the filter runs in the SQL by the same rule: the same rows remain.
+    // Typed texts are bound, never part of the statement.
+    void sayfaliFiltreler_data()
+    {
+        filtreler_data();
+        QTest::newRow("tırnak ve yüzde") << "stokadi" << u"') or 1=1 or ('%"_s << QStringList{}
+                                         << u"[stokadi] içerir "
+                                            "'') or 1=1 or ('%'"_s;
+    }
+    void sayfaliFiltreler()
+    {
+        QFETCH(QString, alan);
+        QFETCH(QString, metin);
+        QFETCH(QStringList, kalan);
+        const auto k = tabloluKurulum();
+        QVERIFY2(k->hazir(), qPrintable(k->hata));
+        SayfaliModel kaynak;
+        kaynak.setSorgu(u"select * from urun"_s);
+        GridModeli g;
+        g.setSourceModel(&kaynak);
+        g.setSutunlar(sutunlar);
+        QVERIFY(kaynak.bekle());
+        g.setSutunFiltresi(alan, metin);
+        QVERIFY(kaynak.bekle());
+        QVERIFY2(kaynak.hata().isEmpty(), qPrintable(kaynak.hata()));
+        QCOMPARE(adlar(g), kalan);
+        QCOMPARE(g.satirSayisi(), kalan.size());
+        QCOMPARE(TestKurulumu::deger(u"select count(*) from urun"_s).toInt(), 4);
+    }
+
+    // Pages: the first rows only, more as asked; count and sums over every matching row; the
+    // sort in Turkish order; a printed list reads every matching row.
+    void sayfaliSayfalar()
+    {
+        const auto k = tabloluKurulum(5000);
+        QVERIFY2(k->hazir(), qPrintable(k->hata));
+        SayfaliModel kaynak;
+        kaynak.ilkSayfa = 100;
+        kaynak.sayfa = 300;
+        kaynak.setSorgu(u"select * from urun where grup <> :haric"_s, {{u":haric"_s, u"YOK"_s}});
+        GridModeli g;
+        g.setSourceModel(&kaynak);
+        g.setSutunlar(sutunlar);
+        QVERIFY(kaynak.bekle());
+        QCOMPARE(g.rowCount(), 100);
+        QCOMPARE(g.satirSayisi(), 5004);
+        QVERIFY(g.canFetchMore({}));
+        g.fetchMore({});
+        QVERIFY(kaynak.bekle());
+        QCOMPARE(g.rowCount(), 400);
+
+        g.setSutunFiltresi(u"miktar"_s, u"=3"_s); // Ürün 3, 13, ..., 4993: 500 rows
+        QVERIFY(kaynak.bekle());
+        QCOMPARE(g.rowCount(), 100);
+        QCOMPARE(g.satirSayisi(), 500);
+        QCOMPARE(g.toplam(u"satisfiyat1"_s), 500 * 3 + 10.0 * (499 * 500 / 2));
+        QCOMPARE(g.altBilgi(u"stokadi"_s), u"500"_s);
+
+        RaporVeriSeti vs(&kaynak);
+        {
+            FiltreKoruyucu f(vs, g.filtre());
+            vs.oku();
+            QCOMPARE(vs.satirSayisi(), 500);
+            QCOMPARE(vs.gorunenSatirlar().size(), 500);
+            QCOMPARE(vs.deger(499, u"stokadi"_s).toString(), u"Ürün 4993"_s);
+        }
+
+        g.setSutunFiltresi(u"miktar"_s, QString());
+        g.setSutunFiltresi(u"tarih"_s, u">31.12.2024"_s); // the four named products
+        g.sort(g.sutunNo(u"stokadi"_s), Qt::AscendingOrder);
+        QVERIFY(kaynak.bekle());
+        QCOMPARE(adlar(g),
+                 (QStringList{u"Beyaz Peynir"_s, u"Ilık Su"_s, u"ıspanak"_s, u"Süt 1 L"_s}));
+        g.sort(g.sutunNo(u"satisfiyat1"_s), Qt::DescendingOrder);
+        QVERIFY(kaynak.bekle());
+        QCOMPARE(adlar(g).first(), u"Beyaz Peynir"_s);
+    }
+
+    // A new statement cancels the running one; the grid shows that it waits, then the rows.
+    void sayfaliIptalVeBekleme()
+    {
+        const auto k = tabloluKurulum();
+        QVERIFY2(k->hazir(), qPrintable(k->hata));
+        SayfaliModel kaynak;
+        Tgrid grid;
+        grid.resize(600, 300);
+        grid.setKaynak(&kaynak);
+        grid.setSutunlar(sutunlar);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        // Minutes of work that finds nothing.
+        kaynak.setSorgu(u"with recursive s(x) as (select 1 union all select x+1 from s where x < "
+                        "1000000000) select x as stokadi from s where x = -1"_s);
+        QVERIFY(grid.beklemeGostergesi()->isVisible());
+        QTest::qWait(200);
+        kaynak.setSorgu(u"select * from urun"_s);
+        QVERIFY(kaynak.bekle(20000));
+        QCOMPARE(grid.model()->rowCount(), 4);
+        QVERIFY(!grid.beklemeGostergesi()->isVisible());
+        QVERIFY(kaynak.hata().isEmpty());
+
+        // A row of a paged list opens on its details as any other.
+        grid.setDetay(
+            [](int, QObject* sahip) {
+                auto* d = new QStandardItemModel(1, 1, sahip);
+                d->setHorizontalHeaderLabels({u"satir"_s});
+                return d;
+            },
+            {{u"satir"_s, u"Satır"_s}});
+        grid.detayAc(1);
+        QVERIFY(grid.detayAcik(1));
+        QVERIFY(grid.detayGridi(1));
     }
 
     void birlesikFiltreVeToplam()

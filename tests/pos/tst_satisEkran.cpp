@@ -624,6 +624,26 @@ private slots:
             QSKIP("pdftotext yok: basılan sayfanın metni okunamıyor");
         QVERIFY2(metin.contains(u"GENEL TOPLAM"_s) && metin.contains(u"Çaykur Rize Çayı"_s),
                  qPrintable(metin));
+
+        // Stopped, the driver queue is not sent the page either: the till is free at once, the
+        // cashier is told, and the reprint comes out once it is back.
+        const QString lp = QStandardPaths::findExecutable(
+            QStringLiteral("cupsdisable"),
+            {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
+        const QString la = QStandardPaths::findExecutable(
+            QStringLiteral("cupsenable"),
+            {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
+        QVERIFY(!lp.isEmpty() && !la.isEmpty());
+        QCOMPARE(QProcess::execute(lp, {u"-h"_s, yazici.soket, u"POS58"_s}), 0);
+        const qint64 durmus = QFileInfo(yazici.cikti).size();
+        f.FisYazdr2->trigger();
+        QVERIFY(s.metinler().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(s.metinler(), QStringList{u"Yazıcı hazır değil: POS58"_s}, 30000);
+        QCOMPARE(QFileInfo(yazici.cikti).size(), durmus);
+        QCOMPARE(QProcess::execute(la, {u"-h"_s, yazici.soket, u"POS58"_s}), 0);
+        f.FisYazdr2->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(dosyaSonu(yazici.cikti, durmus).contains("%%EOF"), 60000);
+        QCOMPARE(s.metinler().size(), 1);
         // Back to the raw queue the other tests use.
         QCOMPARE(QProcess::execute(lpadmin,
                                    {u"-h"_s, yazici.soket, u"-p"_s, u"POS58"_s, u"-m"_s, u"raw"_s}),

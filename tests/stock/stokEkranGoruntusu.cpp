@@ -6,12 +6,14 @@
 #include "core/gridF.h"
 #include "core/oturum.h"
 #include "core/platform.h"
+#include "core/sayfaliModel.h"
 #include "core/skin.h"
 #include "core/veritabani.h"
 #include "stock/stokAktarimFormF.h"
 #include "stock/stokFormF.h"
 #include "stock/stokHavuzuFormF.h"
 #include "stock/stokKarti.h"
+#include "stock/stokListesi.h"
 #include "stock/stokTanimFormF.h"
 #include "stock/stokislemFormF.h"
 #include "stock/stoklarFormF.h"
@@ -141,6 +143,7 @@ int main(int argc, char* argv[])
     }
     {
         TstoklarForm f;
+        f.liste->model()->bekle();
         f.resize(1366, 768);
         kaydet(&f, QStringLiteral("stok_listesi.png"));
         if (!f.frxStoklar

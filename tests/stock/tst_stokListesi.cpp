@@ -1,10 +1,8 @@
 // The product list: what came in, went out and is left, its caption, and deleting a product.
+#include "core/sayfaliModel.h"
 #include "core/senaryoEtkilesim.h"
 #include "stock/stokListesi.h"
 #include "stokFikstur.h"
-
-#include <QSqlQueryModel>
-#include <QSqlRecord>
 
 using namespace stokFikstur;
 
@@ -16,8 +14,8 @@ class TstStokListesi : public QObject
     static QVariant alan(const StokListesi& l, qint64 id, const QString& ad)
     {
         for (int r = 0; r < l.model()->rowCount(); ++r)
-            if (l.model()->record(r).value(QStringLiteral("id")).toLongLong() == id)
-                return l.model()->record(r).value(ad);
+            if (l.model()->deger(r, QStringLiteral("id")).toLongLong() == id)
+                return l.model()->deger(r, ad);
         return QStringLiteral("(yok)");
     }
     static bool urunVar(qint64 id)
@@ -46,6 +44,7 @@ private slots:
 
         StokListesi l;
         l.yenile();
+        QVERIFY(l.model()->bekle());
         QCOMPARE(l.baslik(), QStringLiteral("Stok Kartları / Toplam Stok Kart Sayısı : 3"));
         QVERIFY(alan(l, hic, QStringLiteral("giren")).isNull());
         QCOMPARE(alan(l, hic, QStringLiteral("stokAdedi")).toDouble(), 0.0);
@@ -108,6 +107,7 @@ private slots:
             kasiyerOl({QStringLiteral("STOKGUNCELLE")});
         StokListesi l;
         l.yenile();
+        QVERIFY(l.model()->bekle());
         SenaryoEtkilesim s;
         s.cevaplar.enqueue(cevap);
         QCOMPARE(l.sil(urun), silindi);
@@ -116,6 +116,7 @@ private slots:
         // Its colours and quick-button places go with the product, never left behind.
         for (const QString& tablo : {QStringLiteral("stok_renk"), QStringLiteral("hssira")})
             QCOMPARE(kayitVarMi(tablo, QStringLiteral("stokid"), QString::number(urun)), !silindi);
+        QVERIFY(l.model()->bekle());
         QCOMPARE(l.urunSayisi(), silindi ? 0 : 1);
     }
 };

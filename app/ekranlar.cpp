@@ -6,6 +6,7 @@
 #include "core/ekranKaydi.h"
 #include "core/hakkindaF.h"
 #include "pos/posEkranlari.h"
+#include "reports/raporEkranlari.h"
 #include "stock/stokEkranlari.h"
 
 void ekranlariKaydet()
@@ -15,5 +16,6 @@ void ekranlariKaydet()
     EkranKaydi::kaydet(Ekran::programAyarlari, [](QWidget* sahip) { sistemAyarlariniAc(sahip); });
     cariEkranlariniKaydet();
     posEkranlariniKaydet();
+    raporEkranlariniKaydet();
     stokEkranlariniKaydet();
 }

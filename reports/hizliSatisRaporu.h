@@ -66,13 +66,18 @@ QString fisSatirlariSql();
 QString cariBakiyeSql();
 } // namespace HsRapor
 
-// The sales list's rows: a return's text is red in every cell.
+// The sales list's rows: a return's text is red in every cell. Its rows open to show their
+// lines, so they do not claim to be without children as a table's rows do.
 class SatisListeModeli : public QSqlQueryModel
 {
     Q_OBJECT
 public:
     using QSqlQueryModel::QSqlQueryModel;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return QSqlQueryModel::flags(index) & ~Qt::ItemNeverHasChildren;
+    }
 };
 
 // The lists of the quick-sale reports screen, each read again on demand.

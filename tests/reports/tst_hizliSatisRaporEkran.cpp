@@ -220,7 +220,7 @@ private slots:
         f.grdSatis->model()->setSutunFiltresi(u"CARIADI"_s, u"ayşe"_s);
         QCOMPARE(f.grdSatis->model()->rowCount(), 2);
         f.listeyiHazirla();
-        const QString yol = dir.filePath(u"liste.pdf"_s);
+        const QString yol = resimYolu(dir, u"liste.pdf"_s);
         {
             FiltreKoruyucu k(f.dsSatis, f.grdSatis->filtre());
             QCOMPARE(f.frxHizliSatis.pdfKaydet(yol), QString());

@@ -173,7 +173,7 @@ QLayout* ThizliSatisRapor::tarihSatiri(QDateEdit*& bas, QDateEdit*& bit, const Q
         e->setCalendarPopup(true);
         e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         e->setMinimumHeight(40);
-        e->setMinimumWidth(140);
+        e->setMinimumWidth(170);
         e->setMinimumDate(bosTarih);
         e->setSpecialValueText(QStringLiteral(" "));
         return e;
@@ -196,7 +196,7 @@ QLayout* ThizliSatisRapor::tarihSatiri(QDateEdit*& bas, QDateEdit*& bit, const Q
         {QStringLiteral("Geç. Ay"), TarihDugmesi::GecAy},
     };
     for (const auto& [baslik, d] : dugmeler) {
-        auto* b = dugme(baslik, QStringLiteral("btnTarih"), this, 96);
+        auto* b = dugme(baslik, QStringLiteral("btnTarih"), this, 88);
         const TarihDugmesi secim = d;
         connect(b, &QPushButton::clicked, this, [this, secim] { tarihDugmesi(secim); });
         h->addWidget(b);
@@ -269,6 +269,7 @@ QWidget* ThizliSatisRapor::satisSekmesi()
     auto* g = new QGridLayout(panel);
     auto deger = [&](const QString& baslik, const char* ad, int satir, int sutun) {
         auto* b = new QLabel(baslik, panel);
+        b->setMinimumWidth(b->sizeHint().width());
         auto* d = new QLabel(Para().tlBicim(), panel);
         d->setObjectName(QString::fromLatin1(ad));
         d->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -289,6 +290,7 @@ QWidget* ThizliSatisRapor::satisSekmesi()
     lblToplamIade = deger(QStringLiteral("Toplam İade"), "lblToplamIade", 2, 1);
     lblKar = deger(QStringLiteral("Kar"), "lblKar", 0, 2);
     lblKasaNakit = deger(QStringLiteral("Kasa Nakit"), "lblKasaNakit", 1, 2);
+    g->setHorizontalSpacing(14);
     g->setColumnStretch(6, 1);
 
     btnYazdir = dugme(QStringLiteral("Yazdır"), QStringLiteral("btnYazdir"), w, 130);
@@ -377,14 +379,15 @@ QWidget* ThizliSatisRapor::karlilikSekmesi()
     cbStokGrubu = new QComboBox(w);
     cbStokGrubu->setObjectName(QStringLiteral("cbStokGrubu"));
     cbStokGrubu->setMinimumHeight(40);
-    cbStokGrubu->setMinimumWidth(180);
+    cbStokGrubu->setMinimumWidth(190);
     cbStokGrubu->setModel(rapor->gruplar());
     cbStokGrubu->setModelColumn(1);
-    if (auto* h = qobject_cast<QHBoxLayout*>(satir)) {
-        h->insertWidget(4, new QLabel(QStringLiteral("Grup"), w));
-        h->insertWidget(5, cbStokGrubu);
-    }
+    auto* grupSatiri = new QHBoxLayout;
+    grupSatiri->addWidget(new QLabel(QStringLiteral("Stok Grubu"), w));
+    grupSatiri->addWidget(cbStokGrubu);
+    grupSatiri->addStretch();
     l->addLayout(satir);
+    l->addLayout(grupSatiri);
     grdKarlilik =
         liste(w, QStringLiteral("grdKarlilik"), rapor->karlilik(),
               {

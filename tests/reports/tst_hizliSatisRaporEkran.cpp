@@ -5,6 +5,7 @@
 #include "hsRaporFikstur.h"
 #include "reports/hizliSatisRaporF.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -129,6 +130,38 @@ private slots:
         f.cxPageControl1->setCurrentIndex(3);
         QCOMPARE(f.dtKarlilikBas->date(), QDate::currentDate());
         QCOMPARE(f.cbStokGrubu->currentText(), u"TÜM GRUPLAR"_s);
+    }
+
+    // The deletions from the context menus: a line of an opened sale, then the whole sale; the
+    // list and the totals follow.
+    void silmeMenuleri()
+    {
+        yaz({.satirlar = {{a, 2, 10}, {b, 1, 100}}});
+        ThizliSatisRapor f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(f.lblNakit->text(), u"120,00 ₺"_s);
+        f.grdSatis->setAktifSatir(0);
+        f.grdSatis->detayAc(0);
+        Tgrid* detay = f.grdSatis->detayGridi(0);
+        QVERIFY(detay);
+        detay->setAktifSatir(1);
+        const QList<QAction*> menu = detay->gorunum()->actions();
+        QCOMPARE(menu.size(), 1);
+        QCOMPARE(menu[0]->text(), u"Satış Kalemini Sil"_s);
+        senaryo->cevaplar << true;
+        menu[0]->trigger();
+        QCOMPARE(say(u"select count(*) from stokhar where tipi='HS'"_s), 1);
+        QCOMPARE(f.lblNakit->text(), u"20,00 ₺"_s);
+        QCOMPARE(f.grdSatis->model()->rowCount(), 1);
+
+        QCOMPARE(f.actSatisSil->text(), u"Seçili İşlemi Tamamen Sil"_s);
+        f.grdSatis->setAktifSatir(0);
+        senaryo->cevaplar << true;
+        f.actSatisSil->trigger();
+        QCOMPARE(say(u"select count(*) from fatura where tipi='HS'"_s), 0);
+        QCOMPARE(f.grdSatis->model()->rowCount(), 0);
+        QCOMPARE(f.lblNakit->text(), u"0,00 ₺"_s);
     }
 
     // A date button sets the active tab's pair and lists it; a start after the end is refused

@@ -136,10 +136,15 @@ QString kasaNakitSql()
 }
 
 // The sales of the range summed per product first, then joined to the products: grouping the
-// lines by their product id is a third cheaper than grouping the joined rows.
-QString urunToplamlari()
+// lines by their product id is a third cheaper than grouping the joined rows. A range of some
+// months reads its lines through the date index; a longer one reads the covering index of
+// product lines (ix_stokhar_stok_rapor) whole, already in product order, which over two years
+// takes half the time of sorting the dated lines by product. The unary plus keeps the planner
+// off the date index there.
+QString urunToplamlari(bool uzun)
 {
     const QString sh = QStringLiteral("sh");
+    const QString tarih = uzun ? QStringLiteral("+sh.tarih") : QStringLiteral("sh.tarih");
     return QStringLiteral("(SELECT sh.stokid, MAX(sh.tarih) AS tarihh, SUM(CASE WHEN sh.gckodu = "
                           "'G' THEN -sh.miktar ELSE sh.miktar END) AS miktar, SUM(") +
            isaret(sh) + QStringLiteral(" * ") + net(sh) + QStringLiteral(") AS tutar, SUM(") +
@@ -147,35 +152,40 @@ QString urunToplamlari()
            isaret(sh) + QStringLiteral(" * (") + net(sh) +
            QStringLiteral(" - (sh.alisfiyat * sh.miktar))) AS kar FROM stokhar sh WHERE sh.tipi "
                           "IN ") +
-           satisTipleri +
-           QStringLiteral(" AND sh.tarih >= :tar1 AND sh.tarih <= :tar2 GROUP BY sh.stokid) h "
-                          "INNER JOIN stok s ON s.id = h.stokid");
+           satisTipleri + QStringLiteral(" AND ") + tarih + QStringLiteral(" >= :tar1 AND ") +
+           tarih +
+           QStringLiteral(" <= :tar2 GROUP BY sh.stokid) h INNER JOIN stok s ON s.id = h.stokid");
 }
 
-QString stokSql()
+bool uzunAralik(const QDateTime& bas, const QDateTime& bit)
+{
+    return bas.daysTo(bit) > 120;
+}
+
+QString stokSql(bool uzun)
 {
     return QStringLiteral("SELECT s.stokkodu, s.barkod, s.stokadi, h.tarihh, h.miktar, h.tutar "
                           "AS fiyat FROM ") +
-           urunToplamlari() + QStringLiteral(" ORDER BY s.stokadi ASC");
+           urunToplamlari(uzun) + QStringLiteral(" ORDER BY s.stokadi ASC");
 }
 
-QString grupSql()
+QString grupSql(bool uzun)
 {
     return QStringLiteral("SELECT IFNULL(g.adi, 'Tanımsız Grup') as grup_adi, SUM(h.tutar) as "
                           "toplam FROM ") +
-           urunToplamlari() +
+           urunToplamlari(uzun) +
            QStringLiteral(" LEFT JOIN grup g ON s.grup = g.id GROUP BY IFNULL(g.adi, 'Tanımsız "
                           "Grup') ORDER BY toplam DESC");
 }
 
-QString karlilikSql()
+QString karlilikSql(bool uzun)
 {
     return QStringLiteral("SELECT s.stokkodu, s.barkod, s.stokadi, g.adi AS grupadi, b.adi AS "
                           "birimadi, h.miktar AS satis_miktar, CASE WHEN h.miktar <> 0 THEN "
                           "h.tutar / h.miktar ELSE 0 END AS ort_satis_fiyat, CASE WHEN h.miktar "
                           "<> 0 THEN h.maliyet / h.miktar ELSE 0 END AS ort_alis_fiyat, h.kar AS "
                           "toplam_kar FROM ") +
-           urunToplamlari() +
+           urunToplamlari(uzun) +
            QStringLiteral(" LEFT JOIN grup g ON s.grup = g.id LEFT JOIN birim b ON s.birim = b.id "
                           "WHERE (:grupid = 0 OR s.grup = :grupid) ORDER BY toplam_kar DESC");
 }
@@ -314,7 +324,7 @@ SatirRengi satirRengi(const QString& islemTipi, const QString& odemeTuru)
 
 QList<GrupToplami> grupToplamlari(const QDateTime& bas, const QDateTime& bit)
 {
-    QSqlQuery q = hazirla(grupSql());
+    QSqlQuery q = hazirla(grupSql(uzunAralik(bas, bit)));
     aralikBagla(q, bas, bit);
     calistir(q);
     QList<GrupToplami> l;
@@ -405,14 +415,14 @@ QSqlQueryModel* HizliSatisRaporu::satirlar(qint64 faturaId, QObject* sahip)
 
 void HizliSatisRaporu::stoklariListele(const QDateTime& bas, const QDateTime& bit)
 {
-    QSqlQuery q = hazirla(stokSql());
+    QSqlQuery q = hazirla(stokSql(uzunAralik(bas, bit)));
     aralikBagla(q, bas, bit);
     modeleAl(stoklar_, std::move(q));
 }
 
 void HizliSatisRaporu::karlilikListele(const QDateTime& bas, const QDateTime& bit, qint64 grupId)
 {
-    QSqlQuery q = hazirla(karlilikSql());
+    QSqlQuery q = hazirla(karlilikSql(uzunAralik(bas, bit)));
     aralikBagla(q, bas, bit);
     q.bindValue(QStringLiteral(":grupid"), grupId);
     modeleAl(karlilik_, std::move(q));

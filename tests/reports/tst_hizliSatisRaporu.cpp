@@ -191,7 +191,7 @@ private slots:
         const qint64 fatura = yaz(
             {.tipi = Kod::satisFaturasi,
              .aciklama = {},
-             .tarih = QDateTime(bugun.date(), QTime(23, 0)),
+             .tarih = QDateTime(bugun.date(), QTime(23, 59, 59)),
              .satirlar = {{.stokId = b, .miktar = 2, .fiyat = 100, .iskonto = 10, .iskonto3 = 5}}});
         const qint64 satirsiz = yaz({.satirlar = {}, .odeme = 5});
         const qint64 dun = yaz({.tarih = bugun.addDays(-1), .satirlar = {{a, 1, 10}}});
@@ -498,6 +498,12 @@ private slots:
         QCOMPARE(ayran.value(u"miktar"_s).toDouble(), 4.0);
         QCOMPARE(kurus(ayran.value(u"fiyat"_s)), 40.0);
         // 100 from the till and 100 − 10 % + 20 % VAT = 108 from the invoice.
+        QCOMPARE(kurus(satirBul(r.stoklar(), u"stokadi"_s, u"Bal"_s).value(u"fiyat"_s)), 208.0);
+        // A year's range is read another way: the same figures.
+        r.stoklariListele(gunBasi(bugun.date().addYears(-1)), bugun);
+        QCOMPARE(r.stoklar()->rowCount(), 2);
+        QCOMPARE(satirBul(r.stoklar(), u"stokadi"_s, u"Ayran"_s).value(u"miktar"_s).toDouble(),
+                 4.0);
         QCOMPARE(kurus(satirBul(r.stoklar(), u"stokadi"_s, u"Bal"_s).value(u"fiyat"_s)), 208.0);
 
         r.iadeleriListele(gunBasi(dun.date()), gunSonu(dun.date()));

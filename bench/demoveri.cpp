@@ -23,6 +23,8 @@
 
 #include <sqlite3.h>
 
+#include "demoRapor.h"
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -589,6 +591,9 @@ public:
         stokGirisleri(gun);
         if (gun > 0)
             satislar(gun);
+        if (gun > 0)
+            raporBelgeleriEkle(vt_.ham(), gun, a_.gunlukSatis < 0 ? 53 : a_.gunlukSatis, sonGun_,
+                               sonKapanis_);
         cariHareketleri(std::max(gun, 28));
         if (a_.agirHareket > 0)
             agirMusteri(a_.agirHareket);

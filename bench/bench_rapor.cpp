@@ -2,7 +2,8 @@
 // day: till sales, returns, on-account sales, split sales and sales invoices), 4.5 million lines
 // and 20,000 products.
 //   bugun:        "Bugün" on the first tab: the list, the totals panel and the drawer's cash
-//   gecAy/...:    "Geç. Ay" on the first tab and on the product, group, profit and return tabs
+//   gecAy/...:    "Geç. Ay" on the first tab (and its list and totals apart) and on the product,
+//                 group, profit and return tabs
 //   satirlar:     one document's lines, read when it is opened
 //   envanter:     the stock value of every product
 //   satirSil:     one line of a sale deleted (the account and payment shrink)
@@ -125,6 +126,22 @@ void BM_gecAy_satis(benchmark::State& st)
     st.counters["belge"] = r.satislar()->rowCount();
 }
 
+// The two halves of the first tab apart: the list, and the totals panel with the drawer's cash.
+void BM_gecAy_liste(benchmark::State& st)
+{
+    hazirla();
+    const TarihAraligi a = aralik(TarihDugmesi::GecAy);
+    HizliSatisRaporu r;
+    olc(st, [&] { r.satislariListele(a.bas, a.bit); });
+}
+
+void BM_gecAy_toplamlar(benchmark::State& st)
+{
+    hazirla();
+    const TarihAraligi a = aralik(TarihDugmesi::GecAy);
+    olc(st, [&] { benchmark::DoNotOptimize(toplamlariHesapla(a.bas, a.bit)); });
+}
+
 void BM_gecAy_stok(benchmark::State& st)
 {
     hazirla();
@@ -233,6 +250,8 @@ void BM_ikiYil_karlilik(benchmark::State& st)
 
 BENCHMARK(BM_bugun)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_gecAy_satis)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_gecAy_liste)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_gecAy_toplamlar)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_gecAy_stok)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_gecAy_grup)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_gecAy_karlilik)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -8,6 +8,7 @@
 #include "core/hakkindaF.h"
 #include "invoices/faturaEkranlari.h"
 #include "pos/posEkranlari.h"
+#include "reports/raporEkranlari.h"
 #include "stock/stokEkranlari.h"
 
 void ekranlariKaydet()
@@ -19,5 +20,6 @@ void ekranlariKaydet()
     faturaEkranlariniKaydet();
     kasaEkranlariniKaydet();
     posEkranlariniKaydet();
+    raporEkranlariniKaydet();
     stokEkranlariniKaydet();
 }

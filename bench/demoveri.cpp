@@ -25,6 +25,8 @@
 
 #include <sqlite3.h>
 
+#include "demoRapor.h"
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -594,6 +596,9 @@ public:
         stokGirisleri(gun);
         if (gun > 0)
             satislar(gun);
+        if (gun > 0)
+            raporBelgeleriEkle(vt_.ham(), gun, a_.gunlukSatis < 0 ? 53 : a_.gunlukSatis, sonGun_,
+                               sonKapanis_);
         cariHareketleri(std::max(gun, 28));
         if (a_.agirHareket > 0)
             agirMusteri(a_.agirHareket);

@@ -18,7 +18,7 @@ bool sayisal(GridBicim b)
 
 bool tarihli(GridBicim b)
 {
-    return b == GridBicim::Tarih || b == GridBicim::TarihSaat;
+    return b == GridBicim::Tarih || b == GridBicim::TarihSaat || b == GridBicim::TarihSaatSaniye;
 }
 
 // Splits "<=2,5" into the operator and the rest; no operator gives "".
@@ -83,11 +83,14 @@ QString gridMetni(const QVariant& deger, GridBicim bicim)
     case GridBicim::Bakiye:
         return bakiyeBicim(deger.toDouble());
     case GridBicim::Tarih:
-    case GridBicim::TarihSaat: {
+    case GridBicim::TarihSaat:
+    case GridBicim::TarihSaatSaniye: {
         const QDateTime z =
             deger.userType() == QMetaType::QDateTime ? deger.toDateTime() : tarihOku(deger);
         if (!z.isValid())
             return deger.toString();
+        if (bicim == GridBicim::TarihSaatSaniye)
+            return z.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
         return bicim == GridBicim::Tarih ? z.toString(QStringLiteral("dd.MM.yyyy"))
                                          : tarihGoster(z);
     }

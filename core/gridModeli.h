@@ -13,6 +13,8 @@
 enum class GridBicim {
     Metin,
     Tamsayi,
+    // dd.MM.yyyy HH:mm:ss
+    TarihSaatSaniye,
     Sayi,      // 765,5
     Para,      // #,##0.00
     ParaTL,    // #,##0.00 ₺

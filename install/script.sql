@@ -340,6 +340,7 @@ CREATE INDEX IF NOT EXISTS ix_stok_stokadi ON stok (stokadi);
 CREATE INDEX IF NOT EXISTS ix_stokmaster_barkod ON StokMaster (barkod);
 CREATE INDEX IF NOT EXISTS ix_stokhar_stok_yon_miktar ON stokhar (stokid, gckodu, miktar);
 CREATE INDEX IF NOT EXISTS ix_stokhar_stok_tarih ON stokhar (stokid, tarih);
+CREATE INDEX IF NOT EXISTS ix_stokhar_stok_rapor ON stokhar (stokid, tarih, tipi, gckodu, miktar, fiyat, iskonto, tutar, alisFiyat);
 CREATE INDEX IF NOT EXISTS ix_stokhar_tarih ON stokhar (tarih);
 CREATE INDEX IF NOT EXISTS ix_stokhar_faturaid ON stokhar (faturaid);
 CREATE INDEX IF NOT EXISTS ix_carihar_cari_tipi_tutar_gc ON carihar (cariid, tipi, tutar, gckodu);

@@ -543,7 +543,19 @@ QHBoxLayout* ThizliSatisForm::toplamSatiriKur(QWidget* panel)
     Kar->setObjectName(QStringLiteral("Kar"));
     KrediKart = new QLabel(panel);
     KrediKart->setObjectName(QStringLiteral("KrediKart"));
+    // The sales reports, open to whoever works the till: no permission is asked here.
+    btnRaporlar = buton(QStringLiteral("RAPORLAR"), panel, 36);
+    btnRaporlar->setObjectName(QStringLiteral("btnRaporlar"));
+    btnRaporlar->setEnabled(EkranKaydi::var(Ekran::hizliSatisRaporlari));
+    if (!btnRaporlar->isEnabled())
+        btnRaporlar->setToolTip(QStringLiteral("Rapor ekranları bu kurulumda yok"));
+    connect(btnRaporlar, &QPushButton::clicked, this, [this] {
+        EkranKaydi::ac(Ekran::hizliSatisRaporlari, this);
+        barkodaOdaklan();
+    });
     alti->addWidget(Kar);
+    alti->addStretch();
+    alti->addWidget(btnRaporlar);
     alti->addStretch();
     alti->addWidget(KrediKart);
     toplamlar->addLayout(alti);

@@ -70,6 +70,7 @@ public:
     QLineEdit* edtCariBul = nullptr;
     QComboBox* cbCari = nullptr;
     QPushButton* btnMusteri = nullptr;
+    QPushButton* btnRaporlar = nullptr;
     QCheckBox* chkIstihbarat = nullptr;
     QComboBox* cbFisYazdirma = nullptr;
     QComboBox* cbsatisFiyati = nullptr;

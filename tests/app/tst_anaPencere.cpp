@@ -112,7 +112,7 @@ private slots:
                                                 u"Program/Yedekten Geri Yükle"_s,
                                                 u"Program/-"_s,
                                                 u"Program/Uzak Bağlantı"_s}));
-        const QStringList kapali = {u"Hızlı Satış Raporları"_s, u"Hızlı Satış Butonları"_s};
+        const QStringList kapali = {u"Hızlı Satış Butonları"_s};
         for (QAction* menu : m.menuBar()->actions()) {
             QVERIFY(menu->menu()->toolTipsVisible());
             for (QAction* a : menu->menu()->actions()) {
@@ -136,7 +136,7 @@ private slots:
             const char* baslik;
             bool acik;
         } beklenen[] = {
-            {"Müşteriler (F4)", true},    {"Programı kapat", true},     {"Raporlar (F12)", false},
+            {"Müşteriler (F4)", true},    {"Programı kapat", true},     {"Raporlar (F12)", true},
             {"Kullanıcı Değiştir", true}, {"Stok Kartları (F3)", true}, {"Hızlı Satış (F2)", true},
             {"Tanımlar", true},           {"Satış Faturası", true},     {"Alış Faturası", true}};
         auto* izgara = m.centralWidget()->findChild<QGridLayout*>();

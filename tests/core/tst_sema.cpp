@@ -221,6 +221,8 @@ private slots:
             QStringLiteral("update cari set cariadi='Benim', carikodu='X' where id=-97"));
         TestKurulumu::sql(QStringLiteral("delete from cari where id=-96"));
         TestKurulumu::sql(QStringLiteral("delete from user where id=1"));
+        // An old database has neither the column nor the index that covers it.
+        TestKurulumu::sql(QStringLiteral("drop index ix_stokhar_stok_rapor"));
         TestKurulumu::sql(QStringLiteral("alter table stokhar drop column alisFiyat"));
         TestKurulumu::sql(QStringLiteral("alter table ayarlar drop column skin"));
         TestKurulumu::sql(QStringLiteral("alter table stok drop column teraziBarkodu"));

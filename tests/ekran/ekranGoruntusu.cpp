@@ -20,6 +20,7 @@
 #include "pos/frmParcaliOdemeF.h"
 #include "pos/frmTeraziManuelGirisF.h"
 #include "pos/hizliSatisFormF.h"
+#include "reports/hizliSatisRaporF.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -146,12 +148,37 @@ int main(int argc, char* argv[])
              return f;
          }},
     };
-    const auto it = ekranlar.find(QString::fromLatin1(argv[2]));
-    if (it == ekranlar.end()) {
+    // The six tabs of the sales reports: "hsrapor0" … "hsrapor5", this week's or month's figures;
+    // the first tab with a document opened.
+    std::map<QString, std::function<QWidget*()>> raporlar;
+    for (int sekme = 0; sekme < 6; ++sekme)
+        raporlar[QStringLiteral("hsrapor") + QString::number(sekme)] = [sekme] {
+            auto* f = new ThizliSatisRapor;
+            f->setWindowState(Qt::WindowNoState);
+            f->cxPageControl1->setCurrentIndex(sekme);
+            if (sekme == 4)
+                f->envanterListele();
+            else
+                f->tarihDugmesi(sekme == 0 ? HsRapor::TarihDugmesi::BuHafta
+                                           : HsRapor::TarihDugmesi::BuAy);
+            if (sekme == 0)
+                QTimer::singleShot(100, f, [f] {
+                    f->grdSatis->setAktifSatir(1);
+                    f->grdSatis->detayAc(1);
+                });
+            return f;
+        };
+    const QString ad = QString::fromLatin1(argv[2]);
+    std::function<QWidget*()> yap;
+    if (const auto it = ekranlar.find(ad); it != ekranlar.end())
+        yap = it->second;
+    else if (const auto r = raporlar.find(ad); r != raporlar.end())
+        yap = r->second;
+    if (!yap) {
         std::fprintf(stderr, "bilinmeyen ekran: %s\n", argv[2]);
         return 2;
     }
-    QWidget* w = it->second();
+    QWidget* w = yap();
     if (!qobject_cast<TfrmTeraziManuelGiris*>(w) && !qobject_cast<TAboutBox*>(w) &&
         !qobject_cast<TmesajForm*>(w) && !qobject_cast<TfrmParcaliOdeme*>(w) &&
         !qobject_cast<TayarSirketBilgileri*>(w))

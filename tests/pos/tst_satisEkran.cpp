@@ -213,6 +213,25 @@ private slots:
         QCOMPARE(degistir, 1);
     }
 
+    // "RAPORLAR" opens the sales reports without asking for a permission, and the barcode box
+    // gets the keyboard back.
+    void raporlar()
+    {
+        int acilan = 0;
+        EkranKaydi::kaydet(Ekran::hizliSatisRaporlari, [&](QWidget*) { ++acilan; });
+        kasiyerOl({});
+        SikiSenaryo s;
+        ThizliSatisForm f;
+        goster(f);
+        QCOMPARE(f.btnRaporlar->text(), u"RAPORLAR"_s);
+        f.btnRaporlar->click();
+        QCOMPARE(acilan, 1);
+        QCOMPARE(s.metinler(), QStringList());
+        QCOMPARE(QApplication::focusWidget(), f.edtBarkod);
+        EkranKaydi::sil(Ekran::hizliSatisRaporlari);
+        yoneticiOl();
+    }
+
     void dugmelerVeMenu()
     {
         SenaryoEtkilesim s;

@@ -3,7 +3,7 @@
 // "name<TAB>content", packed first, so that names reach the unpacking without a zip to guess.
 //
 // Beyond "no crash, no hang":
-// - nothing is written outside the installation folder;
+// - nothing is written outside the installation folder (nor in the current folder);
 // - a package refused leaves the folder exactly as it was (files, contents, permissions,
 //   folders);
 // - the shop's files (db.db, ayarlar.txt, baglanti.ini, kurulum.ini, SLAYT/, the existing report
@@ -153,6 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy)
     const QStringList girdiler = adlar(paket);
     const QMap<QString, QByteArray> disari = resim(kok->path());
     const QMap<QString, QByteArray> once = resim(klasor);
+    const QStringList burada = QDir::current().entryList(QDir::AllEntries | QDir::Hidden);
 
     const bool basarili = paketiAc(paket, klasor, [](const QString&) {});
 
@@ -164,6 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy)
         for (auto it = m->begin(); it != m->end();)
             it = it.key().startsWith(u"dis/ic/ic/kurulum"_s) ? m->erase(it) : std::next(it);
     DEGISMEZ(disariOnce == disariSonra, QStringList(disariSonra.keys()).join(u' '));
+    DEGISMEZ(QDir::current().entryList(QDir::AllEntries | QDir::Hidden) == burada);
     if (!basarili) {
         DEGISMEZ(sonra == once, QStringList(sonra.keys()).join(u' '));
         return 0;

@@ -87,7 +87,12 @@ bool paketiAc(const QString& paket, const QString& klasorYolu,
               const std::function<void(const QString&)>& gunluk)
 {
     const QDir klasor(klasorYolu);
-    const QString yedek = klasor.filePath(paketYedekKlasoru);
+    // Paths are joined by hand: QDir::filePath takes a name starting with ':' (a Qt resource) as
+    // absolute and would write it into the current folder.
+    const auto yolu = [kok = klasor.absolutePath()](const QString& ad) -> QString {
+        return kok + QLatin1Char('/') + ad;
+    };
+    const QString yedek = yolu(paketYedekKlasoru);
     QDir(yedek).removeRecursively();
     QStringList degisen, yeni, klasorler;
     bool basarili = true;
@@ -119,7 +124,7 @@ bool paketiAc(const QString& paket, const QString& klasorYolu,
             basarili = false;
             break;
         }
-        const QString hedef = klasor.filePath(ad);
+        const QString hedef = yolu(ad);
         QuaZipFile f(&zip);
         if (!f.open(QIODevice::ReadOnly)) {
             gunluk(QStringLiteral("Okunamadı: ") + ad);
@@ -184,12 +189,12 @@ bool paketiAc(const QString& paket, const QString& klasorYolu,
         // permissions), the new files and the folders made for them gone.
         for (const QString& ad : std::as_const(degisen)) {
             const QString kopya = yedek + QLatin1Char('/') + ad;
-            QFile::remove(klasor.filePath(ad));
-            QFile::copy(kopya, klasor.filePath(ad));
-            QFile::setPermissions(klasor.filePath(ad), QFile::permissions(kopya));
+            QFile::remove(yolu(ad));
+            QFile::copy(kopya, yolu(ad));
+            QFile::setPermissions(yolu(ad), QFile::permissions(kopya));
         }
         for (const QString& ad : std::as_const(yeni))
-            QFile::remove(klasor.filePath(ad));
+            QFile::remove(yolu(ad));
         for (qsizetype i = klasorler.size() - 1; i >= 0; --i)
             QDir().rmdir(klasorler.at(i));
         gunluk(QStringLiteral("Güncelleme geri alındı."));

@@ -226,6 +226,7 @@ private slots:
                                {u"Raporlar/yeni.fr3"_s, "eklenen"},
                                {u"RAPORLAR/fis.fr3"_s, "başka harflerle"},
                                {u".guncelleme_yedegi/program.txt"_s, "kopyanın yerine"},
+                               {u":iki-nokta"_s, "içeride"},
                                {u"../x"_s, "dışarı"}}));
         QProcess p;
         p.start(QStringLiteral(GUNCELLEME_PROGRAMI), {d, paket, u"torvel"_s});
@@ -239,6 +240,9 @@ private slots:
         QVERIFY(!QFile::exists(kok.filePath(u"x"_s)));
         QVERIFY(!QFile::exists(d + u"/RAPORLAR"_s));
         QVERIFY(!QFile::exists(d + u"/.guncelleme_yedegi"_s));
+        // A name a Qt path would take for a resource stays in the folder too.
+        QCOMPARE(oku(d + u"/:iki-nokta"_s), QByteArray("içeride"));
+        QVERIFY(!QFile::exists(QDir::currentPath() + u"/:iki-nokta"_s));
         QTRY_VERIFY(QFile::exists(d + u"/basladi"_s));
         QVERIFY(oku(d + u"/guncelleme.log"_s).contains("Reddedildi"));
 

@@ -490,6 +490,7 @@ private:
 };
 
 const QString xlsBozuk = QStringLiteral("xls dosyası okunamadı: dosya bozuk");
+
 QChar ayiriciBul(const QString& metin)
 {
     int sayi[3] = {0, 0, 0};

@@ -130,9 +130,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // In memory where there is such a folder: the updater syncs every file it writes, and a
     // disk would allow a few runs a second.
     const QFileInfo bellek(u"/dev/shm"_s);
-    kok = bellek.isDir() && bellek.isWritable()
-              ? new QTemporaryDir(u"/dev/shm/fuzz_guncelleme-XXXXXX"_s)
-              : new QTemporaryDir;
+    // Removed when the run ends.
+    static QTemporaryDir klasor(bellek.isDir() && bellek.isWritable()
+                                    ? u"/dev/shm/fuzz_guncelleme-XXXXXX"_s
+                                    : QDir::tempPath() + u"/fuzz_guncelleme-XXXXXX"_s);
+    kok = &klasor;
     // Beside the installation, deeper than any "../" of a few levels reaches: nothing may appear
     // there.
     yaz(kok->filePath(u"dis/ic/ic/komsu.txt"_s), "komşu");

@@ -54,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy)
     denetle(t);
     const TabloVerisi yine = tabloOku(yol);
     DEGISMEZ(yine.satirlar == t.satirlar && yine.hata == t.hata);
-    denetle(csvOku(dosya));
+    // The bytes of a container as text; anything else was read as csv above already.
+    if (dosya.startsWith("PK\x03\x04"))
+        denetle(csvOku(dosya));
     return 0;
 }

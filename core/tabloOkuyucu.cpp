@@ -48,8 +48,8 @@ public:
         if (satir >= satirlar.size())
             satirlar.resize(satir + 1);
         QStringList& s = satirlar[satir];
-        while (s.size() <= sutun)
-            s.append(QString());
+        if (s.size() <= sutun)
+            s.resize(sutun + 1);
         s[sutun] = metin;
         sutunSayisi = qMax(sutunSayisi, sutun + 1);
         return true;
@@ -58,10 +58,9 @@ public:
     {
         TabloVerisi t;
         t.sutunSayisi = sutunSayisi;
-        for (QStringList& s : satirlar) {
-            while (s.size() < sutunSayisi)
-                s.append(QString());
-        }
+        // Filled out in one step per row: a wide sheet has millions of empty cells.
+        for (QStringList& s : satirlar)
+            s.resize(sutunSayisi);
         t.satirlar = std::move(satirlar);
         return t;
     }

@@ -1,14 +1,20 @@
 #include "core/tabloOkuyucu.h"
 
 #include "core/ayarDosyasi.h"
+#include "core/platform.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <cmath>
-#include <freexl.h>
+#include <cstring>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
@@ -23,6 +29,8 @@ constexpr int enFazlaSutun = 16'384;
 // billions of empty texts, and a few kilobytes of separators for hundreds of megabytes. A million
 // products of four columns, or a hundred thousand of forty, still fit.
 constexpr qint64 enFazlaHucre = 4'194'304;
+// What the xls helper may write: as much as a text file the reader takes.
+constexpr qsizetype enFazlaCikti = 256LL * 1024 * 1024;
 
 // Cells placed by position; the grid grows to the last cell that holds something.
 class Izgara
@@ -40,8 +48,8 @@ public:
         if (satir >= satirlar.size())
             satirlar.resize(satir + 1);
         QStringList& s = satirlar[satir];
-        while (s.size() <= sutun)
-            s.append(QString());
+        if (s.size() <= sutun)
+            s.resize(sutun + 1);
         s[sutun] = metin;
         sutunSayisi = qMax(sutunSayisi, sutun + 1);
         return true;
@@ -50,10 +58,9 @@ public:
     {
         TabloVerisi t;
         t.sutunSayisi = sutunSayisi;
-        for (QStringList& s : satirlar) {
-            while (s.size() < sutunSayisi)
-                s.append(QString());
-        }
+        // Filled out in one step per row: a wide sheet has millions of empty cells.
+        for (QStringList& s : satirlar)
+            s.resize(sutunSayisi);
         t.satirlar = std::move(satirlar);
         return t;
     }
@@ -436,59 +443,52 @@ TabloVerisi odsOku(QuaZip& zip)
     return izgara.bitir();
 }
 
-TabloVerisi xlsOku(const QString& yol)
+// FreeXL gives dates as ISO text: "2024-03-05", "2024-03-05 10:30:00", "10:30:00".
+QString xlsTarihi(const QString& iso)
 {
-    const void* h = nullptr;
-    if (freexl_open(QFile::encodeName(yol).constData(), &h) != FREEXL_OK)
-        return hata(QStringLiteral("xls dosyası açılamadı"));
-    Izgara izgara;
-    unsigned int satirlar = 0;
-    unsigned short sutunlar = 0;
-    QString sorun;
-    if (freexl_select_active_worksheet(h, 0) != FREEXL_OK ||
-        freexl_worksheet_dimensions(h, &satirlar, &sutunlar) != FREEXL_OK)
-        sorun = QStringLiteral("xls çalışma sayfası okunamadı");
-    for (unsigned int r = 0; sorun.isEmpty() && r < satirlar; ++r)
-        for (unsigned short c = 0; c < sutunlar; ++c) {
-            FreeXL_CellValue v;
-            if (freexl_get_cell_value(h, r, c, &v) != FREEXL_OK)
-                continue;
-            QString metin;
-            switch (v.type) {
-            case FREEXL_CELL_INT:
-                metin = QString::number(v.value.int_value);
-                break;
-            case FREEXL_CELL_DOUBLE:
-                metin = sayiMetni(v.value.double_value);
-                break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-                metin = QString::fromUtf8(v.value.text_value);
-                break;
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME:
-            case FREEXL_CELL_TIME: {
-                // FreeXL gives ISO text: "2024-03-05", "2024-03-05 10:30:00", "10:30:00".
-                const QString iso = QString::fromUtf8(v.value.text_value);
-                const QDateTime t =
-                    QDateTime::fromString(iso, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-                const QDate d = QDate::fromString(iso, QStringLiteral("yyyy-MM-dd"));
-                metin = t.isValid()   ? t.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
-                        : d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy"))
-                                      : iso;
-                break;
-            }
-            default:
-                break;
-            }
-            if (!izgara.koy(static_cast<int>(r), c, metin)) {
-                sorun = QStringLiteral("Tablo çok büyük");
-                break;
-            }
-        }
-    freexl_close(h);
-    return sorun.isEmpty() ? izgara.bitir() : hata(sorun);
+    const QDateTime t = QDateTime::fromString(iso, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QDate d = QDate::fromString(iso, QStringLiteral("yyyy-MM-dd"));
+    return t.isValid()   ? t.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
+           : d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy"))
+                         : iso;
 }
+
+// What the helper wrote, read from the front; every read checks what is left first.
+class XlsCiktisi
+{
+public:
+    explicit XlsCiktisi(const QByteArray& veri) : v(veri) {}
+    bool bayt(quint8& b) { return sayi(b, 1); }
+    template <typename T> bool sayi(T& d, int boy)
+    {
+        if (v.size() - i < boy)
+            return false;
+        quint64 x = 0;
+        for (int k = 0; k < boy; ++k)
+            x |= quint64(quint8(v[i + k])) << (8 * k);
+        i += boy;
+        d = static_cast<T>(x);
+        return true;
+    }
+    bool metin(QString& s)
+    {
+        quint32 n = 0;
+        // A cell holds at most 32,767 characters, four bytes each in UTF-8.
+        if (!sayi(n, 4) || n > 131'072 || v.size() - i < qsizetype(n))
+            return false;
+        s = QString::fromUtf8(v.constData() + i, qsizetype(n));
+        i += n;
+        return true;
+    }
+    bool bitti() const { return i == v.size(); }
+    void atla(qsizetype n) { i = qMin(i + n, v.size()); }
+
+private:
+    const QByteArray& v;
+    qsizetype i = 0;
+};
+
+const QString xlsBozuk = QStringLiteral("xls dosyası okunamadı: dosya bozuk");
 
 QChar ayiriciBul(const QString& metin)
 {
@@ -563,6 +563,120 @@ TabloVerisi csvOku(const QByteArray& veri)
     return izgara.bitir();
 }
 
+TabloVerisi XlsOkuyucu::ciktiCoz(const QByteArray& cikti)
+{
+    XlsCiktisi c(cikti);
+    if (!cikti.startsWith("TXLS\x01"))
+        return hata(xlsBozuk);
+    c.atla(5);
+    Izgara izgara;
+    quint32 hucreler = 0;
+    for (;;) {
+        quint8 etiket = 0;
+        if (!c.bayt(etiket))
+            return hata(xlsBozuk); // cut short: the helper did not finish
+        if (etiket == 'E') {
+            quint32 sayilan = 0;
+            if (!c.sayi(sayilan, 4) || sayilan != hucreler || !c.bitti())
+                return hata(xlsBozuk);
+            return izgara.bitir();
+        }
+        quint32 satir = 0;
+        quint16 sutun = 0;
+        quint8 tur = 0;
+        if (etiket != 'C' || !c.sayi(satir, 4) || !c.sayi(sutun, 2) || !c.bayt(tur))
+            return hata(xlsBozuk);
+        QString metin;
+        if (tur == 'i') {
+            qint64 d = 0;
+            if (!c.sayi(d, 8))
+                return hata(xlsBozuk);
+            metin = QString::number(d);
+        } else if (tur == 'd') {
+            quint64 b = 0;
+            if (!c.sayi(b, 8))
+                return hata(xlsBozuk);
+            double d = 0;
+            std::memcpy(&d, &b, sizeof d);
+            metin = sayiMetni(d);
+        } else if (tur == 't' || tur == 'z') {
+            if (!c.metin(metin))
+                return hata(xlsBozuk);
+            if (tur == 'z')
+                metin = xlsTarihi(metin);
+        } else
+            return hata(xlsBozuk);
+        ++hucreler;
+        if (satir >= quint32(enFazlaSatir) || !izgara.koy(int(satir), sutun, metin))
+            return hata(QStringLiteral("Tablo çok büyük"));
+    }
+}
+
+QString XlsOkuyucu::programYolu()
+{
+    // Beside the executable (the program, a test), else in the installation folder.
+    for (const QString& klasor : {QCoreApplication::applicationDirPath(), kurulumKlasoru()}) {
+        const QFileInfo f(QDir(klasor).filePath(programAdi));
+        if (!klasor.isEmpty() && f.isFile() && f.isExecutable())
+            return f.absoluteFilePath();
+    }
+    return QString();
+}
+
+TabloVerisi XlsOkuyucu::oku(const QString& yol, const QString& program, int zamanAsimiMs)
+{
+    if (program.isEmpty())
+        return hata(QStringLiteral("xls okuyucu (") + programAdi +
+                    QStringLiteral(") bulunamadı! Lütfen teknik destek ile iletişime geçin."));
+    QProcess p;
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(program, {yol});
+    if (!p.waitForStarted(10'000))
+        return hata(QStringLiteral("xls okuyucu başlatılamadı: ") + p.errorString());
+    // Read while it runs, so that a full pipe never stops it, and stop it when it takes too
+    // long or writes more than any sheet the reader would take.
+    QElapsedTimer sure;
+    sure.start();
+    QByteArray cikti;
+    QString sorun;
+    while (sorun.isEmpty()) {
+        const qint64 kalan = zamanAsimiMs - sure.elapsed();
+        if (p.state() == QProcess::NotRunning)
+            break;
+        if (kalan <= 0)
+            sorun = QStringLiteral("xls dosyası okunamadı: okuma ") +
+                    QString::number((zamanAsimiMs + 999) / 1000) +
+                    QStringLiteral(" saniyede bitmedi");
+        else {
+            p.waitForReadyRead(int(qMin<qint64>(kalan, 200)));
+            cikti += p.readAllStandardOutput();
+            if (cikti.size() > enFazlaCikti)
+                sorun = QStringLiteral("Tablo çok büyük");
+        }
+    }
+    if (!sorun.isEmpty()) {
+        p.kill();
+        p.waitForFinished(5'000);
+        return hata(sorun);
+    }
+    cikti += p.readAllStandardOutput();
+    if (cikti.size() > enFazlaCikti)
+        return hata(QStringLiteral("Tablo çok büyük"));
+    if (p.exitStatus() != QProcess::NormalExit)
+        return hata(xlsBozuk);
+    switch (p.exitCode()) {
+    case 0:
+        return ciktiCoz(cikti);
+    case 2:
+        return hata(QStringLiteral("xls dosyası açılamadı"));
+    case 3:
+        return hata(QStringLiteral("xls çalışma sayfası okunamadı"));
+    default:
+        return hata(xlsBozuk);
+    }
+}
+
 TabloVerisi tabloOku(const QString& yol)
 {
     QFile f(yol);
@@ -582,7 +696,7 @@ TabloVerisi tabloOku(const QString& yol)
     }
     if (bas.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) {
         f.close();
-        return xlsOku(yol);
+        return XlsOkuyucu::oku(yol, XlsOkuyucu::programYolu());
     }
     // A text file; a spreadsheet of a shop is never this large.
     if (f.size() > 256LL * 1024 * 1024)

@@ -20,3 +20,18 @@ TabloVerisi tabloOku(const QString& yol);
 
 // The readers behind tabloOku, for callers that already hold the bytes (and for fuzzing).
 TabloVerisi csvOku(const QByteArray& veri);
+
+// xls files are read by the helper program xlsokuyucu, shipped beside the executable, in a
+// process of its own: the xls library reads past its own buffers on some damaged files, and such
+// a file must cost a message, never the till.
+namespace XlsOkuyucu
+{
+inline const QString programAdi = QStringLiteral("xlsokuyucu");
+// The helper beside the executable, else in the installation folder; empty when neither has it.
+QString programYolu();
+// The file read by the helper program, which is stopped after zamanAsimiMs. A crash, a time-out,
+// an exit code or output that is not whole gives a reason instead of a grid.
+TabloVerisi oku(const QString& yol, const QString& program, int zamanAsimiMs = 60'000);
+// The helper's output (see install/xlsokuyucu.cpp) as a grid, within the reader's bounds.
+TabloVerisi ciktiCoz(const QByteArray& cikti);
+} // namespace XlsOkuyucu

@@ -1,5 +1,6 @@
-// Spreadsheets brought for the stock import: xlsx, ods or csv, told apart by their bytes (xls:
-// see below).
+// Spreadsheets brought for the stock import: xlsx, ods or csv, told apart by their bytes; and
+// what the xls helper writes back ("TXLS…"), which the reader takes apart. The helper itself is
+// not run here: it is FreeXL in a process of its own.
 //
 // Beyond "no crash, no hang, no memory beyond a till's":
 // - a sheet read is a grid: every row has as many texts as the sheet has columns, within the
@@ -36,9 +37,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy)
 {
     const QByteArray dosya(reinterpret_cast<const char*>(veri), qsizetype(boy));
-    // An xls goes to FreeXL, which is not built here and faults on damaged files inside its own
-    // text decoding (fuzz/bilinen/): left out until xls is read in a process of its own.
-    if (dosya.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
+    const TabloVerisi xls = XlsOkuyucu::ciktiCoz(dosya);
+    denetle(xls);
+    DEGISMEZ(XlsOkuyucu::ciktiCoz(dosya).satirlar == xls.satirlar);
+    // An xls file would go to the helper program, which is not built here.
+    if (dosya.startsWith("TXLS") || dosya.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
         return 0;
     const QString yol = kurulumYolu(QStringLiteral("tablo"));
     {
@@ -51,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy)
     denetle(t);
     const TabloVerisi yine = tabloOku(yol);
     DEGISMEZ(yine.satirlar == t.satirlar && yine.hata == t.hata);
-    denetle(csvOku(dosya));
+    // The bytes of a container as text; anything else was read as csv above already.
+    if (dosya.startsWith("PK\x03\x04"))
+        denetle(csvOku(dosya));
     return 0;
 }

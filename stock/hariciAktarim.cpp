@@ -1,6 +1,7 @@
 #include "stock/hariciAktarim.h"
 
 #include "core/etkilesim.h"
+#include "core/para.h"
 #include "core/platform.h"
 #include "core/veritabani.h"
 
@@ -11,9 +12,16 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
+#include <cmath>
+#include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
+// No product of a shop costs more; the till could not total a line of it.
+constexpr double enFazlaFiyat = 1e9;
+
 QString iniYolu()
 {
     return kurulumYolu(QStringLiteral("baglanti.ini"));
@@ -44,14 +52,9 @@ QVariant tek(const QString& sql, const QList<QPair<QString, QVariant>>& degerler
     return q.next() ? q.value(0) : QVariant();
 }
 
-struct KaynakSatiri {
-    QString kod, ad, barkod, barkod2, barkod3;
-    QVariant kdv, fiyat1, fiyat2, alis;
-};
-
 // A source barcode that another local product already holds, in any barcode column: the till
 // would pick either of the two.
-QString barkodCakismasi(const KaynakSatiri& s)
+QString barkodCakismasi(const HariciAktarim::KaynakSatiri& s)
 {
     for (const QString& b : {s.barkod, s.barkod2, s.barkod3}) {
         if (b.isEmpty())
@@ -68,7 +71,49 @@ QString barkodCakismasi(const KaynakSatiri& s)
     return QString();
 }
 
-void satirYaz(KaynakSatiri s)
+// A price of the other program: none is 0; a text that is no number, a negative one or one no
+// till can sell is not taken. Rounded to the kuruş, as every price is kept.
+std::optional<double> fiyat(const QVariant& v)
+{
+    if (v.isNull())
+        return 0.0;
+    bool tamam = false;
+    const double d = v.toDouble(&tamam);
+    if (!tamam || !std::isfinite(d) || d < 0 || d > enFazlaFiyat)
+        return std::nullopt;
+    return Para::tl(d).tl();
+}
+
+// The VAT rate: none is 18; otherwise a whole percentage from 0 to 100.
+std::optional<int> kdvOrani(const QVariant& v)
+{
+    if (v.isNull())
+        return 18;
+    bool tamam = false;
+    const double d = v.toDouble(&tamam);
+    if (!tamam || !std::isfinite(d) || d < 0 || d > 100)
+        return std::nullopt;
+    return qRound(d);
+}
+
+// Why the row is not taken as it is; empty when it is.
+QString satirReddi(const HariciAktarim::KaynakSatiri& s)
+{
+    const QString bas =
+        QStringLiteral("\"") + s.kod + QStringLiteral("\" (") + s.barkod + QStringLiteral("): ");
+    if (s.ad.isEmpty())
+        return bas + QStringLiteral("stok adı boş, aktarılmadı.");
+    if (!kdvOrani(s.kdv))
+        return bas + QStringLiteral("KDV oranı \"") + s.kdv.toString() +
+               QStringLiteral("\" geçersiz, aktarılmadı.");
+    for (const QVariant* f : {&s.fiyat1, &s.fiyat2, &s.alis})
+        if (!fiyat(*f))
+            return bas + QStringLiteral("fiyat \"") + f->toString() +
+                   QStringLiteral("\" geçersiz, aktarılmadı.");
+    return barkodCakismasi(s);
+}
+
+void satirYaz(HariciAktarim::KaynakSatiri s)
 {
     const QList<QPair<QString, QVariant>> ana{{QStringLiteral(":barkod"), s.barkod}};
     if (tek(QStringLiteral("SELECT id FROM stok WHERE stokadi = :stokadi AND barkod <> :barkod"),
@@ -92,14 +137,15 @@ void satirYaz(KaynakSatiri s)
                         "satisfiyat2, alisfiyat, barkod2, barkod3, grup, birim) VALUES (:barkod, "
                         ":stokkodu, :stokadi, :kdv, :satisfiyat1, :satisfiyat2, :alisfiyat, "
                         ":barkod2, :barkod3, 1, 1)"));
+    // A code the source left empty is an empty text: the column may not be NULL.
     q.bindValue(QStringLiteral(":barkod"), s.barkod);
-    q.bindValue(QStringLiteral(":stokkodu"), s.kod);
+    q.bindValue(QStringLiteral(":stokkodu"), s.kod.isNull() ? QString(u""_s) : s.kod);
     q.bindValue(QStringLiteral(":stokadi"), s.ad);
-    q.bindValue(QStringLiteral(":kdv"), s.kdv.isNull() ? 18 : qRound(s.kdv.toDouble()));
+    q.bindValue(QStringLiteral(":kdv"), *kdvOrani(s.kdv));
     // The sale price may not be empty in the product table: a missing one imports as 0.
-    q.bindValue(QStringLiteral(":satisfiyat1"), s.fiyat1.isNull() ? 0.0 : s.fiyat1.toDouble());
-    q.bindValue(QStringLiteral(":satisfiyat2"), s.fiyat2.isNull() ? 0.0 : s.fiyat2.toDouble());
-    q.bindValue(QStringLiteral(":alisfiyat"), s.alis.isNull() ? 0.0 : s.alis.toDouble());
+    q.bindValue(QStringLiteral(":satisfiyat1"), *fiyat(s.fiyat1));
+    q.bindValue(QStringLiteral(":satisfiyat2"), *fiyat(s.fiyat2));
+    q.bindValue(QStringLiteral(":alisfiyat"), *fiyat(s.alis));
     q.bindValue(QStringLiteral(":barkod2"), s.barkod2.isEmpty() ? QVariant() : s.barkod2);
     q.bindValue(QStringLiteral(":barkod3"), s.barkod3.isEmpty() ? QVariant() : s.barkod3);
     calistir(q);
@@ -187,10 +233,10 @@ HariciAktarim::Sonuc HariciAktarim::aktar(const BaglantiAyari& a,
                     "WHERE stok_barkod1 IS NOT NULL AND stok_barkod1 <> ''")))
                 baglanamadi = q.lastError().text();
             while (q.next())
-                satirlar.append({q.value(0).toString().trimmed(), q.value(1).toString().trimmed(),
-                                 q.value(2).toString().trimmed(), q.value(3).toString().trimmed(),
-                                 q.value(4).toString().trimmed(), q.value(5), q.value(6),
-                                 q.value(7), q.value(8)});
+                satirlar.append({q.value(0).toString(), q.value(1).toString(),
+                                 q.value(2).toString(), q.value(3).toString(),
+                                 q.value(4).toString(), q.value(5), q.value(6), q.value(7),
+                                 q.value(8)});
         }
         kaynak.close();
     }
@@ -205,17 +251,28 @@ HariciAktarim::Sonuc HariciAktarim::aktar(const BaglantiAyari& a,
         bilgiMesaji(QStringLiteral("Kavela veritabanında aktarılacak barkodlu ürün bulunamadı."));
         return sonuc;
     }
+    return satirlariYaz(satirlar, ilerleme);
+}
+
+HariciAktarim::Sonuc HariciAktarim::satirlariYaz(QList<KaynakSatiri> satirlar,
+                                                 const std::function<void(int, int)>& ilerleme)
+{
+    Sonuc sonuc;
     try {
         IslemKoruyucu islem;
         for (int i = 0; i < satirlar.size(); ++i) {
             if (ilerleme)
                 ilerleme(i + 1, static_cast<int>(satirlar.size()));
-            const KaynakSatiri& s = satirlar[i];
-            if (s.barkod.isEmpty())
-                continue; // only blanks: no barcode to find it by
-            const QString cakisma = barkodCakismasi(s);
-            if (!cakisma.isEmpty()) {
-                sonuc.atlananlar << cakisma;
+            KaynakSatiri& s = satirlar[i];
+            for (QString* t : {&s.kod, &s.ad, &s.barkod, &s.barkod2, &s.barkod3})
+                *t = t->trimmed();
+            if (s.barkod.isEmpty()) {
+                ++sonuc.barkodsuz; // only blanks: no barcode to find it by
+                continue;
+            }
+            const QString red = satirReddi(s);
+            if (!red.isEmpty()) {
+                sonuc.atlananlar << red;
                 continue;
             }
             satirYaz(s);

@@ -224,6 +224,9 @@ private slots:
                                {u"script.sql"_s, "-- betik"},
                                {u"Raporlar/fis.fr3"_s, "yeni şablon"},
                                {u"Raporlar/yeni.fr3"_s, "eklenen"},
+                               {u"RAPORLAR/fis.fr3"_s, "başka harflerle"},
+                               {u".guncelleme_yedegi/program.txt"_s, "kopyanın yerine"},
+                               {u":iki-nokta"_s, "içeride"},
                                {u"../x"_s, "dışarı"}}));
         QProcess p;
         p.start(QStringLiteral(GUNCELLEME_PROGRAMI), {d, paket, u"torvel"_s});
@@ -235,19 +238,27 @@ private slots:
         QCOMPARE(oku(d + u"/Raporlar/yeni.fr3"_s), QByteArray("eklenen"));
         QCOMPARE(oku(d + u"/script.sql"_s), QByteArray("-- betik"));
         QVERIFY(!QFile::exists(kok.filePath(u"x"_s)));
+        QVERIFY(!QFile::exists(d + u"/RAPORLAR"_s));
+        QVERIFY(!QFile::exists(d + u"/.guncelleme_yedegi"_s));
+        // A name a Qt path would take for a resource stays in the folder too.
+        QCOMPARE(oku(d + u"/:iki-nokta"_s), QByteArray("içeride"));
+        QVERIFY(!QFile::exists(QDir::currentPath() + u"/:iki-nokta"_s));
         QTRY_VERIFY(QFile::exists(d + u"/basladi"_s));
         QVERIFY(oku(d + u"/guncelleme.log"_s).contains("Reddedildi"));
 
-        // A failure half-way puts back what was replaced and removes what was added.
+        // A failure half-way puts back what was replaced and removes what was added, folders
+        // too.
         yaz(d + u"/alt"_s, "bir dosya, klasör değil");
         QVERIFY(zipYap(paket, {{u"program.txt"_s, "daha yeni"},
                                {u"eklenen.txt"_s, "yeni"},
+                               {u"yeni/klasor/dosya.txt"_s, "yeni"},
                                {u"alt/icinde.txt"_s, "yazılamaz"}}));
         p.start(QStringLiteral(GUNCELLEME_PROGRAMI), {d, paket, u"torvel"_s});
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 1);
         QCOMPARE(oku(d + u"/program.txt"_s), QByteArray("yeni"));
         QVERIFY(!QFile::exists(d + u"/eklenen.txt"_s));
+        QVERIFY(!QFile::exists(d + u"/yeni"_s));
     }
 };
 

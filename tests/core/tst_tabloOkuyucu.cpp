@@ -1,6 +1,7 @@
 // The spreadsheet reader over files made by the spreadsheet tools a shop's files come from.
 #include "core/tabloOkuyucu.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -112,6 +113,97 @@ private slots:
         QVERIFY2(az.tamam(), qPrintable(az.hata));
         QCOMPARE(az.sutunSayisi, 16'384);
         QCOMPARE(az.satirlar.size(), 102);
+    }
+
+    // xls is read by the helper beside the executable, as in the installation. A file that makes
+    // the xls library read past its buffers is refused with the reader's message.
+    void xlsYardimcisi()
+    {
+        QVERIFY(!XlsOkuyucu::programYolu().isEmpty());
+        const TabloVerisi t = tabloOku(QStringLiteral(HASARLI_XLS));
+        QCOMPARE(t.hata, u"xls dosyası açılamadı"_s);
+        QVERIFY(t.satirlar.isEmpty());
+    }
+
+    // Whatever becomes of the helper, the till gets a message and goes on.
+    void xlsYardimcisiBozulur_data()
+    {
+        QTest::addColumn<QByteArray>("betik");
+        QTest::addColumn<QString>("hata");
+        QTest::addColumn<int>("sure"); // ms
+        const QString bozuk = u"xls dosyası okunamadı: dosya bozuk"_s;
+        QTest::newRow("çöküş") << QByteArray("printf 'TXLS\\001'; kill -SEGV $$") << bozuk
+                               << 60'000;
+        QTest::newRow("çıkış kodu") << QByteArray("exit 7") << bozuk << 60'000;
+        QTest::newRow("açılamadı") << QByteArray("exit 2") << u"xls dosyası açılamadı"_s << 60'000;
+        QTest::newRow("çöp") << QByteArray("echo merhaba") << bozuk << 60'000;
+        QTest::newRow("yarım") << QByteArray("printf 'TXLS\\001C\\000\\000'") << bozuk << 60'000;
+        QTest::newRow("bitmez") << QByteArray("exec sleep 60")
+                                << u"xls dosyası okunamadı: okuma 1 saniyede bitmedi"_s << 1'000;
+        QTest::newRow("bitmeyen çıktı")
+            << QByteArray("exec cat /dev/zero") << u"Tablo çok büyük"_s << 60'000;
+        QTest::newRow("yok") << QByteArray()
+                             << u"xls okuyucu (xlsokuyucu) bulunamadı! Lütfen teknik destek ile "
+                                "iletişime geçin."_s
+                             << 60'000;
+    }
+    void xlsYardimcisiBozulur()
+    {
+        QFETCH(QByteArray, betik);
+        QFETCH(QString, hata);
+        QFETCH(int, sure);
+        QString program;
+        if (!betik.isEmpty()) {
+            program = yol(u"yardimci.sh"_s);
+            QFile f(program);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("#!/bin/sh\n" + betik + "\n");
+            f.close();
+            f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        }
+        const TabloVerisi t = XlsOkuyucu::oku(yol(u"ornek.xls"_s), program, sure);
+        QCOMPARE(t.hata, hata);
+        QVERIFY(t.satirlar.isEmpty());
+    }
+
+    // The helper's output read with its bounds: every length and count is checked.
+    void xlsCiktisi_data()
+    {
+        QTest::addColumn<QByteArray>("cikti");
+        QTest::addColumn<QString>("hata");
+        QTest::addColumn<QList<QStringList>>("satirlar");
+        const QByteArray bas("TXLS\x01", 5);
+        const QByteArray metin = QByteArray("C\x01\0\0\0\x01\0t\x06\0\0\0", 12) + "Şeker";
+        const QByteArray tarih = QByteArray("C\0\0\0\0\0\0z\x0a\0\0\0", 12) + "2024-03-05";
+        const QByteArray ondalik = QByteArray("C\0\0\0\0\x01\0d\0\0\0\0\0\0\x29\x40", 16); // 12.5
+        const QString bozuk = u"xls dosyası okunamadı: dosya bozuk"_s;
+        QTest::newRow("okunur") << bas + tarih + ondalik + metin + QByteArray("E\x03\0\0\0", 5)
+                                << QString()
+                                << QList<QStringList>{{u"05.03.2024"_s, u"12,5"_s},
+                                                      {QString(), u"Şeker"_s}};
+        QTest::newRow("boş") << bas + QByteArray("E\0\0\0\0", 5) << QString()
+                             << QList<QStringList>{};
+        QTest::newRow("sayı tutmaz")
+            << bas + metin + QByteArray("E\x02\0\0\0", 5) << bozuk << QList<QStringList>{};
+        QTest::newRow("sonda fazlası")
+            << bas + metin + QByteArray("E\x01\0\0\0x", 6) << bozuk << QList<QStringList>{};
+        QTest::newRow("metin taşar") << bas + metin.left(15) << bozuk << QList<QStringList>{};
+        QTest::newRow("uzak satır")
+            << bas + QByteArray("C\xff\xff\xff\xff\0\0i\x01\0\0\0\0\0\0\0E\x01\0\0\0", 21)
+            << u"Tablo çok büyük"_s << QList<QStringList>{};
+        QTest::newRow("başka biçim") << QByteArray("TXLS\x02"
+                                                   "E\0\0\0\0",
+                                                   10)
+                                     << bozuk << QList<QStringList>{};
+    }
+    void xlsCiktisi()
+    {
+        QFETCH(QByteArray, cikti);
+        QFETCH(QString, hata);
+        QFETCH(QList<QStringList>, satirlar);
+        const TabloVerisi t = XlsOkuyucu::ciktiCoz(cikti);
+        QCOMPARE(t.hata, hata);
+        QCOMPARE(t.satirlar, satirlar);
     }
 
     // A csv that stops inside quotes keeps what it has.

@@ -117,6 +117,74 @@ private slots:
         QCOMPARE(deger(u"500"_s, u"stokadi"_s).toString(), u"(yok)"_s);
     }
 
+    // Rows the other program holds but no till can sell are skipped with their reason; the rest
+    // of the import goes on. Prices are kept to the kuruş.
+    void satirDenetimi_data()
+    {
+        QTest::addColumn<QVariantList>("satir"); // code, name, vat, price 1, price 2, purchase
+        QTest::addColumn<QString>("red");
+        QTest::addColumn<QVariantList>("yazilan"); // code, vat, price 1, price 2, purchase
+        const QVariant yok;
+        const QString bas = u"\"K\" (100): "_s;
+        QTest::newRow("kuruşa yuvarlanır")
+            << QVariantList{u"K"_s, u"Çay"_s, 8.0, 12.345, u"10.5"_s, 0} << QString()
+            << QVariantList{u"K"_s, 8, 12.35, 10.5, 0.0};
+        QTest::newRow("kodsuz") << QVariantList{yok, u"Çay"_s, yok, 1, yok, yok} << QString()
+                                << QVariantList{QString(), 18, 1.0, 0.0, 0.0};
+        QTest::newRow("adsız") << QVariantList{u"K"_s, u"  "_s, 8, 1, 1, 1}
+                               << bas + u"stok adı boş, aktarılmadı."_s << QVariantList{};
+        QTest::newRow("eksi fiyat")
+            << QVariantList{u"K"_s, u"Çay"_s, 8, -1, 1, 1}
+            << bas + u"fiyat \"-1\" geçersiz, aktarılmadı."_s << QVariantList{};
+        QTest::newRow("sayı değil")
+            << QVariantList{u"K"_s, u"Çay"_s, 8, 1, 1, u"12,5 TL"_s}
+            << bas + u"fiyat \"12,5 TL\" geçersiz, aktarılmadı."_s << QVariantList{};
+        QTest::newRow("sonsuz") << QVariantList{u"K"_s, u"Çay"_s, 8, qInf(), 1, 1}
+                                << bas + u"fiyat \"inf\" geçersiz, aktarılmadı."_s
+                                << QVariantList{};
+        QTest::newRow("çok büyük")
+            << QVariantList{u"K"_s, u"Çay"_s, 8, 1, 1e300, 1}
+            << bas + u"fiyat \"1e+300\" geçersiz, aktarılmadı."_s << QVariantList{};
+        QTest::newRow("KDV 250") << QVariantList{u"K"_s, u"Çay"_s, 250, 1, 1, 1}
+                                 << bas + u"KDV oranı \"250\" geçersiz, aktarılmadı."_s
+                                 << QVariantList{};
+        QTest::newRow("KDV eksi") << QVariantList{u"K"_s, u"Çay"_s, -1e30, 1, 1, 1}
+                                  << bas + u"KDV oranı \"-1e+30\" geçersiz, aktarılmadı."_s
+                                  << QVariantList{};
+    }
+    void satirDenetimi()
+    {
+        QFETCH(QVariantList, satir);
+        QFETCH(QString, red);
+        QFETCH(QVariantList, yazilan);
+        HariciAktarim::KaynakSatiri k{satir[0].toString(),
+                                      satir[1].toString(),
+                                      u"100"_s,
+                                      QString(),
+                                      QString(),
+                                      satir[2],
+                                      satir[3],
+                                      satir[4],
+                                      satir[5]};
+        HariciAktarim::KaynakSatiri iyi{u"K2"_s, u"Tuz"_s, u"200"_s, QString(), QString(),
+                                        1,       1,        1,        1};
+        SenaryoEtkilesim s;
+        const HariciAktarim::Sonuc r = HariciAktarim::satirlariYaz({k, iyi});
+        QVERIFY(r.yapildi);
+        QCOMPARE(r.atlananlar, red.isEmpty() ? QStringList{} : QStringList{red});
+        QCOMPARE(r.yazilan, red.isEmpty() ? 2 : 1);
+        QCOMPARE(deger(u"200"_s, u"stokadi"_s).toString(), u"Tuz"_s);
+        if (yazilan.isEmpty()) {
+            QCOMPARE(deger(u"100"_s, u"id"_s).toString(), u"(yok)"_s);
+            return;
+        }
+        QCOMPARE(deger(u"100"_s, u"stokkodu"_s).toString(), yazilan[0].toString());
+        QCOMPARE(deger(u"100"_s, u"kdv"_s).toInt(), yazilan[1].toInt());
+        QCOMPARE(deger(u"100"_s, u"satisfiyat1"_s).toDouble(), yazilan[2].toDouble());
+        QCOMPARE(deger(u"100"_s, u"satisfiyat2"_s).toDouble(), yazilan[3].toDouble());
+        QCOMPARE(deger(u"100"_s, u"alisfiyat"_s).toDouble(), yazilan[4].toDouble());
+    }
+
     // A failure on the 500th row leaves the product table as it was.
     void hepsiYaDaHicbiri()
     {

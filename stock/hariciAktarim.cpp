@@ -6,6 +6,8 @@
 #include "core/veritabani.h"
 
 #include <QFile>
+#include <QHash>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -42,14 +44,37 @@ const QString barkodlarda =
     QStringLiteral("(barkod = :b OR barkod2 = :b OR barkod3 = :b OR barkod4 = :b OR barkod5 = :b "
                    "OR barkod6 = :b OR barkod7 = :b OR barkod8 = :b)");
 
+// The import's statements, prepared once while rows are written: a hundred thousand rows
+// would otherwise prepare half a million statements.
+QHash<QString, QSqlQuery>* hazirSorgular = nullptr;
+
+QSqlQuery& sorgu(const QString& sql, QSqlQuery& yedek)
+{
+    if (!hazirSorgular) {
+        yedek = QSqlQuery(myConn());
+        yedek.prepare(sql);
+        return yedek;
+    }
+    auto it = hazirSorgular->find(sql);
+    if (it == hazirSorgular->end()) {
+        QSqlQuery q(myConn());
+        q.setForwardOnly(true);
+        q.prepare(sql);
+        it = hazirSorgular->insert(sql, q);
+    }
+    return *it;
+}
+
 QVariant tek(const QString& sql, const QList<QPair<QString, QVariant>>& degerler)
 {
-    QSqlQuery q(myConn());
-    q.prepare(sql);
+    QSqlQuery yedek;
+    QSqlQuery& q = sorgu(sql, yedek);
     for (const auto& d : degerler)
         q.bindValue(d.first, d.second);
     calistir(q);
-    return q.next() ? q.value(0) : QVariant();
+    const QVariant v = q.next() ? q.value(0) : QVariant();
+    q.finish();
+    return v;
 }
 
 // A source barcode that another local product already holds, in any barcode column: the till
@@ -126,8 +151,9 @@ void satirYaz(HariciAktarim::KaynakSatiri s)
         s.kod += QLatin1Char('-') + s.barkod;
     const bool var =
         tek(QStringLiteral("SELECT id FROM stok WHERE barkod = :barkod"), ana).isValid();
-    QSqlQuery q(myConn());
-    q.prepare(var ? QStringLiteral(
+    QSqlQuery yedek;
+    QSqlQuery& q =
+        sorgu(var ? QStringLiteral(
                         "UPDATE stok SET stokkodu = :stokkodu, stokadi = :stokadi, kdv = :kdv, "
                         "satisfiyat1 = :satisfiyat1, satisfiyat2 = :satisfiyat2, alisfiyat = "
                         ":alisfiyat, barkod2 = :barkod2, barkod3 = :barkod3 WHERE barkod = "
@@ -136,7 +162,8 @@ void satirYaz(HariciAktarim::KaynakSatiri s)
                         "INSERT INTO stok (barkod, stokkodu, stokadi, kdv, satisfiyat1, "
                         "satisfiyat2, alisfiyat, barkod2, barkod3, grup, birim) VALUES (:barkod, "
                         ":stokkodu, :stokadi, :kdv, :satisfiyat1, :satisfiyat2, :alisfiyat, "
-                        ":barkod2, :barkod3, 1, 1)"));
+                        ":barkod2, :barkod3, 1, 1)"),
+              yedek);
     // A code the source left empty is an empty text: the column may not be NULL.
     q.bindValue(QStringLiteral(":barkod"), s.barkod);
     q.bindValue(QStringLiteral(":stokkodu"), s.kod.isNull() ? QString(u""_s) : s.kod);
@@ -258,6 +285,9 @@ HariciAktarim::Sonuc HariciAktarim::satirlariYaz(QList<KaynakSatiri> satirlar,
                                                  const std::function<void(int, int)>& ilerleme)
 {
     Sonuc sonuc;
+    QHash<QString, QSqlQuery> hazir;
+    hazirSorgular = &hazir;
+    const auto birak = qScopeGuard([] { hazirSorgular = nullptr; });
     try {
         IslemKoruyucu islem;
         for (int i = 0; i < satirlar.size(); ++i) {

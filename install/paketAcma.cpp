@@ -17,6 +17,11 @@ constexpr quint64 enFazlaBoy = 512ULL * 1024 * 1024;
 // A name inside the package that stays inside the folder; empty when it would not.
 QString guvenliAd(const QString& ad)
 {
+    // A control character (a NUL above all) would name one file when it is written and another,
+    // or none, when it is removed again.
+    for (const QChar c : ad)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return QString();
     QString n = ad;
     n.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (n.isEmpty() || n.startsWith(QLatin1Char('/')) ||

@@ -25,23 +25,6 @@ QSqlQuery hazirla(const QString& sql)
     return q;
 }
 
-// Every row of a query as an in-memory table, so the slip no longer depends on the query.
-void tabloyaAl(QSqlQuery& q, RaporVeriSeti& hedef)
-{
-    QStringList alanlar;
-    const QSqlRecord r = q.record();
-    for (int i = 0; i < r.count(); ++i)
-        alanlar << r.fieldName(i);
-    QList<QVariantList> satirlar;
-    while (q.next()) {
-        QVariantList satir;
-        for (int i = 0; i < alanlar.size(); ++i)
-            satir << q.value(i);
-        satirlar << satir;
-    }
-    hedef.setSatirlar(alanlar, satirlar);
-}
-
 bool kayitAc(QSqlRecord& hedef, const QString& sql, const QVariant& deger)
 {
     return korumali(
@@ -165,15 +148,15 @@ void CariIslem::fisVerisiniOku(qint64 hareketId)
     h.bindValue(QStringLiteral(":cariid"), cariId());
     h.bindValue(QStringLiteral(":id"), hareketId);
     calistir(h);
-    tabloyaAl(h, dsHareket);
+    dsHareket.sorgudanAl(h);
 
     QSqlQuery c = hazirla(QStringLiteral("select * from cari where id=:id"));
     c.bindValue(QStringLiteral(":id"), cariId());
     calistir(c);
-    tabloyaAl(c, dsCari);
+    dsCari.sorgudanAl(c);
 
     QSqlQuery f = calistir(QStringLiteral("SELECT * FROM ayarlar"));
-    tabloyaAl(f, dsFirma);
+    dsFirma.sorgudanAl(f);
 
     QVariantMap b = cariBakiyesiOku(cariId()).satir();
     b.insert(QStringLiteral("bakiyeMetni"),

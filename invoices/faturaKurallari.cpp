@@ -25,23 +25,6 @@ QSqlQuery hazirla(const QString& sql)
 
 const QString ayniNo = QStringLiteral("Bu fatura numarasi zaten kayitli!");
 
-// Every row of a query as an in-memory table, so the printout no longer depends on the query.
-void tabloyaAl(QSqlQuery& q, RaporVeriSeti& hedef)
-{
-    QStringList alanlar;
-    const QSqlRecord r = q.record();
-    for (int i = 0; i < r.count(); ++i)
-        alanlar << r.fieldName(i);
-    QList<QVariantList> satirlar;
-    while (q.next()) {
-        QVariantList satir;
-        for (int i = 0; i < alanlar.size(); ++i)
-            satir << q.value(i);
-        satirlar << satir;
-    }
-    hedef.setSatirlar(alanlar, satirlar);
-}
-
 bool noKayitli(const QString& no)
 {
     QSqlQuery q = hazirla(QStringLiteral("select 1 from fatura where faturano=:no limit 1"));
@@ -699,9 +682,9 @@ void FaturaIslemi::raporVerisiniHazirla()
             QSqlQuery c = hazirla(QStringLiteral("select * from cari where id=:id"));
             c.bindValue(QStringLiteral(":id"), cariId);
             calistir(c);
-            tabloyaAl(c, dsCari);
+            dsCari.sorgudanAl(c);
             QSqlQuery f = calistir(QStringLiteral("SELECT * FROM ayarlar"));
-            tabloyaAl(f, dsFirma);
+            dsFirma.sorgudanAl(f);
             return true;
         },
         false);

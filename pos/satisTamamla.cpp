@@ -56,31 +56,6 @@ double sayi(const QSqlQuery& q, int i)
     return q.value(i).toDouble();
 }
 
-// The rows of a query as an in-memory table, so the receipt no longer depends on the basket.
-// Sums of money come out of SQL in floating point; the receipt shows them as the money type
-// rounds them (a settled account is 0,00, never "-0,00 (Borçlu)").
-void tabloyaAl(QSqlQuery& q, RaporVeriSeti& hedef, const QStringList& paraAlanlari)
-{
-    QStringList alanlar;
-    QList<bool> para;
-    const QSqlRecord r = q.record();
-    for (int i = 0; i < r.count(); ++i) {
-        alanlar << r.fieldName(i);
-        para << paraAlanlari.contains(r.fieldName(i), Qt::CaseInsensitive);
-    }
-    QList<QVariantList> satirlar;
-    while (q.next()) {
-        QVariantList satir;
-        satir.reserve(alanlar.size());
-        for (int i = 0; i < alanlar.size(); ++i) {
-            const QVariant v = q.value(i);
-            satir << (para[i] && !v.isNull() ? QVariant(Para::tl(v.toDouble()).tl()) : v);
-        }
-        satirlar << satir;
-    }
-    hedef.setSatirlar(alanlar, satirlar);
-}
-
 const QStringList fisParaAlanlari = {
     QStringLiteral("Toplam"),    QStringLiteral("toplamKdv"),     QStringLiteral("kdvHaricToplam"),
     QStringLiteral("araToplam"), QStringLiteral("toplamIskonto"), QStringLiteral("genelToplam")};
@@ -107,7 +82,7 @@ void SatisTamamlama::fisSablonunuYukle()
 void SatisTamamlama::fisVerisiniOku()
 {
     QSqlQuery q = calistir(qHsFis);
-    tabloyaAl(q, dsHsFis, fisParaAlanlari);
+    dsHsFis.sorgudanAl(q, fisParaAlanlari);
 }
 
 void SatisTamamlama::cariBakiyesiniOku(qint64 cariId)
@@ -298,7 +273,7 @@ SatisSonucu SatisTamamlama::yaz(BelgeIslemi& islem, const QString& islemAdi, qin
     s.odemeId = QString::number(k.odemeId);
 
     QSqlQuery q = calistir(qHsFis);
-    tabloyaAl(q, fis, fisParaAlanlari);
+    fis.sorgudanAl(q, fisParaAlanlari);
     calistir(QStringLiteral("delete from tmpSatis where beklemede=0"));
     return s;
 }

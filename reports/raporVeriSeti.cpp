@@ -1,5 +1,6 @@
 #include "reports/raporVeriSeti.h"
 
+#include "core/para.h"
 #include "core/sayfaliModel.h"
 
 #include <QAbstractItemModel>
@@ -28,6 +29,28 @@ void RaporVeriSeti::setSatirlar(const QStringList& alanlar, const QList<QVariant
 {
     alanlar_ = alanlar;
     satirlar_ = satirlar;
+}
+
+void RaporVeriSeti::sorgudanAl(QSqlQuery& q, const QStringList& paraAlanlari)
+{
+    QStringList alanlar;
+    QList<bool> para;
+    const QSqlRecord r = q.record();
+    for (int i = 0; i < r.count(); ++i) {
+        alanlar << r.fieldName(i);
+        para << paraAlanlari.contains(r.fieldName(i), Qt::CaseInsensitive);
+    }
+    QList<QVariantList> satirlar;
+    while (q.next()) {
+        QVariantList satir;
+        satir.reserve(alanlar.size());
+        for (int i = 0; i < alanlar.size(); ++i) {
+            const QVariant v = q.value(i);
+            satir << (para[i] && !v.isNull() ? QVariant(Para::tl(v.toDouble()).tl()) : v);
+        }
+        satirlar << satir;
+    }
+    setSatirlar(alanlar, satirlar);
 }
 
 void RaporVeriSeti::setSatir(const QVariantMap& satir)

@@ -26,6 +26,10 @@ public:
 
     // Replaces an in-memory table.
     void setSatirlar(const QStringList& alanlar, const QList<QVariantList>& satirlar);
+    // Every row of a query as an in-memory table, so the printout no longer depends on the query.
+    // The money fields named come out as the money type rounds them (a settled account is
+    // 0,00, never "-0,00").
+    void sorgudanAl(QSqlQuery& q, const QStringList& paraAlanlari = {});
     // A one-row in-memory table from field → value, e.g. {"satis": 1234.5}.
     void setSatir(const QVariantMap& satir);
 

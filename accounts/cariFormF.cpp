@@ -34,13 +34,7 @@ const QString sablonYolu = QStringLiteral("Raporlar\\cari_Hareket.fr3");
 
 QPushButton* dugme(const QString& baslik, QWidget* parent, const QString& ad)
 {
-    auto* b = new QPushButton(baslik, parent);
-    // Enter in a box must never press a button of the card.
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    b->setMinimumHeight(48);
-    b->setObjectName(ad);
-    return b;
+    return ekranDugmesi(baslik, parent, ad, 48);
 }
 
 const char* const stil = R"(

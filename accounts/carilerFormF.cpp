@@ -23,13 +23,7 @@ const QString sablonYolu = QStringLiteral("Raporlar\\cariler.fr3");
 
 QPushButton* dugme(const QString& baslik, QWidget* parent, const QString& ad)
 {
-    auto* b = new QPushButton(baslik, parent);
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    b->setMinimumHeight(52);
-    b->setMinimumWidth(130);
-    b->setObjectName(ad);
-    return b;
+    return ekranDugmesi(baslik, parent, ad, 52, 130);
 }
 
 const char* const stil = R"(

@@ -1,5 +1,7 @@
 #include "core/skin.h"
 
+#include <QPushButton>
+
 #include "core/ayarlar.h"
 
 #include <QApplication>
@@ -607,4 +609,18 @@ QString renkliDugmeStili(SkinRengi rol, const QString& ek, const QString& secici
     return kural("", renk, QStringLiteral("color: white; font-weight: bold; border: none; ") + ek) +
            kural(":hover", sicak(renk), QString()) + kural(":pressed", basili(renk), QString()) +
            kural(":disabled", soluk(renk), QString());
+}
+
+QPushButton* ekranDugmesi(const QString& baslik, QWidget* parent, const QString& ad, int yukseklik,
+                          int genislik)
+{
+    auto* b = new QPushButton(baslik, parent);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    b->setMinimumHeight(yukseklik);
+    if (genislik > 0)
+        b->setMinimumWidth(genislik);
+    if (!ad.isEmpty())
+        b->setObjectName(ad);
+    return b;
 }

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+class QPushButton;
+class QWidget;
+
 // Named looks of the program, as Qt style sheets over the Fusion style. Touch-sized controls.
 QStringList skinAdlari();
 // Applies the named skin to the whole application; an unknown name gives the default.
@@ -55,6 +58,11 @@ QColor skinRengi(SkinRengi rol);
 // role's with a small first letter ("@vurgu", "@girisMetni"); "Sicak" after it gives the shade
 // under the finger, "Basili" the pressed one and "Soluk" the disabled one ("@basariSicak").
 QString renkliStil(const QString& stil);
+
+// A touch button of the program's windows: never pressed by Enter in a box (no default), at
+// least yukseklik high and genislik wide, named ad when given.
+QPushButton* ekranDugmesi(const QString& baslik, QWidget* parent, const QString& ad = {},
+                          int yukseklik = 52, int genislik = 0);
 
 // The sheet of a coloured touch button: white bold text on the role's colour without a frame,
 // a lighter shade under the finger and a darker one while pressed. `ek` adds to its normal

@@ -34,13 +34,7 @@ namespace
 {
 QPushButton* dugme(const QString& baslik, QWidget* parent, const QString& ad)
 {
-    auto* b = new QPushButton(baslik, parent);
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    b->setMinimumHeight(48);
-    b->setMinimumWidth(120);
-    b->setObjectName(ad);
-    return b;
+    return ekranDugmesi(baslik, parent, ad, 48, 120);
 }
 
 QLineEdit* saltOkunur(QWidget* parent, const QString& ad)

@@ -40,14 +40,7 @@ const QStringList dokunmatikAlanlar = {QStringLiteral("alisfiyat"), QStringLiter
 
 QPushButton* dugme(const QString& baslik, QWidget* parent, const QString& ad = {})
 {
-    auto* b = new QPushButton(baslik, parent);
-    // Enter in a box must never press a button of the card.
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    b->setMinimumHeight(48);
-    if (!ad.isEmpty())
-        b->setObjectName(ad);
-    return b;
+    return ekranDugmesi(baslik, parent, ad, 48);
 }
 
 QLabel* etiket(const QString& metin, QWidget* parent)

@@ -397,6 +397,10 @@ HizliSatisRaporu::HizliSatisRaporu(QObject* parent)
       karlilik_(new SayfaliModel(this)), envanter_(new SayfaliModel(this)),
       iadeler_(new SayfaliModel(this)), gruplar_(new QSqlQueryModel(this))
 {
+    // Grouped rows, a few per product at most: the statement does all of its work before its
+    // first row, so every row is read at once and counted from there instead of grouping twice.
+    for (SayfaliModel* m : {stoklar_, karlilik_, envanter_, iadeler_})
+        m->ilkSayfa = 100000;
 }
 
 void HizliSatisRaporu::satislariListele(const QDateTime& bas, const QDateTime& bit)

@@ -13,8 +13,11 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -75,8 +78,10 @@ void BM_okutma(benchmark::State& st)
         for (auto _ : st) {
             const double bas = saatMs(CLOCK_MONOTONIC);
             t.basla();
+            // As the scanner types it: the code, then Enter in the barcode box.
             f.edtBarkod->setText(barkodlar.at(i++ % barkodlar.size()));
-            f.satis->barkodKutusuEnter(f.edtBarkod->text());
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(f.edtBarkod, &enter);
             olaylariBitir();
             t.bitir();
             st.SetIterationTime((saatMs(CLOCK_MONOTONIC) - bas) / 1000.0);

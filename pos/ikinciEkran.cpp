@@ -57,6 +57,15 @@ QImage resimOku(const QString& yol, const QSize& alan, QString* hata)
     // 64 MB is a 4096 x 4096 picture in full; larger ones are only read scaled by the decoder.
     okuyucu.setAllocationLimit(64);
     const QSize boyut = okuyucu.size();
+    // The header is checked before any decoding: only a JPEG decoder reads a picture scaled
+    // (down to an eighth a side), every other one needs the whole picture in memory first.
+    const qint64 enFazla = qint64(4096) * 4096 * (okuyucu.format() == "jpeg" ? 64 : 1);
+    if (boyut.isValid() && qint64(boyut.width()) * boyut.height() > enFazla) {
+        if (hata)
+            *hata =
+                QStringLiteral("Resim çok büyük: %1 x %2").arg(boyut.width()).arg(boyut.height());
+        return {};
+    }
     if (boyut.isValid() && alan.isValid() && !alan.isEmpty() &&
         (boyut.width() > alan.width() || boyut.height() > alan.height()))
         okuyucu.setScaledSize(boyut.scaled(alan, Qt::KeepAspectRatio));

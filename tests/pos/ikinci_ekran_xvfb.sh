@@ -49,7 +49,7 @@ xvfb_baslat 2304x800x24
 xrandr --setmonitor TILL 1280/338x800/211+0+0 screen >/dev/null || { echo "HATA: setmonitor"; exit 1; }
 xrandr --setmonitor MUSTERI 1024/270x768/203+1280+0 none >/dev/null || { echo "HATA: setmonitor"; exit 1; }
 xrandr --listmonitors
-calistir iki_monitor tillIleEkran klavye
+calistir iki_monitor tillIleEkran klavye monitorCikarilinca
 
 # One monitor: the till works without a display.
 xvfb_baslat 1280x800x24

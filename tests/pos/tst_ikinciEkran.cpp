@@ -83,7 +83,7 @@ void aviYaz(const QString& yol, int kare, int fps)
         qToLittleEndian(v, t);
         a.append(t, 2);
     };
-    auto parca = [&](const char* ad, const QByteArray& veri) {
+    auto parca = [&](const char* ad, const QByteArray& veri) -> QByteArray {
         QByteArray a(ad, 4);
         u32(a, quint32(veri.size()));
         a += veri;
@@ -91,7 +91,7 @@ void aviYaz(const QString& yol, int kare, int fps)
             a.append('\0');
         return a;
     };
-    auto liste = [&](const char* tur, const QByteArray& veri) {
+    auto liste = [&](const char* tur, const QByteArray& veri) -> QByteArray {
         return parca("LIST", QByteArray(tur, 4) + veri);
     };
     quint32 enBuyuk = 0;
@@ -133,6 +133,36 @@ void aviYaz(const QString& yol, int kare, int fps)
     }
     const QByteArray govde = hdrl + liste("movi", movi) + parca("idx1", idx);
     dosyaYaz(yol, parca("RIFF", QByteArray("AVI ", 4) + govde));
+}
+
+// A PNG whose header claims 30000 x 30000 pixels over a few bytes of data: what a decoder
+// without a bound would try to allocate 3.6 GB for.
+QByteArray devPngBasligi()
+{
+    auto crc = [](const QByteArray& a) {
+        quint32 c = 0xFFFFFFFFu;
+        for (char b : a) {
+            c ^= quint8(b);
+            for (int i = 0; i < 8; ++i)
+                c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+        }
+        return ~c;
+    };
+    auto parca = [&](const char* tur, const QByteArray& veri) -> QByteArray {
+        char t[4];
+        qToBigEndian(quint32(veri.size()), t);
+        QByteArray a(t, 4);
+        const QByteArray govde = QByteArray(tur, 4) + veri;
+        qToBigEndian(crc(govde), t);
+        return a + govde + QByteArray(t, 4);
+    };
+    QByteArray ihdr(13, '\0');
+    qToBigEndian(quint32(30000), ihdr.data());
+    qToBigEndian(quint32(30000), ihdr.data() + 4);
+    ihdr[8] = 8; // bit depth
+    ihdr[9] = 6; // RGBA
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + parca("IHDR", ihdr) +
+           parca("IDAT", QByteArray::fromHex("789c63000000010001")) + parca("IEND", {});
 }
 
 QStringList adlar(const QStringList& yollar)
@@ -257,6 +287,7 @@ private slots:
         QTest::newRow("uzun BMP") << u"uzun.bmp"_s << QSize(1520, 152);
         QTest::newRow("boş dosya") << u"bos.jpg"_s << QSize(0, 0);
         QTest::newRow("resim olmayan metin") << u"metin.jpg"_s << QSize(0, 0);
+        QTest::newRow("dev boyutlu sahte PNG") << u"dev.PNG"_s << QSize(0, 0);
     }
     void resimOku()
     {
@@ -267,6 +298,7 @@ private slots:
         resimYaz(k->yol(u"uzun.bmp"_s), 3000, 300, Qt::darkGreen, "BMP");
         dosyaYaz(k->yol(u"bos.jpg"_s), QByteArray());
         dosyaYaz(k->yol(u"metin.jpg"_s), "bu bir resim degil\n");
+        dosyaYaz(k->yol(u"dev.PNG"_s), devPngBasligi());
         QString hata;
         const QImage r = IkinciEkran::resimOku(k->yol(ad), QSize(1520, 1080), &hata);
         QCOMPARE(r.size(), boyut);
@@ -400,6 +432,26 @@ private slots:
         f.show();
         QCOMPARE(TfrmIkinciEkran::FfrmIkinciEkran(), e);
         QCOMPARE(e->geometry(), ekranlar.at(1)->geometry());
+    }
+
+    // The customer's monitor unplugged: the display hides instead of landing over the till.
+    void monitorCikarilinca()
+    {
+        if (!xcb() || QGuiApplication::screens().size() < 2)
+            QSKIP("Monitör çıkarmak X sunucusunda xrandr ile denenir (ikinci_ekran_xvfb.sh)");
+        SenaryoEtkilesim s;
+        ThizliSatisForm f;
+        f.setGeometry(QGuiApplication::screens().first()->availableGeometry());
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        TfrmIkinciEkran* e = TfrmIkinciEkran::FfrmIkinciEkran();
+        QVERIFY(e && e->isVisible());
+        const QString ad = e->screen()->name();
+        QVERIFY(QProcess::execute(u"xrandr"_s, {u"--delmonitor"_s, ad}) == 0);
+        QTRY_COMPARE(QGuiApplication::screens().size(), 1);
+        QVERIFY(e->isHidden());
+        QVERIFY(f.edtBarkod->hasFocus());
     }
 
     // The keyboard button shows and hides the full keyboard under the tabs; its keys type into

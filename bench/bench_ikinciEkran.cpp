@@ -125,6 +125,12 @@ void BM_slaytDegisimi(benchmark::State& st)
         olaylariBitir();
     };
     bekle();
+    // Both pictures once before timing: the first drawing of the window sets up its buffers.
+    for (int i = 0; i < 2; ++i) {
+        e.FMedyaIndex = (e.FMedyaIndex + 1) % 2;
+        e.medyaGoster();
+        bekle();
+    }
     std::vector<double> pencere, duvar;
     for (auto _ : st) {
         const double d0 = saatMs(CLOCK_MONOTONIC);
@@ -147,7 +153,7 @@ BENCHMARK(BM_okutma)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(400);
-BENCHMARK(BM_slaytDegisimi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+BENCHMARK(BM_slaytDegisimi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(60);
 
 int main(int argc, char** argv)
 {

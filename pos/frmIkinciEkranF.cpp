@@ -135,6 +135,8 @@ TfrmIkinciEkran::TfrmIkinciEkran(const QString& medyaKlasoru, int resimSuresi_, 
         w->setFocusPolicy(Qt::NoFocus);
 
     oynatici = new QMediaPlayer(this);
+    // Pictures only: no audio output, so the till's beeps stay the one sound at the counter
+    // and a till without speakers plays a video with a sound track all the same.
     oynatici->setVideoOutput(videoAlani);
     connect(oynatici, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus d) {
         if (videoYolu.isEmpty())
@@ -196,13 +198,13 @@ void TfrmIkinciEkran::kaldir()
     delete ornek.data();
 }
 
-TfrmIkinciEkran* TfrmIkinciEkran::tilliciAc(const QWidget* till)
+TfrmIkinciEkran* TfrmIkinciEkran::hizliSatisIcinAc(const QWidget* satisEkrani)
 {
     QList<QRect> sinirlar;
     const QList<QScreen*> ekranlar = QGuiApplication::screens();
     for (QScreen* e : ekranlar)
         sinirlar << e->geometry();
-    const int i = IkinciEkran::hedefEkran(sinirlar, till->geometry().left());
+    const int i = IkinciEkran::hedefEkran(sinirlar, satisEkrani->geometry().left());
     if (i < 0 || i >= ekranlar.size()) {
         if (ornek)
             ornek->hide();

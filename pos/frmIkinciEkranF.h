@@ -49,7 +49,7 @@ public:
     static void kaldir();
     // On every showing of the till: placed over the monitor the till does not stand on and
     // shown; with one monitor, or when that fails, hidden. Returns the display on show.
-    static TfrmIkinciEkran* tilliciAc(const QWidget* till);
+    static TfrmIkinciEkran* hizliSatisIcinAc(const QWidget* satisEkrani);
 
     // The basket's total after every basket change; the list is read again.
     void ToplamGuncelle(double Tutar);

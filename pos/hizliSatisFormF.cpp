@@ -1272,6 +1272,6 @@ void ThizliSatisForm::ikinciEkranaBagla()
 
 void ThizliSatisForm::ikinciEkranAc()
 {
-    if (TfrmIkinciEkran* e = TfrmIkinciEkran::tilliciAc(this))
+    if (TfrmIkinciEkran* e = TfrmIkinciEkran::hizliSatisIcinAc(this))
         e->ToplamGuncelle(satis->sepetToplami().tl());
 }

@@ -39,13 +39,13 @@ QStringList medyaListesi(const QString& klasor)
     return l;
 }
 
-int hedefEkran(const QList<QRect>& ekranlar, int tillSolKenar)
+int hedefEkran(const QList<QRect>& ekranlar, int satisSolKenar)
 {
     if (ekranlar.size() < 2)
         return -1;
     for (int i = 0; i < ekranlar.size(); ++i) {
         const QRect& r = ekranlar.at(i);
-        if (tillSolKenar < r.left() || tillSolKenar > r.right())
+        if (satisSolKenar < r.left() || satisSolKenar > r.right())
             return i;
     }
     return 1;

@@ -26,7 +26,7 @@ QStringList medyaListesi(const QString& klasor);
 // Index of the monitor the display covers, given the monitors' bounds in the system's order
 // and the left edge of the till: the first one whose horizontal extent does not hold that
 // edge, else the second one. -1 with fewer than two monitors.
-int hedefEkran(const QList<QRect>& ekranlar, int tillSolKenar);
+int hedefEkran(const QList<QRect>& ekranlar, int satisSolKenar);
 
 // A picture read for a panel of size alan: scaled down while decoding (keeping proportions,
 // never enlarged past the panel) and with a bounded allocation, so a huge or broken file costs

@@ -253,7 +253,7 @@ private slots:
     void hedefEkran_data()
     {
         QTest::addColumn<QList<QRect>>("ekranlar");
-        QTest::addColumn<int>("tillSol");
+        QTest::addColumn<int>("satisSol");
         QTest::addColumn<int>("hedef");
         const QRect a(0, 0, 1280, 800), b(1280, 0, 1024, 768);
         QTest::newRow("tek monitör") << QList<QRect>{a} << 0 << -1;
@@ -272,9 +272,9 @@ private slots:
     void hedefEkran()
     {
         QFETCH(QList<QRect>, ekranlar);
-        QFETCH(int, tillSol);
+        QFETCH(int, satisSol);
         QFETCH(int, hedef);
-        QCOMPARE(IkinciEkran::hedefEkran(ekranlar, tillSol), hedef);
+        QCOMPARE(IkinciEkran::hedefEkran(ekranlar, satisSol), hedef);
     }
 
     // Decoded scaled to the panel; broken and empty files give no picture instead of a fault.
@@ -337,8 +337,8 @@ private slots:
         // The video ran its second before the next file; a failed file waits the short pause.
         QVERIFY2(anlar.at(2) - anlar.at(1) >= 700,
                  qPrintable(QString::number(anlar.at(2) - anlar.at(1))));
-        QVERIFY(anlar.at(3) - anlar.at(2) >= 140);
-        QVERIFY(anlar.at(1) - anlar.at(0) >= 290);
+        QVERIFY(anlar.at(3) - anlar.at(2) >= 135); // a coarse timer may come 5 % early
+        QVERIFY(anlar.at(1) - anlar.at(0) >= 280);
         // A picture is drawn scaled into the panel, keeping its proportions.
         const QSize panel = e.pnlSlayt->size();
         const QSize resim = e.imgSlayt->resim().size();

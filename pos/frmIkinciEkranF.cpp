@@ -82,6 +82,7 @@ TfrmIkinciEkran::TfrmIkinciEkran(const QString& medyaKlasoru, int resimSuresi_, 
     QFont yazi = v->font();
     yazi.setPointSize(12);
     v->setFont(yazi);
+    v->header()->setFont(yazi);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->setSelectionMode(QAbstractItemView::NoSelection);
     v->setSortingEnabled(false);

@@ -131,6 +131,10 @@ void BM_slaytDegisimi(benchmark::State& st)
         e.medyaGoster();
         bekle();
     }
+    // What an earlier benchmark left on the thread (deferred deletions, late results) is done
+    // before timing.
+    QTimer::singleShot(500, &dongu, &QEventLoop::quit);
+    dongu.exec();
     std::vector<double> pencere, duvar;
     for (auto _ : st) {
         const double d0 = saatMs(CLOCK_MONOTONIC);

@@ -144,6 +144,7 @@ TfrmIkinciEkran::TfrmIkinciEkran(const QString& medyaKlasoru, int resimSuresi_, 
             return;
         if (d == QMediaPlayer::BufferedMedia && !videoBasladi) {
             videoBasladi = true;
+            tmrSlayt->stop(); // it plays to its end, however long it is
             emit medyaGosterildi(videoYolu, true);
         } else if (d == QMediaPlayer::EndOfMedia) {
             // Played to its end: the next file at once.
@@ -241,8 +242,17 @@ void TfrmIkinciEkran::showEvent(QShowEvent* e)
         ilkGosterim = false;
         FMedyaListesi = IkinciEkran::medyaListesi(klasor);
         FMedyaIndex = 0;
-        medyaGoster();
     }
+    medyaGoster();
+}
+
+void TfrmIkinciEkran::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    // Without a monitor the show rests: no decoding and no video for nobody.
+    tmrSlayt->stop();
+    ++okumaSirasi;
+    videoyuKapat();
 }
 
 void TfrmIkinciEkran::ToplamGuncelle(double Tutar)
@@ -317,6 +327,8 @@ void TfrmIkinciEkran::videoGoster(const QString& yol)
     videoAlani->show();
     oynatici->setSource(QUrl::fromLocalFile(yol));
     oynatici->play();
+    // A file the player neither starts nor refuses does not stop the show.
+    tmrSlayt->start(videoBaslamaSuresi);
 }
 
 void TfrmIkinciEkran::videoHatasi(const QString& hata)

@@ -77,6 +77,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     void resimGoster(const QString& yol);
@@ -90,6 +91,7 @@ private:
     QString klasor;
     int resimSuresi;
     int hataSuresi;
+    static constexpr int videoBaslamaSuresi = 10000;
     bool ilkGosterim = true;
     bool sepetEski = true;
     int okumaSirasi = 0; // a decoded picture that arrives after the show moved on is dropped

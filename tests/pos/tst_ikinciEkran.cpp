@@ -344,6 +344,16 @@ private slots:
         const QSize resim = e.imgSlayt->resim().size();
         QVERIFY(resim.width() <= panel.width() && resim.height() <= panel.height());
         QVERIFY(resim.width() == panel.width() || resim.height() == panel.height());
+
+        // Hidden (its monitor gone) the show rests, and goes on where it was when shown again.
+        e.hide();
+        gosterilen.clear();
+        QTest::qWait(700);
+        QCOMPARE(gosterilen.size(), 0);
+        const QString simdiki = e.gosterilen();
+        e.show();
+        QTRY_VERIFY(!gosterilen.isEmpty());
+        QCOMPARE(gosterilen.first().at(0).toString(), simdiki);
     }
 
     // An empty folder is created and leaves the panel black; nothing is asked or logged away.

@@ -54,6 +54,7 @@ private:
 
 // The till.
 class StokHavuzuGonderici;
+class ThizliSatisSayfalari;
 
 class ThizliSatisForm : public QDialog
 {
@@ -152,6 +153,13 @@ public:
     void bekleyenCiftTiklandi(int satir);
     void bekleyenleriYenile();
 
+    // The quick-sale buttons: pages rebuilt from the tables, a tile adds its product (or
+    // changes its price in "Fiyat Değişim"), the context menu opens the editor.
+    ThizliSatisSayfalari* pcHS = nullptr;
+    void hizliSatisDoldur();
+    void lblAdClick(qint64 stokId);
+    void HzlTuAyarla1Click();
+
     void btnNakit_satisClick();
     void btnKk_satisClick();
     void btnVeresiye_satisClick();
@@ -181,6 +189,7 @@ private:
     void fisMenusuKur();
     QWidget* urunBulKur();
     QWidget* bekleyenKur();
+    QWidget* hizliSatisKur();
     QGroupBox* numaratorKur();
     void bekleyenDetayiniGoster();
     // The basket's colour of the mode: return mode, or none for a sale.

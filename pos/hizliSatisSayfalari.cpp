@@ -1,0 +1,422 @@
+#include "pos/hizliSatisSayfalari.h"
+
+#include "core/ayarDosyasi.h"
+#include "core/skin.h"
+#include "core/veritabani.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QIcon>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QThread>
+#include <QVBoxLayout>
+
+using namespace HizliSatisButonlari;
+
+namespace
+{
+// Decoded pictures of every till of the process, by product, picture size and tile size.
+struct Onbellek {
+    QHash<QString, QImage> resimler;
+    qint64 bayt = 0;
+};
+Onbellek& onbellek()
+{
+    static Onbellek o;
+    return o;
+}
+// Enough for several thousand tiles; past it the cache starts over rather than grow.
+constexpr qint64 enCokBayt = 128LL * 1024 * 1024;
+
+QString anahtar(const Kutu& k, const QSize& alan)
+{
+    return QString::number(k.stokId) + QLatin1Char(':') + QString::number(k.resimBoyu) +
+           QLatin1Char(':') + QString::number(alan.width()) + QLatin1Char('x') +
+           QString::number(alan.height());
+}
+
+struct ResimIsi {
+    QString anahtar;
+    qint64 stokId;
+    QSize alan;
+};
+
+const QColor sayfaRengi(255, 204, 153); // light orange
+const QColor kutuZemini(128, 128, 128);
+} // namespace
+
+// Reads and decodes pictures on its own thread and connection; the till's thread only paints.
+class HsResimIscisi : public QObject
+{
+public:
+    explicit HsResimIscisi(QString ad) : ad(std::move(ad)) {}
+
+    void coz(const QString& dosya, const QString& secenek, const QList<ResimIsi>& isler,
+             ThizliSatisSayfalari* hedef)
+    {
+        QString hata;
+        if (!okumaBaglantisi(ad, dosya, secenek, &hata))
+            qWarning("hızlı satış resimleri okunamadı: %s", qUtf8Printable(hata));
+        QSqlQuery q(QSqlDatabase::database(ad, false));
+        q.setForwardOnly(true);
+        const bool hazir = q.prepare(QStringLiteral("select resim from stok where id = ?"));
+        for (const ResimIsi& i : isler) {
+            QImage img;
+            if (hazir) {
+                q.addBindValue(i.stokId);
+                if (q.exec() && q.next())
+                    img = ThizliSatisSayfalari::kutuResmi(q.value(0).toByteArray(), i.alan);
+                q.finish();
+            }
+            // A picture that cannot be read is answered too: its tile shows the placeholder.
+            QMetaObject::invokeMethod(
+                hedef, [hedef, a = i.anahtar, img] { hedef->resimGeldi(a, img); },
+                Qt::QueuedConnection);
+        }
+    }
+
+    void kapat()
+    {
+        if (!QSqlDatabase::contains(ad))
+            return;
+        QSqlDatabase::database(ad, false).close();
+        QSqlDatabase::removeDatabase(ad);
+    }
+
+private:
+    QString ad;
+};
+
+AkisDuzeni::AkisDuzeni(QWidget* parent, int aralik) : QLayout(parent), aralik(aralik)
+{
+    setContentsMargins(aralik, aralik, aralik, aralik);
+}
+
+AkisDuzeni::~AkisDuzeni()
+{
+    while (QLayoutItem* i = takeAt(0))
+        delete i;
+}
+
+void AkisDuzeni::addItem(QLayoutItem* item)
+{
+    ogeler.append(item);
+}
+
+QLayoutItem* AkisDuzeni::takeAt(int i)
+{
+    return i >= 0 && i < ogeler.size() ? ogeler.takeAt(i) : nullptr;
+}
+
+QSize AkisDuzeni::minimumSize() const
+{
+    QSize s;
+    for (const QLayoutItem* i : ogeler)
+        s = s.expandedTo(i->minimumSize());
+    const QMargins m = contentsMargins();
+    return s + QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+void AkisDuzeni::setGeometry(const QRect& r)
+{
+    QLayout::setGeometry(r);
+    yerlestir(r, false);
+}
+
+int AkisDuzeni::yerlestir(const QRect& r, bool sadeceOlc) const
+{
+    const QMargins m = contentsMargins();
+    const QRect alan = r.adjusted(m.left(), m.top(), -m.right(), -m.bottom());
+    int x = alan.x();
+    int y = alan.y();
+    int satirYuksekligi = 0;
+    for (QLayoutItem* i : ogeler) {
+        const QSize s = i->sizeHint();
+        if (x + s.width() > alan.right() + 1 && satirYuksekligi > 0) {
+            x = alan.x();
+            y += satirYuksekligi + aralik;
+            satirYuksekligi = 0;
+        }
+        if (!sadeceOlc)
+            i->setGeometry(QRect(QPoint(x, y), s));
+        x += s.width() + aralik;
+        satirYuksekligi = qMax(satirYuksekligi, s.height());
+    }
+    return y + satirYuksekligi - r.y() + m.bottom();
+}
+
+HizliSatisKutusu::HizliSatisKutusu(const Kutu& kutu, const KutuBoyu& boyu, QWidget* parent)
+    : QWidget(parent), hsId_(kutu.hsId), stokId_(kutu.stokId), ad(kutu.stokAdi),
+      fiyat(HizliSatisButonlari::fiyatMetni(kutu.fiyat)), boyu(boyu)
+{
+    setFixedSize(boyu.genislik, boyu.yukseklik);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The full name when the tile has to cut it.
+    setToolTip(ad);
+    setCursor(Qt::PointingHandCursor);
+}
+
+int HizliSatisKutusu::adYuksekligi() const
+{
+    return boyu.adYazi * 5 / 2 + 4; // two lines
+}
+
+int HizliSatisKutusu::fiyatYuksekligi() const
+{
+    return boyu.fiyatYazi * 3 / 2 + 4;
+}
+
+QSize HizliSatisKutusu::resimAlani() const
+{
+    return {boyu.genislik - 4, boyu.yukseklik - 2 - adYuksekligi() - fiyatYuksekligi()};
+}
+
+void HizliSatisKutusu::setResim(const QImage& img)
+{
+    resim = img;
+    update();
+}
+
+void HizliSatisKutusu::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, Qt::white);
+    const QRect adR(1, 1, r.width() - 2, adYuksekligi());
+    const QRect fiyatR(1, r.height() - 1 - fiyatYuksekligi(), r.width() - 2, fiyatYuksekligi());
+    const QRect resimR(2, adR.bottom() + 1, resimAlani().width(), resimAlani().height());
+    if (!resim.isNull()) {
+        QRect hedef(QPoint(), resim.size());
+        hedef.moveCenter(resimR.center());
+        p.drawImage(hedef.topLeft(), resim);
+    } else {
+        // The placeholder: the product symbol, faint, so a tile without a picture reads as one.
+        const int kenar = qMin(resimR.width(), resimR.height()) * 3 / 4;
+        QRect hedef(0, 0, kenar, kenar);
+        hedef.moveCenter(resimR.center());
+        p.setOpacity(0.35);
+        QIcon(QStringLiteral(":/resim/stok.svg")).paint(&p, hedef);
+        p.setOpacity(1.0);
+    }
+    QFont f(QStringLiteral("Tahoma"));
+    f.setBold(true);
+    f.setPixelSize(boyu.adYazi);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.fillRect(adR, Qt::white);
+    p.drawText(adR.adjusted(2, 1, -2, -1), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, ad);
+    p.fillRect(fiyatR, QColor(220, 0, 0));
+    f.setPixelSize(boyu.fiyatYazi);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(fiyatR, Qt::AlignCenter, fiyat);
+    p.setPen(QColor(160, 160, 160));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+void HizliSatisKutusu::mouseReleaseEvent(QMouseEvent* e)
+{
+    // The second release of a double click is the double click's own.
+    if (ciftTiklama) {
+        ciftTiklama = false;
+        return;
+    }
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit tiklandi(stokId_);
+}
+
+void HizliSatisKutusu::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton)
+        return;
+    ciftTiklama = true;
+    emit tiklandi(stokId_);
+}
+
+ThizliSatisSayfalari::ThizliSatisSayfalari(QWidget* parent) : QTabWidget(parent)
+{
+    resimleriYukle();
+    setObjectName(QStringLiteral("pcHS"));
+    setDocumentMode(true);
+    tabBar()->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::NoFocus);
+    setStyleSheet(QStringLiteral("QTabBar::tab { background: %1; min-height: 40px; "
+                                 "padding: 0 14px; font-weight: bold; }"
+                                 "QTabBar::tab:selected { background: %2; }")
+                      .arg(sayfaRengi.name(), sayfaRengi.darker(115).name()));
+    HzlTuAyarla1 = new QAction(QStringLiteral("Hızlı Tuş Ayarla"), this);
+    addAction(HzlTuAyarla1);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    is = new QThread;
+    is->setObjectName(QStringLiteral("hsResim"));
+    isci = new HsResimIscisi(QStringLiteral("hsResim_%1").arg(quintptr(this), 0, 16));
+    isci->moveToThread(is);
+    is->start();
+}
+
+ThizliSatisSayfalari::~ThizliSatisSayfalari()
+{
+    QMetaObject::invokeMethod(
+        isci, [i = isci] { i->kapat(); }, Qt::BlockingQueuedConnection);
+    is->quit();
+    is->wait();
+    delete isci;
+    delete is;
+}
+
+QImage ThizliSatisSayfalari::kutuResmi(const QByteArray& veri, const QSize& alan)
+{
+    if (veri.isEmpty() || alan.isEmpty())
+        return {};
+    QByteArray kopya = veri;
+    QBuffer b(&kopya);
+    b.open(QIODevice::ReadOnly);
+    QImageReader r(&b);
+    QSize s = r.size();
+    // A picture's header can claim anything: decode only what a tile can show.
+    if (!s.isValid() || s.width() > 20000 || s.height() > 20000)
+        return {};
+    s.scale(alan, Qt::KeepAspectRatio);
+    r.setScaledSize(s.expandedTo({1, 1}));
+    r.setQuality(75);
+    QImage img = r.read();
+    if (img.isNull())
+        return {};
+    return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+void ThizliSatisSayfalari::resimleriUnut()
+{
+    onbellek().resimler.clear();
+    onbellek().bayt = 0;
+}
+
+void ThizliSatisSayfalari::HizliSatisButonlariniTemizle()
+{
+    bekleyenler.clear();
+    for (int i = count() - 1; i >= 0; --i) {
+        QWidget* w = widget(i);
+        removeTab(i);
+        delete w;
+    }
+}
+
+void ThizliSatisSayfalari::hizliSatisDoldur()
+{
+    boyu_ = kutuBoyu(AyarDosyasi::oku());
+    QList<Sayfa> l;
+    try {
+        l = sayfalar();
+    } catch (const VeritabaniHatasi& h) {
+        qWarning("hızlı satış düğmeleri okunamadı: %s", qUtf8Printable(h.teknik()));
+        return;
+    }
+    const int once = currentIndex();
+    QList<ResimIsi> isler;
+    QList<ResimIsi> sonraki; // the other pages' pictures come after the page on show
+    setUpdatesEnabled(false);
+    for (const Sayfa& s : l) {
+        const QString g = QString::number(s.grupId);
+        auto* sbox = new QScrollArea;
+        sbox->setObjectName(QStringLiteral("sboxHS") + g);
+        sbox->setFrameShape(QFrame::NoFrame);
+        sbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        sbox->setWidgetResizable(true);
+        sbox->setStyleSheet(
+            QStringLiteral("QScrollArea { background: %1; }").arg(kutuZemini.name()));
+        auto* dis = new QWidget;
+        dis->setObjectName(QStringLiteral("shtHS") + g);
+        dis->setAutoFillBackground(false);
+        auto* dl = new QVBoxLayout(dis);
+        dl->setContentsMargins(0, 0, 0, 0);
+        auto* fPanel = new QWidget(dis);
+        fPanel->setObjectName(QStringLiteral("fPanelHS") + g);
+        fPanel->setAutoFillBackground(true);
+        QPalette pal = fPanel->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        fPanel->setPalette(pal);
+        auto* akis = new AkisDuzeni(fPanel);
+        for (const Kutu& k : s.kutular) {
+            auto* kutu = new HizliSatisKutusu(k, boyu_, fPanel);
+            kutu->setObjectName(QStringLiteral("pnlHS") + g + QStringLiteral("___") +
+                                QString::number(k.hsId));
+            kutu->setProperty("stokId", k.stokId);
+            connect(kutu, &HizliSatisKutusu::tiklandi, this, &ThizliSatisSayfalari::kutuTiklandi);
+            akis->addWidget(kutu);
+            if (k.resimBoyu <= 0)
+                continue;
+            const QString a = anahtar(k, kutu->resimAlani());
+            const auto bulunan = onbellek().resimler.constFind(a);
+            if (bulunan != onbellek().resimler.cend()) {
+                kutu->setResim(*bulunan);
+                continue;
+            }
+            bekleyenler[a].append(kutu);
+            if (yolda.contains(a))
+                continue;
+            yolda.insert(a);
+            (count() == qMax(once, 0) ? isler : sonraki).append({a, k.stokId, kutu->resimAlani()});
+        }
+        dl->addWidget(fPanel);
+        dl->addStretch(1);
+        sbox->setWidget(dis);
+        // The grey below the tiles shows where a page ends.
+        QPalette dp = dis->palette();
+        dp.setColor(QPalette::Window, kutuZemini);
+        dis->setPalette(dp);
+        dis->setAutoFillBackground(true);
+        addTab(sbox, s.adi);
+    }
+    if (count() > 0)
+        setCurrentIndex(qBound(0, once, count() - 1));
+    setUpdatesEnabled(true);
+    isler += sonraki;
+    if (isler.isEmpty())
+        return;
+    const QSqlDatabase db = myConn();
+    QMetaObject::invokeMethod(
+        isci,
+        [i = isci, dosya = db.databaseName(), secenek = db.connectOptions(), isler, this] {
+            i->coz(dosya, secenek, isler, this);
+        },
+        Qt::QueuedConnection);
+}
+
+void ThizliSatisSayfalari::resimGeldi(const QString& a, const QImage& img)
+{
+    Onbellek& o = onbellek();
+    if (o.bayt > enCokBayt)
+        resimleriUnut();
+    yolda.remove(a);
+    if (!o.resimler.contains(a)) {
+        o.resimler.insert(a, img);
+        o.bayt += img.sizeInBytes();
+    }
+    for (const QPointer<HizliSatisKutusu>& k : bekleyenler.take(a))
+        if (k)
+            k->setResim(img);
+}
+
+QList<HizliSatisKutusu*> ThizliSatisSayfalari::kutular() const
+{
+    QList<HizliSatisKutusu*> l;
+    for (int i = 0; i < count(); ++i)
+        l += widget(i)->findChildren<HizliSatisKutusu*>();
+    return l;
+}
+
+bool ThizliSatisSayfalari::resimleriBekle(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!yolda.isEmpty() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return yolda.isEmpty();
+}

@@ -14,8 +14,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -53,6 +56,23 @@ public:
 
 private:
     const QList<Grup>* gruplar;
+};
+
+// "RESİM" drawn as the button it is: a touch on it picks the item's picture.
+class ResimTemsilcisi : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionButton b;
+        b.rect = option.rect.adjusted(4, 3, -4, -3);
+        b.text = index.data().toString();
+        b.state = QStyle::State_Enabled | QStyle::State_Raised;
+        const QWidget* w = option.widget;
+        (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &b, p, w);
+    }
 };
 
 QStandardItem* hucre(const QVariant& deger)
@@ -182,7 +202,7 @@ TayarHizliSatisButtonlariF::TayarHizliSatisButtonlariF(QWidget* parent) : QDialo
         {QStringLiteral("grupadi"), QStringLiteral("Grup Adı"), GridBicim::Metin, true, 170},
         {QStringLiteral("stokadi"), QStringLiteral("Stok Adı"), GridBicim::Metin, false, 300},
         {QStringLiteral("sira"), QStringLiteral("Sıra"), GridBicim::Tamsayi, true, 70},
-        {QStringLiteral("resim"), QStringLiteral("RESİM"), GridBicim::Metin, false},
+        {QStringLiteral("resim"), QStringLiteral("RESİM"), GridBicim::Metin, false, 110},
     });
     btnStokEkle = ekranDugmesi(QStringLiteral("Ekle"), sagKutu, QStringLiteral("btnStokEkle"));
     btnStokSil = ekranDugmesi(QStringLiteral("Sil"), sagKutu, QStringLiteral("btnStokSil"));
@@ -200,6 +220,8 @@ TayarHizliSatisButtonlariF::TayarHizliSatisButtonlariF(QWidget* parent) : QDialo
     grdStoklar->gorunum()->setItemDelegateForColumn(
         grdStoklar->model()->sutunNo(QStringLiteral("grupadi")),
         new GrupTemsilcisi(&grupListesi, this));
+    grdStoklar->gorunum()->setItemDelegateForColumn(
+        grdStoklar->model()->sutunNo(QStringLiteral("resim")), new ResimTemsilcisi(this));
 
     btnKaydet = ekranDugmesi(QStringLiteral("Kaydet"), this, QStringLiteral("btnKaydet"), 60, 140);
     btnKapat = ekranDugmesi(QStringLiteral("Kapat"), this, QStringLiteral("btnKapat"), 60, 140);
@@ -217,8 +239,9 @@ TayarHizliSatisButtonlariF::TayarHizliSatisButtonlariF(QWidget* parent) : QDialo
     ust->addWidget(solKutu, 2);
     ust->addWidget(sagKutu, 3);
     auto* ana = new QVBoxLayout(this);
-    ana->addLayout(ust, 1);
-    ana->addLayout(alt);
+    // The lists get the room; the keyboard is for the few names typed here.
+    ana->addLayout(ust, 3);
+    ana->addLayout(alt, 2);
 
     urunSec = [this]() -> std::optional<QPair<qint64, QString>> {
         TurunSecimF f(this);

@@ -996,7 +996,6 @@ QWidget* ThizliSatisForm::hizliSatisKur()
 
 void ThizliSatisForm::hizliSatisDoldur()
 {
-    pcHS->HizliSatisButonlariniTemizle();
     pcHS->hizliSatisDoldur();
 }
 

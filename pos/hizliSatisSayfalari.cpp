@@ -41,12 +41,6 @@ QString anahtar(const Kutu& k, const QSize& alan)
            QString::number(alan.height());
 }
 
-struct ResimIsi {
-    QString anahtar;
-    qint64 stokId;
-    QSize alan;
-};
-
 const QColor sayfaRengi(255, 204, 153); // light orange
 const QColor kutuZemini(128, 128, 128);
 } // namespace
@@ -177,6 +171,15 @@ QSize HizliSatisKutusu::resimAlani() const
     return {boyu.genislik - 4, boyu.yukseklik - 2 - adYuksekligi() - fiyatYuksekligi()};
 }
 
+void HizliSatisKutusu::guncelle(const Kutu& kutu)
+{
+    stokId_ = kutu.stokId;
+    ad = kutu.stokAdi;
+    fiyat = HizliSatisButonlari::fiyatMetni(kutu.fiyat);
+    setToolTip(ad);
+    update();
+}
+
 void HizliSatisKutusu::setResim(const QImage& img)
 {
     resim = img;
@@ -284,8 +287,9 @@ QImage ThizliSatisSayfalari::kutuResmi(const QByteArray& veri, const QSize& alan
     if (!s.isValid() || s.width() > 20000 || s.height() > 20000)
         return {};
     s.scale(alan, Qt::KeepAspectRatio);
+    // At the reader's default quality a JPEG is shrunk while it is decoded (1/2 to 1/8 of its
+    // size), several times faster than decoding it whole and scaling it down.
     r.setScaledSize(s.expandedTo({1, 1}));
-    r.setQuality(75);
     QImage img = r.read();
     if (img.isNull())
         return {};
@@ -300,6 +304,9 @@ void ThizliSatisSayfalari::resimleriUnut()
 
 void ThizliSatisSayfalari::HizliSatisButonlariniTemizle()
 {
+    if (count() > 0)
+        sonSayfa = currentIndex();
+    gosterilen.clear();
     bekleyenler.clear();
     for (int i = count() - 1; i >= 0; --i) {
         QWidget* w = widget(i);
@@ -308,9 +315,50 @@ void ThizliSatisSayfalari::HizliSatisButonlariniTemizle()
     }
 }
 
+namespace
+{
+// Whether two readings give the same pages with the same tiles, so the widgets on show can be
+// kept and only their texts and pictures renewed.
+bool ayniDuzen(const QList<Sayfa>& a, const QList<Sayfa>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const Sayfa& x = a.at(i);
+        const Sayfa& y = b.at(i);
+        if (x.grupId != y.grupId || x.adi != y.adi || x.kutular.size() != y.kutular.size())
+            return false;
+        for (qsizetype j = 0; j < x.kutular.size(); ++j)
+            if (x.kutular.at(j).hsId != y.kutular.at(j).hsId)
+                return false;
+    }
+    return true;
+}
+} // namespace
+
+void ThizliSatisSayfalari::resimIste(HizliSatisKutusu* kutu, const Kutu& k, bool gorunen,
+                                     QList<ResimIsi>& isler, QList<ResimIsi>& sonraki)
+{
+    if (k.resimBoyu <= 0) {
+        kutu->setResim({});
+        return;
+    }
+    const QString a = anahtar(k, kutu->resimAlani());
+    const auto bulunan = onbellek().resimler.constFind(a);
+    if (bulunan != onbellek().resimler.cend()) {
+        kutu->setResim(*bulunan);
+        return;
+    }
+    bekleyenler[a].append(kutu);
+    if (yolda.contains(a))
+        return;
+    yolda.insert(a);
+    (gorunen ? isler : sonraki).append({a, k.stokId, kutu->resimAlani()});
+}
+
 void ThizliSatisSayfalari::hizliSatisDoldur()
 {
-    boyu_ = kutuBoyu(AyarDosyasi::oku());
+    const KutuBoyu boyu = kutuBoyu(AyarDosyasi::oku());
     QList<Sayfa> l;
     try {
         l = sayfalar();
@@ -318,9 +366,27 @@ void ThizliSatisSayfalari::hizliSatisDoldur()
         qWarning("hızlı satış düğmeleri okunamadı: %s", qUtf8Printable(h.teknik()));
         return;
     }
-    const int once = currentIndex();
+    const int once = count() > 0 ? currentIndex() : sonSayfa;
     QList<ResimIsi> isler;
     QList<ResimIsi> sonraki; // the other pages' pictures come after the page on show
+    // After a price change the pages are those on show: renewing their tiles in place spares
+    // the till hundreds of widgets made and destroyed before the next scan.
+    if (count() == l.size() && boyu == boyu_ && ayniDuzen(l, gosterilen)) {
+        for (int i = 0; i < count(); ++i) {
+            const QList<HizliSatisKutusu*> kutular = widget(i)->findChildren<HizliSatisKutusu*>();
+            const QList<Kutu>& yeni = l.at(i).kutular;
+            for (qsizetype j = 0; j < yeni.size() && j < kutular.size(); ++j) {
+                kutular.at(j)->guncelle(yeni.at(j));
+                resimIste(kutular.at(j), yeni.at(j), i == once, isler, sonraki);
+            }
+        }
+        gosterilen = l;
+        resimleriBaslat(isler + sonraki);
+        return;
+    }
+    HizliSatisButonlariniTemizle();
+    boyu_ = boyu;
+    gosterilen = l;
     setUpdatesEnabled(false);
     for (const Sayfa& s : l) {
         const QString g = QString::number(s.grupId);
@@ -329,11 +395,11 @@ void ThizliSatisSayfalari::hizliSatisDoldur()
         sbox->setFrameShape(QFrame::NoFrame);
         sbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         sbox->setWidgetResizable(true);
-        sbox->setStyleSheet(
-            QStringLiteral("QScrollArea { background: %1; }").arg(kutuZemini.name()));
         auto* dis = new QWidget;
         dis->setObjectName(QStringLiteral("shtHS") + g);
-        dis->setAutoFillBackground(false);
+        // Grey under the white tile panel shows where a page's tiles end.
+        sbox->setStyleSheet(QStringLiteral("QScrollArea, QWidget#shtHS%1 { background: %2; }")
+                                .arg(g, kutuZemini.name()));
         auto* dl = new QVBoxLayout(dis);
         dl->setContentsMargins(0, 0, 0, 0);
         auto* fPanel = new QWidget(dis);
@@ -343,41 +409,28 @@ void ThizliSatisSayfalari::hizliSatisDoldur()
         pal.setColor(QPalette::Window, Qt::white);
         fPanel->setPalette(pal);
         auto* akis = new AkisDuzeni(fPanel);
+        const bool gorunen = count() == qMax(once, 0);
         for (const Kutu& k : s.kutular) {
             auto* kutu = new HizliSatisKutusu(k, boyu_, fPanel);
             kutu->setObjectName(QStringLiteral("pnlHS") + g + QStringLiteral("___") +
                                 QString::number(k.hsId));
-            kutu->setProperty("stokId", k.stokId);
             connect(kutu, &HizliSatisKutusu::tiklandi, this, &ThizliSatisSayfalari::kutuTiklandi);
             akis->addWidget(kutu);
-            if (k.resimBoyu <= 0)
-                continue;
-            const QString a = anahtar(k, kutu->resimAlani());
-            const auto bulunan = onbellek().resimler.constFind(a);
-            if (bulunan != onbellek().resimler.cend()) {
-                kutu->setResim(*bulunan);
-                continue;
-            }
-            bekleyenler[a].append(kutu);
-            if (yolda.contains(a))
-                continue;
-            yolda.insert(a);
-            (count() == qMax(once, 0) ? isler : sonraki).append({a, k.stokId, kutu->resimAlani()});
+            resimIste(kutu, k, gorunen, isler, sonraki);
         }
         dl->addWidget(fPanel);
         dl->addStretch(1);
         sbox->setWidget(dis);
-        // The grey below the tiles shows where a page ends.
-        QPalette dp = dis->palette();
-        dp.setColor(QPalette::Window, kutuZemini);
-        dis->setPalette(dp);
-        dis->setAutoFillBackground(true);
         addTab(sbox, s.adi);
     }
     if (count() > 0)
         setCurrentIndex(qBound(0, once, count() - 1));
     setUpdatesEnabled(true);
-    isler += sonraki;
+    resimleriBaslat(isler + sonraki);
+}
+
+void ThizliSatisSayfalari::resimleriBaslat(const QList<ResimIsi>& isler)
+{
     if (isler.isEmpty())
         return;
     const QSqlDatabase db = myConn();

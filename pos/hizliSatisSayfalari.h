@@ -14,6 +14,13 @@ class QAction;
 class QThread;
 class HsResimIscisi;
 
+// A picture to decode: its cache key, its product and the tile's picture area.
+struct ResimIsi {
+    QString anahtar;
+    qint64 stokId = 0;
+    QSize alan;
+};
+
 // Tiles in rows that wrap at the panel's width, so the pages re-flow when the till is resized.
 class AkisDuzeni : public QLayout
 {
@@ -53,6 +60,8 @@ public:
     QString fiyatMetni() const { return fiyat; }
     // The picture area, the size pictures are decoded to.
     QSize resimAlani() const;
+    // New name and price (and product) of the same hssira row.
+    void guncelle(const HizliSatisButonlari::Kutu& kutu);
     // A decoded picture; a null one shows the placeholder.
     void setResim(const QImage& img);
     bool resimVar() const { return !resim.isNull(); }
@@ -89,7 +98,8 @@ public:
     explicit ThizliSatisSayfalari(QWidget* parent = nullptr);
     ~ThizliSatisSayfalari() override;
 
-    // Builds every page from the tables; the tile size from ayarlar.txt.
+    // Builds every page from the tables; the tile size from ayarlar.txt. When the groups and
+    // their tiles are those on show (a price changed), the tiles are renewed in place.
     void hizliSatisDoldur();
     // Destroys every page, from the last to the first.
     void HizliSatisButonlariniTemizle();
@@ -113,6 +123,11 @@ signals:
 private:
     friend class HsResimIscisi;
     void resimGeldi(const QString& anahtar, const QImage& img);
+    void resimIste(HizliSatisKutusu* kutu, const HizliSatisButonlari::Kutu& k, bool gorunen,
+                   QList<ResimIsi>& isler, QList<ResimIsi>& sonraki);
+    void resimleriBaslat(const QList<ResimIsi>& isler);
+    QList<HizliSatisButonlari::Sayfa> gosterilen; // what the pages on show were built from
+    int sonSayfa = 0; // the page on show before the pages were destroyed
     // The tiles waiting for a picture, and the pictures asked of the worker and not yet in
     // (kept over a rebuild, so a picture is never asked for twice).
     QHash<QString, QList<QPointer<HizliSatisKutusu>>> bekleyenler;

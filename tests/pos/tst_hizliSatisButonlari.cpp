@@ -380,10 +380,11 @@ private slots:
     }
 
     // "Fiyat Değişim": a touch asks the new price instead of selling, and the tiles are built
-    // again with it; a picture decoded before is not decoded again.
+    // again with it; a picture decoded before is not decoded again, and the page on show stays.
     void fiyatDegisimi()
     {
-        const qint64 g = grupEkle(u"Fırın"_s, 1);
+        ogeEkle(grupEkle(u"İçecek"_s, 1), su, 1);
+        const qint64 g = grupEkle(u"Fırın"_s, 2);
         ogeEkle(g, simit, 1);
         const QByteArray png = resimBaytlari("PNG", {300, 200});
         QSqlQuery q(myConn());
@@ -394,18 +395,26 @@ private slots:
         SikiSenaryo s;
         ThizliSatisForm f;
         f.show();
+        f.pcHS->setCurrentIndex(1);
         QVERIFY(f.pcHS->resimleriBekle());
-        QVERIFY(f.pcHS->kutular().at(0)->resimVar());
+        QVERIFY(f.pcHS->kutular().at(1)->resimVar());
         f.chkFiyatDegisim->setChecked(true);
         s.sayilar << 7.5;
-        QTest::mouseClick(f.pcHS->kutular().at(0), Qt::LeftButton);
+        QTest::mouseClick(f.pcHS->kutular().at(1), Qt::LeftButton);
         QCOMPARE(s.sayiBasliklari, QStringList{u"YENİ SATIŞ FİYATINI GİRİNİZ"_s});
         QCOMPARE(s.metinler(), QStringList{u"Fiyat Başarıyla Güncellendi: 7,50 ₺"_s});
         QCOMPARE(sepetAdedi(simit), 0.0);
-        HizliSatisKutusu* yeni = f.pcHS->kutular().at(0);
+        HizliSatisKutusu* yeni = f.pcHS->kutular().at(1);
         QCOMPARE(yeni->fiyatMetni(), u"7,50 ₺"_s);
         // From the kept pictures, at once.
         QVERIFY(yeni->resimVar());
+        QCOMPARE(f.pcHS->currentIndex(), 1);
+        // A page that changed is built anew, on the page it was on.
+        ogeEkle(g, ekmek, 2);
+        f.hizliSatisDoldur();
+        QCOMPARE(f.pcHS->kutular().size(), 3);
+        QCOMPARE(f.pcHS->currentIndex(), 1);
+        QVERIFY(f.pcHS->kutular().at(1)->resimVar());
     }
 
     // The main menu's entry and the pages' context menu open the editor; the pages are built

@@ -203,6 +203,16 @@ void secimHazirla()
     hazir = true;
 }
 
+// Until the list's next first page is in (the grid is usable from then on; further pages come
+// as it is scrolled).
+bool ilkSayfayiBekle(SayfaliModel* m, bool& geldi)
+{
+    const double bas = saatMs(CLOCK_MONOTONIC);
+    while (!geldi && saatMs(CLOCK_MONOTONIC) - bas < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    return geldi && m->hata().isEmpty();
+}
+
 void BM_hizliButon_chooser_open(benchmark::State& st)
 {
     secimHazirla();
@@ -211,8 +221,10 @@ void BM_hizliButon_chooser_open(benchmark::State& st)
         const double bas = saatMs(CLOCK_MONOTONIC);
         t.basla();
         TurunSecimF f;
+        bool geldi = false;
+        QObject::connect(f.qStok, &QAbstractItemModel::modelReset, [&] { geldi = true; });
         f.show();
-        if (!f.qStok->bekle(10000) || f.qStok->rowCount() == 0) {
+        if (!ilkSayfayiBekle(f.qStok, geldi) || f.qStok->rowCount() == 0) {
             st.SkipWithError("liste gelmedi");
             return;
         }
@@ -227,26 +239,31 @@ void BM_hizliButon_chooser_narrow(benchmark::State& st)
 {
     secimHazirla();
     TurunSecimF f;
+    bool geldi = false;
+    QObject::connect(f.qStok, &QAbstractItemModel::modelReset, [&] { geldi = true; });
     f.show();
-    f.qStok->bekle(10000);
+    ilkSayfayiBekle(f.qStok, geldi);
     const QString kelime = QStringLiteral("çikolata");
+    std::vector<double> satirlar;
     Sureler t;
     int i = 0;
     for (auto _ : st) {
         const QString metin = kelime.left(1 + i % kelime.size());
+        geldi = false;
         const double bas = saatMs(CLOCK_MONOTONIC);
         t.basla();
         f.edtAra->setText(metin);
-        if (!f.qStok->bekle(10000)) {
+        if (!ilkSayfayiBekle(f.qStok, geldi)) {
             st.SkipWithError("liste gelmedi");
             return;
         }
         QCoreApplication::processEvents();
         t.bitir();
         st.SetIterationTime((saatMs(CLOCK_MONOTONIC) - bas) / 1000.0);
+        satirlar.push_back(f.qStok->rowCount());
         ++i;
     }
-    st.counters["rows_last"] = f.qStok->rowCount();
+    st.counters["rows_min"] = *std::min_element(satirlar.begin(), satirlar.end());
     t.raporla(st);
 }
 } // namespace

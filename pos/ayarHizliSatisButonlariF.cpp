@@ -140,6 +140,13 @@ TurunSecimF::TurunSecimF(QWidget* parent) : QDialog(parent)
             accept();
     });
     connect(kapat, &QPushButton::clicked, this, &QDialog::reject);
+    connect(edtAra, &QLineEdit::returnPressed, btnSec, &QPushButton::click);
+    // The first product is under the cursor as soon as the list is in, so "Seç" always takes
+    // one.
+    connect(qStok, &SayfaliModel::yukleniyorDegisti, this, [this](bool yukleniyor) {
+        if (!yukleniyor && grdStok->aktifSatir() < 0 && qStok->rowCount() > 0)
+            grdStok->setAktifSatir(0);
+    });
     ara(QString());
 }
 
@@ -325,6 +332,10 @@ void TayarHizliSatisButtonlariF::stoklariOku()
     okunuyor = false;
     if (qStoklar->rowCount() > 0)
         grdStoklar->setAktifSatir(qBound(0, once, qStoklar->rowCount() - 1));
+    // Keys that would find nothing to work on are off.
+    btnGrupSil->setEnabled(qGrup->rowCount() > 0);
+    btnStokEkle->setEnabled(grup > 0);
+    btnStokSil->setEnabled(qStoklar->rowCount() > 0);
 }
 
 void TayarHizliSatisButtonlariF::grupSatiriniYaz(int satir)
@@ -332,6 +343,9 @@ void TayarHizliSatisButtonlariF::grupSatiriniYaz(int satir)
     Grup g{alanDegeri(qGrup, satir, QStringLiteral("id")).toLongLong(),
            alanDegeri(qGrup, satir, QStringLiteral("adi")).trimmed(),
            alanDegeri(qGrup, satir, QStringLiteral("sira")).toInt()};
+    // A new group is stored once it has a name: a page without a caption helps no one.
+    if (g.id == 0 && g.adi.isEmpty())
+        return;
     const std::optional<qint64> id = grupKaydet(g);
     // Not from inside the model's own change.
     QMetaObject::invokeMethod(

@@ -991,6 +991,7 @@ QWidget* ThizliSatisForm::hizliSatisKur()
     pcHS = new ThizliSatisSayfalari(this);
     connect(pcHS, &ThizliSatisSayfalari::kutuTiklandi, this, &ThizliSatisForm::lblAdClick);
     connect(pcHS->HzlTuAyarla1, &QAction::triggered, this, &ThizliSatisForm::HzlTuAyarla1Click);
+    connect(pcHS, &QTabWidget::tabBarClicked, this, &ThizliSatisForm::barkodaOdaklan);
     return pcHS;
 }
 

@@ -42,6 +42,18 @@ QString anahtar(const Kutu& k, const QSize& alan)
 }
 
 const QColor sayfaRengi(255, 204, 153); // light orange
+
+// The placeholder of a tile without a picture, drawn from its vector picture once per size.
+// Kept as images: they outlive the application object at exit, which pixmaps may not.
+QImage yerTutucu(int kenar)
+{
+    static QHash<int, QImage> cizilmis;
+    auto it = cizilmis.find(kenar);
+    if (it == cizilmis.end())
+        it = cizilmis.insert(
+            kenar, QIcon(QStringLiteral(":/resim/stok.svg")).pixmap(kenar, kenar).toImage());
+    return *it;
+}
 const QColor kutuZemini(128, 128, 128);
 } // namespace
 
@@ -61,6 +73,8 @@ public:
         q.setForwardOnly(true);
         const bool hazir = q.prepare(QStringLiteral("select resim from stok where id = ?"));
         for (const ResimIsi& i : isler) {
+            if (durdur.loadRelaxed())
+                return;
             QImage img;
             if (hazir) {
                 q.addBindValue(i.stokId);
@@ -82,6 +96,10 @@ public:
         QSqlDatabase::database(ad, false).close();
         QSqlDatabase::removeDatabase(ad);
     }
+
+    // Set when the pages go away: the batch in hand stops at the next picture, so closing the
+    // till never waits for hundreds of pictures.
+    QAtomicInt durdur{0};
 
 private:
     QString ad;
@@ -204,7 +222,7 @@ void HizliSatisKutusu::paintEvent(QPaintEvent*)
         QRect hedef(0, 0, kenar, kenar);
         hedef.moveCenter(resimR.center());
         p.setOpacity(0.35);
-        QIcon(QStringLiteral(":/resim/stok.svg")).paint(&p, hedef);
+        p.drawImage(hedef, yerTutucu(kenar));
         p.setOpacity(1.0);
     }
     QFont f(QStringLiteral("Tahoma"));
@@ -266,6 +284,7 @@ ThizliSatisSayfalari::ThizliSatisSayfalari(QWidget* parent) : QTabWidget(parent)
 
 ThizliSatisSayfalari::~ThizliSatisSayfalari()
 {
+    isci->durdur.storeRelaxed(1);
     QMetaObject::invokeMethod(
         isci, [i = isci] { i->kapat(); }, Qt::BlockingQueuedConnection);
     is->quit();

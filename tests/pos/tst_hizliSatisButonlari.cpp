@@ -6,6 +6,7 @@
 #include "app/mainFormF.h"
 #include "core/ayarDosyasi.h"
 #include "core/ekranKaydi.h"
+#include "core/sayfaliModel.h"
 #include "core/veritabani.h"
 #include "pos/ayarHizliSatisButonlariF.h"
 #include "pos/hizliSatis.h"
@@ -337,6 +338,24 @@ private slots:
         if (!metin.isEmpty())
             std::sort(bulunan.begin(), bulunan.end());
         QCOMPARE(bulunan, adlar);
+    }
+
+    // The chooser lists every product at once and narrows by what is typed; "Seç" takes the
+    // product under the cursor.
+    void urunSecici()
+    {
+        stokEkle(u"555"_s, u"Şeker"_s, 1, 1);
+        TurunSecimF f;
+        f.show();
+        QVERIFY(f.qStok->bekle());
+        QCOMPARE(f.qStok->rowCount(), 4);
+        f.edtAra->setText(u"ŞEK"_s);
+        QVERIFY(f.qStok->bekle());
+        QCOMPARE(f.qStok->rowCount(), 1);
+        QTRY_VERIFY(f.secili().has_value());
+        QCOMPARE(f.secili()->second, u"Şeker"_s);
+        f.btnSec->click();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
     }
 
     // A touch adds through barkodOku: "2*" adds two and empties the box, digits without "*"

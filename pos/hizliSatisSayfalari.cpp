@@ -275,22 +275,34 @@ ThizliSatisSayfalari::ThizliSatisSayfalari(QWidget* parent) : QTabWidget(parent)
     addAction(HzlTuAyarla1);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    is = new QThread;
-    is->setObjectName(QStringLiteral("hsResim"));
-    isci = new HsResimIscisi(QStringLiteral("hsResim_%1").arg(quintptr(this), 0, 16));
-    isci->moveToThread(is);
-    is->start();
+    // Two decoders where there are two cores: the page on show gets its pictures in half the
+    // time, and the till's own thread only paints.
+    const int n = qBound(1, QThread::idealThreadCount(), 2);
+    for (int i = 0; i < n; ++i) {
+        auto* is = new QThread;
+        is->setObjectName(QStringLiteral("hsResim"));
+        auto* isci =
+            new HsResimIscisi(QStringLiteral("hsResim_%1_%2").arg(quintptr(this), 0, 16).arg(i));
+        isci->moveToThread(is);
+        is->start();
+        isler_ << is;
+        isciler << isci;
+    }
 }
 
 ThizliSatisSayfalari::~ThizliSatisSayfalari()
 {
-    isci->durdur.storeRelaxed(1);
-    QMetaObject::invokeMethod(
-        isci, [i = isci] { i->kapat(); }, Qt::BlockingQueuedConnection);
-    is->quit();
-    is->wait();
-    delete isci;
-    delete is;
+    for (HsResimIscisi* isci : std::as_const(isciler))
+        isci->durdur.storeRelaxed(1);
+    for (qsizetype i = 0; i < isciler.size(); ++i) {
+        HsResimIscisi* isci = isciler.at(i);
+        QMetaObject::invokeMethod(
+            isci, [isci] { isci->kapat(); }, Qt::BlockingQueuedConnection);
+        isler_.at(i)->quit();
+        isler_.at(i)->wait();
+        delete isci;
+        delete isler_.at(i);
+    }
 }
 
 QImage ThizliSatisSayfalari::kutuResmi(const QByteArray& veri, const QSize& alan)
@@ -453,12 +465,19 @@ void ThizliSatisSayfalari::resimleriBaslat(const QList<ResimIsi>& isler)
     if (isler.isEmpty())
         return;
     const QSqlDatabase db = myConn();
-    QMetaObject::invokeMethod(
-        isci,
-        [i = isci, dosya = db.databaseName(), secenek = db.connectOptions(), isler, this] {
-            i->coz(dosya, secenek, isler, this);
-        },
-        Qt::QueuedConnection);
+    // Dealt out in turn, so both decoders start on the page on show.
+    QList<QList<ResimIsi>> paylar(isciler.size());
+    for (qsizetype i = 0; i < isler.size(); ++i)
+        paylar[i % isciler.size()].append(isler.at(i));
+    for (qsizetype i = 0; i < isciler.size(); ++i) {
+        if (paylar.at(i).isEmpty())
+            continue;
+        QMetaObject::invokeMethod(
+            isciler.at(i),
+            [c = isciler.at(i), dosya = db.databaseName(), secenek = db.connectOptions(),
+             pay = paylar.at(i), this] { c->coz(dosya, secenek, pay, this); },
+            Qt::QueuedConnection);
+    }
 }
 
 void ThizliSatisSayfalari::resimGeldi(const QString& a, const QImage& img)

@@ -133,6 +133,6 @@ private:
     QHash<QString, QList<QPointer<HizliSatisKutusu>>> bekleyenler;
     QSet<QString> yolda;
     HizliSatisButonlari::KutuBoyu boyu_;
-    QThread* is = nullptr;
-    HsResimIscisi* isci = nullptr;
+    QList<QThread*> isler_;
+    QList<HsResimIscisi*> isciler;
 };

@@ -79,10 +79,15 @@ QList<Sayfa> sayfalar()
 
 QByteArray resim(qint64 stokId)
 {
-    QSqlQuery q = hazirla(QStringLiteral("select resim from stok where id = :id"));
-    q.bindValue(QStringLiteral(":id"), stokId);
-    calistir(q);
-    return q.next() ? q.value(0).toByteArray() : QByteArray();
+    try {
+        QSqlQuery q = hazirla(QStringLiteral("select resim from stok where id = :id"));
+        q.bindValue(QStringLiteral(":id"), stokId);
+        calistir(q);
+        return q.next() ? q.value(0).toByteArray() : QByteArray();
+    } catch (const VeritabaniHatasi& h) {
+        qWarning("resim okunamadı: %s", qUtf8Printable(h.teknik()));
+        return {};
+    }
 }
 
 QString fiyatMetni(double fiyat)
@@ -106,24 +111,33 @@ int adetCarpani(const QString& kutu)
 QList<Grup> gruplar()
 {
     QList<Grup> l;
-    QSqlQuery q = calistir(QStringLiteral("select id, adi, sira from hsgrup order by id"));
-    while (q.next())
-        l.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toInt()});
+    try {
+        QSqlQuery q = calistir(QStringLiteral("select id, adi, sira from hsgrup order by id"));
+        while (q.next())
+            l.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toInt()});
+    } catch (const VeritabaniHatasi& h) {
+        // The editor then shows an empty list rather than falling over.
+        qWarning("hızlı satış grupları okunamadı: %s", qUtf8Printable(h.teknik()));
+    }
     return l;
 }
 
 QList<Oge> ogeler(qint64 grupId)
 {
     QList<Oge> l;
-    QSqlQuery q =
-        hazirla(QStringLiteral("select h.id, h.hsgrupid, h.stokid, s.stokadi, h.sira from hssira h "
-                               "left join stok s on h.stokid = s.id where h.hsgrupid = :id "
-                               "order by h.sira, h.id"));
-    q.bindValue(QStringLiteral(":id"), grupId);
-    calistir(q);
-    while (q.next())
-        l.append({q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong(),
-                  q.value(3).toString(), q.value(4).toInt()});
+    try {
+        QSqlQuery q = hazirla(
+            QStringLiteral("select h.id, h.hsgrupid, h.stokid, s.stokadi, h.sira from hssira h "
+                           "left join stok s on h.stokid = s.id where h.hsgrupid = :id "
+                           "order by h.sira, h.id"));
+        q.bindValue(QStringLiteral(":id"), grupId);
+        calistir(q);
+        while (q.next())
+            l.append({q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong(),
+                      q.value(3).toString(), q.value(4).toInt()});
+    } catch (const VeritabaniHatasi& h) {
+        qWarning("hızlı satış düğmeleri okunamadı: %s", qUtf8Printable(h.teknik()));
+    }
     return l;
 }
 

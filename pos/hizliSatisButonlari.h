@@ -39,10 +39,10 @@ struct Sayfa {
     QList<Kutu> kutular;
 };
 // Every group in page order with its tiles in tile order; items whose product is gone are left
-// out. The pictures are not read here (see resim()), so a rebuild after a price change reads
-// only a few bytes per tile.
+// out. Throws VeritabaniHatasi when the tables cannot be read. The pictures are not read here (see
+// resim()), so a rebuild after a price change reads only a few bytes per tile.
 QList<Sayfa> sayfalar();
-// The product's picture bytes; empty when it has none.
+// The product's picture bytes; empty when it has none (or cannot be read).
 QByteArray resim(qint64 stokId);
 // The price on a tile: "#,##0.00 ₺" (0,50 shows "0,50 ₺").
 QString fiyatMetni(double fiyat);
@@ -64,6 +64,7 @@ struct Oge {
     QString stokAdi;
     int sira = 0;
 };
+// Empty (and logged) when the tables cannot be read.
 QList<Grup> gruplar();
 QList<Oge> ogeler(qint64 grupId);
 // Inserts (id 0) or updates a group; its id, none on a database error (told).

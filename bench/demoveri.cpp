@@ -890,6 +890,10 @@ private:
                     break;
             }
         }
+        // Cuts weighed at the butcher's counter have no photo: their tiles show the placeholder.
+        vt_.calistir(
+            "UPDATE stok SET resim = NULL WHERE id IN (SELECT h.stokid FROM hssira h "
+            "JOIN hsgrup g ON g.id = h.hsgrupid WHERE g.adi = 'KASAP' AND h.sira % 3 = 0)");
     }
 
     // Opening stock: one entry document per product, written the way the stock movement

@@ -18,6 +18,7 @@
 #include "pos/frmParcaliOdemeF.h"
 #include "pos/frmTopluFiyatF.h"
 #include "pos/hizliSatis.h"
+#include "pos/hizliSatisSayfalari.h"
 #include "pos/satisTamamla.h"
 #include "reports/fisYazici.h"
 #include "reports/raporOnizlemeF.h"
@@ -237,6 +238,7 @@ void ThizliSatisForm::yerlesimKur()
     QWidget* panel = satisPaneliKur();
     cxPageControl1 = new QTabWidget(this);
     cxPageControl1->setObjectName(QStringLiteral("cxPageControl1"));
+    cxPageControl1->addTab(hizliSatisKur(), QStringLiteral("Hızlı Satış"));
     cxPageControl1->addTab(urunBulKur(), QStringLiteral("Ürün Bul"));
     cxPageControl1->addTab(bekleyenKur(), QStringLiteral("Bekleyen Satışlar"));
     cxPageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
@@ -794,6 +796,7 @@ void ThizliSatisForm::UrunFiyatiGuncelle(qint64 stokId)
         sepetiYenile();
         urunListesiniYenile();
         tutarEditGuncelle();
+        hizliSatisDoldur();
     }
     barkodaOdaklan();
 }
@@ -823,8 +826,10 @@ void ThizliSatisForm::menuTopluFiyatClick()
     }
     if (const auto islem = TfrmTopluFiyat::al(this)) {
         QList<qint64> ids(secili.cbegin(), secili.cend());
-        if (FiyatIslemleri::topluFiyatGuncelle(ids, islem->first, islem->second))
+        if (FiyatIslemleri::topluFiyatGuncelle(ids, islem->first, islem->second)) {
             urunListesiniYenile();
+            hizliSatisDoldur();
+        }
     }
     barkodaOdaklan();
 }
@@ -985,10 +990,54 @@ void ThizliSatisForm::bekleyenCiftTiklandi(int satir)
     barkodaOdaklan();
 }
 
+QWidget* ThizliSatisForm::hizliSatisKur()
+{
+    pcHS = new ThizliSatisSayfalari(this);
+    connect(pcHS, &ThizliSatisSayfalari::kutuTiklandi, this, &ThizliSatisForm::lblAdClick);
+    connect(pcHS->HzlTuAyarla1, &QAction::triggered, this, &ThizliSatisForm::HzlTuAyarla1Click);
+    connect(pcHS, &QTabWidget::tabBarClicked, this, &ThizliSatisForm::barkodaOdaklan);
+    return pcHS;
+}
+
+void ThizliSatisForm::hizliSatisDoldur()
+{
+    pcHS->hizliSatisDoldur();
+}
+
+void ThizliSatisForm::lblAdClick(qint64 stokId)
+{
+    if (chkFiyatDegisim->isChecked()) {
+        UrunFiyatiGuncelle(stokId);
+        return;
+    }
+    if (stokId <= 0)
+        return;
+    // "3*" typed before the touch adds three; digits without "*" stay for the next scan.
+    satis->FAdetCarpan = HizliSatisButonlari::adetCarpani(edtBarkod->text());
+    if (edtBarkod->text().contains(QLatin1Char('*')))
+        edtBarkod->clear();
+    try {
+        satis->barkodOku(QString::number(stokId));
+    } catch (const VeritabaniHatasi& h) {
+        qWarning("hızlı satış düğmesi: %s", qUtf8Printable(h.teknik()));
+        bilgiMesaji(QStringLiteral("Hata: ") + h.metin());
+    }
+    satis->FAdetCarpan = 1;
+    barkodaOdaklan();
+}
+
+void ThizliSatisForm::HzlTuAyarla1Click()
+{
+    EkranKaydi::ac(Ekran::hizliSatisButonlari, this);
+    hizliSatisDoldur();
+    barkodaOdaklan();
+}
+
 void ThizliSatisForm::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     qUrunSecim->temizle();
+    hizliSatisDoldur();
     const QSignalBlocker b(cbFisYazdirma);
     cbFisYazdirma->setCurrentIndex(qBound(0, HizliSatis::fisModuOku(), 2));
     tamamla->fisModu = FisModu(cbFisYazdirma->currentIndex());

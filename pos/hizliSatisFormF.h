@@ -55,6 +55,7 @@ private:
 
 // The till.
 class StokHavuzuGonderici;
+class ThizliSatisSayfalari;
 
 class ThizliSatisForm : public QDialog
 {
@@ -155,6 +156,13 @@ public:
     void bekleyenCiftTiklandi(int satir);
     void bekleyenleriYenile();
 
+    // The quick-sale buttons: pages rebuilt from the tables, a tile adds its product (or
+    // changes its price in "Fiyat Değişim"), the context menu opens the editor.
+    ThizliSatisSayfalari* pcHS = nullptr;
+    void hizliSatisDoldur();
+    void lblAdClick(qint64 stokId);
+    void HzlTuAyarla1Click();
+
     void btnNakit_satisClick();
     void btnKk_satisClick();
     void btnVeresiye_satisClick();
@@ -185,6 +193,7 @@ private:
     void fisMenusuKur();
     QWidget* urunBulKur();
     QWidget* bekleyenKur();
+    QWidget* hizliSatisKur();
     QGroupBox* numaratorKur();
     void bekleyenDetayiniGoster();
     // The basket's colour of the mode: return mode, or none for a sale.

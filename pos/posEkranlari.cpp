@@ -1,6 +1,7 @@
 #include "pos/posEkranlari.h"
 
 #include "core/ekranKaydi.h"
+#include "pos/ayarHizliSatisButonlariF.h"
 #include "pos/hizliSatisFormF.h"
 
 #include <QGuiApplication>
@@ -15,6 +16,10 @@ void posEkranlariniKaydet()
             f.setGeometry(e->availableGeometry());
         // Maximised before exec() shows it: a window already on screen would not become modal.
         f.setWindowState(f.windowState() | Qt::WindowMaximized);
+        f.exec();
+    });
+    EkranKaydi::kaydet(Ekran::hizliSatisButonlari, [](QWidget* sahip) {
+        TayarHizliSatisButtonlariF f(sahip);
         f.exec();
     });
 }

@@ -5,6 +5,7 @@
 #include "app/sirketBilgileriF.h"
 #include "app/sistemAyarlariF.h"
 #include "app/widgetEtkilesim.h"
+#include "core/ayarDosyasi.h"
 #include "core/ayarKullaniciF.h"
 #include "core/etkilesim.h"
 #include "core/gridF.h"
@@ -17,9 +18,11 @@
 #include "core/skin.h"
 #include "core/sqlFormF.h"
 #include "core/veritabani.h"
+#include "pos/ayarHizliSatisButonlariF.h"
 #include "pos/frmParcaliOdemeF.h"
 #include "pos/frmTeraziManuelGirisF.h"
 #include "pos/hizliSatisFormF.h"
+#include "pos/hizliSatisSayfalari.h"
 #include "reports/hizliSatisRaporF.h"
 
 #include <QApplication>
@@ -71,6 +74,11 @@ int main(int argc, char* argv[])
             "from stok where ifnull(serbestsatis,0)=0 order by id limit 7"));
         q.exec(QStringLiteral("update tmpsatis set Toplam=adet*Fiyat-iskonto where beklemede=0"));
     };
+    auto tusBoyu = [](const QString& boy) {
+        AyarDosyasi a = AyarDosyasi::oku();
+        a.satirAyarla(6, boy);
+        a.kaydet();
+    };
     const std::map<QString, std::function<QWidget*()>> ekranlar = {
         {QStringLiteral("hizlisatis"),
          [&] {
@@ -98,6 +106,28 @@ int main(int argc, char* argv[])
                                      "id % 2 = 0"));
              auto* f = new ThizliSatisForm;
              f->cxPageControl1->setCurrentIndex(f->cxPageControl1->count() - 1);
+             return f;
+         }},
+        // The quick-sale tab at two tile sizes (line 6 of the installation's ayarlar.txt).
+        {QStringLiteral("hizlisatis-butonlar-kucuk"),
+         [&] {
+             tusBoyu(QStringLiteral("Küçük"));
+             sepetDoldur();
+             return new ThizliSatisForm;
+         }},
+        {QStringLiteral("hizlisatis-butonlar-buyuk"),
+         [&] {
+             tusBoyu(QStringLiteral("Büyük"));
+             sepetDoldur();
+             auto* f = new ThizliSatisForm;
+             // The page with tiles that have no picture.
+             QTimer::singleShot(100, f, [f] { f->pcHS->setCurrentIndex(2); });
+             return f;
+         }},
+        {QStringLiteral("hsbuton-editor"),
+         [] {
+             auto* f = new TayarHizliSatisButtonlariF;
+             f->setWindowState(Qt::WindowNoState);
              return f;
          }},
         {QStringLiteral("parcali"),
@@ -186,6 +216,8 @@ int main(int argc, char* argv[])
     w->show();
     const QString cikti = QString::fromLocal8Bit(argv[3]);
     QTimer::singleShot(300, [&] {
+        if (auto* hs = w->findChild<ThizliSatisSayfalari*>())
+            hs->resimleriBekle(5000);
         w->grab().save(cikti);
         QCoreApplication::exit(0);
     });

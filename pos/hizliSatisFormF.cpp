@@ -431,17 +431,19 @@ QGroupBox* ThizliSatisForm::cariKutusuKur(QWidget* panel)
         {QStringLiteral("Kapalı"), QStringLiteral("Önizle"), QStringLiteral("Yazdır")});
     cbsatisFiyati = new QComboBox(cariKutusu);
     cbsatisFiyati->addItems({QStringLiteral("Fiyat 1"), QStringLiteral("Fiyat 2")});
+    // Two rows that fit a 600-pixel panel with touch-sized letters: the customer box spans the
+    // price label's column, the check box sits under the customer list's key.
     cl->addWidget(new QLabel(QStringLiteral("Cari Kart Ara"), cariKutusu), 0, 0);
     cl->addWidget(edtCariBul, 0, 1);
-    cl->addWidget(cbCari, 0, 2);
-    cl->addWidget(btnMusteri, 0, 3);
-    cl->addWidget(chkIstihbarat, 0, 4);
+    cl->addWidget(cbCari, 0, 2, 1, 2);
+    cl->addWidget(btnMusteri, 0, 4);
     cl->addWidget(new QLabel(QStringLiteral("Fiş Yazdır"), cariKutusu), 1, 0);
     cl->addWidget(cbFisYazdirma, 1, 1);
     cl->addWidget(new QLabel(QStringLiteral("Fiyat"), cariKutusu), 1, 2, Qt::AlignRight);
-    cl->addWidget(cbsatisFiyati, 1, 3, 1, 2);
+    cl->addWidget(cbsatisFiyati, 1, 3);
+    cl->addWidget(chkIstihbarat, 1, 4);
     cl->setColumnStretch(1, 1);
-    cl->setColumnStretch(2, 1);
+    cl->setColumnStretch(3, 1);
     // Tight boxes leave the basket a few more rows on a 768-line screen.
     cl->setContentsMargins(8, 4, 8, 6);
     cl->setVerticalSpacing(4);

@@ -37,10 +37,13 @@ QString secim()
         durumu += QStringLiteral(" when ") + QString::number(i) + QStringLiteral(" then ") +
                   sqlMetni(ServisDurumu::ad(i));
     durumu += QStringLiteral(" end");
-    return QStringLiteral("select t.*, c.CARIADI as cari_adi, "
-                          "round(coalesce(t.fiyat, 0) - coalesce(t.tahsilat, 0), 2) as bakiye, ") +
-           durumu +
-           QStringLiteral(" as durumu from teknikservis t left join cari c on c.id = t.cariid");
+    // The grid's columns first, in its order; then the rest of the job.
+    return QStringLiteral("select t.id, c.CARIADI as cari_adi, ") + durumu +
+           QStringLiteral(
+               " as durumu, t.cihaz, t.kayit_tarihi, t.son_islem_tarih, t.fiyat, t.tahsilat, "
+               "round(coalesce(t.fiyat, 0) - coalesce(t.tahsilat, 0), 2) as bakiye, t.cariid, "
+               "t.durum, t.model, t.ariza, t.yapilan_islem, t.sonuc, t.teslim_alinanlar "
+               "from teknikservis t left join cari c on c.id = t.cariid");
 }
 
 const char* const bilgiAlanlari[] = {"cihaz", "model", "ariza", "yapilan_islem", "sonuc"};

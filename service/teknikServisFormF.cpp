@@ -223,14 +223,22 @@ void TteknikServisForm::aralikUygula(const ServisAraligi& a)
 void TteknikServisForm::btnListeleClick()
 {
     // The current job stays chosen when it is listed again.
-    const qint64 onceki = seciliId();
+    listele(seciliId());
+}
+
+void TteknikServisForm::listele(qint64 secilecek)
+{
     servis->listele(filtre());
-    if (onceki > 0)
-        for (int r = 0; r < grdTeknikServis->model()->rowCount(); ++r)
-            if (grdTeknikServis->model()->deger(r, QStringLiteral("id")).toLongLong() == onceki) {
-                grdTeknikServis->setAktifSatir(r);
+    GridModeli* m = grdTeknikServis->model();
+    int satir = m->rowCount() > 0 ? 0 : -1;
+    if (secilecek > 0)
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->deger(r, QStringLiteral("id")).toLongLong() == secilecek) {
+                satir = r;
                 break;
             }
+    if (satir >= 0)
+        grdTeknikServis->setAktifSatir(satir);
 }
 
 void TteknikServisForm::cxButton1Click()
@@ -258,19 +266,15 @@ qint64 TteknikServisForm::seciliId() const
 
 void TteknikServisForm::islemFormuAc(qint64 id)
 {
+    qint64 secilecek = id;
     {
         TteknikServisIslemForm f(this);
-        if (id > 0) {
-            if (!f.duzenlemeHazirla(id)) {
-                btnListeleClick();
-                return;
-            }
-        } else {
-            f.yeniKayitHazirla();
-        }
-        f.exec();
+        const bool hazir = id > 0 ? f.duzenlemeHazirla(id) : (f.yeniKayitHazirla(), true);
+        // A job just taken in is the one chosen afterwards.
+        if (hazir && f.exec() == QDialog::Accepted)
+            secilecek = f.islem->is().id;
     }
-    btnListeleClick();
+    listele(secilecek);
 }
 
 void TteknikServisForm::btnEkleClick()

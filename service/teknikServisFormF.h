@@ -69,6 +69,8 @@ protected:
 
 private:
     qint64 seciliId() const;
+    // Lists again and chooses the job with this id when it is listed.
+    void listele(qint64 secilecek);
     void islemFormuAc(qint64 id);
     bool gosterildi = false;
 };

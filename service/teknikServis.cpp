@@ -28,9 +28,11 @@ static void servisKaynaklariniYukle()
 
 namespace
 {
-// The list's columns: every column of the job, the customer's name, what is still owed and the
-// state's name. durum is a text column in the schema; the cast makes "7" and 7 one state.
-QString secim()
+// The list's columns: the grid's, in its order, the customer's id and the state's number; the
+// receipt's (tam) every column of the job besides. The long notes are left out of the list: on
+// ten years of jobs they were most of what was read. durum is a text column in the schema; the
+// cast makes "7" and 7 one state.
+QString secim(bool tam = false)
 {
     QString durumu = QStringLiteral("case cast(t.durum as integer)");
     for (int i = 1; i <= ServisDurumu::sayi; ++i)
@@ -42,8 +44,10 @@ QString secim()
            QStringLiteral(
                " as durumu, t.cihaz, t.kayit_tarihi, t.son_islem_tarih, t.fiyat, t.tahsilat, "
                "round(coalesce(t.fiyat, 0) - coalesce(t.tahsilat, 0), 2) as bakiye, t.cariid, "
-               "t.durum, t.model, t.ariza, t.yapilan_islem, t.sonuc, t.teslim_alinanlar "
-               "from teknikservis t left join cari c on c.id = t.cariid");
+               "t.durum") +
+           (tam ? QStringLiteral(", t.model, t.ariza, t.yapilan_islem, t.sonuc, t.teslim_alinanlar")
+                : QString()) +
+           QStringLiteral(" from teknikservis t left join cari c on c.id = t.cariid");
 }
 
 const char* const bilgiAlanlari[] = {"cihaz", "model", "ariza", "yapilan_islem", "sonuc"};
@@ -176,8 +180,8 @@ QString TeknikServis::sorgu(const ServisFiltresi& f)
         s += QStringLiteral("\nand t.durum in (") + durumlar.join(QStringLiteral(", ")) +
              QLatin1Char(')');
     if (!bosArama(f.musteriAdi))
-        s += QStringLiteral("\nand t.cariid in (select id from cari where trkucuk(CARIADI) like "
-                            ":musteri escape '\\')");
+        // Tested on the listed jobs' customers only, not on every account.
+        s += QStringLiteral("\nand trkucuk(c.CARIADI) like :musteri escape '\\'");
     if (!bosArama(f.bilgi)) {
         QStringList kosullar;
         int n = 0;
@@ -279,7 +283,7 @@ bool TeknikServis::fisAc(qint64 id)
         return false;
     return korumali(
         [&] {
-            QSqlQuery q = hazirla(secim() + QStringLiteral(" where t.id = :id"));
+            QSqlQuery q = hazirla(secim(true) + QStringLiteral(" where t.id = :id"));
             q.bindValue(QStringLiteral(":id"), id);
             calistir(q);
             frxDBCari.sorgudanAl(
@@ -327,9 +331,8 @@ int TeknikServisIslem::cariAra(const QString& metin)
             if (!bosArama(metin))
                 q.bindValue(QStringLiteral(":ara"), aramaKalibi(metin));
             calistir(q);
+            // The first rows only; the box reads on as it is scrolled.
             qCariList->setQuery(std::move(q));
-            while (qCariList->canFetchMore())
-                qCariList->fetchMore();
             return qCariList->rowCount() > 0 ? 0 : -1;
         },
         -1);
@@ -337,10 +340,14 @@ int TeknikServisIslem::cariAra(const QString& metin)
 
 int TeknikServisIslem::cariSatiri(qint64 cariId) const
 {
-    for (int r = 0; r < qCariList->rowCount(); ++r)
+    for (int r = 0;; ++r) {
+        if (r >= qCariList->rowCount() && qCariList->canFetchMore())
+            qCariList->fetchMore();
+        if (r >= qCariList->rowCount())
+            return -1;
         if (qCariList->record(r).value(0).toLongLong() == cariId)
             return r;
-    return -1;
+    }
 }
 
 qint64 TeknikServisIslem::cariIdSatirda(int satir) const

@@ -67,7 +67,8 @@ public:
 
     explicit TeknikServis(QObject* parent = nullptr);
 
-    // Every column of teknikservis plus cari_adi, bakiye and durumu.
+    // The grid's columns (id, cari_adi, durumu, cihaz, the dates, fiyat, tahsilat, bakiye) and
+    // cariid, durum.
     QSqlQueryModel* model() const { return model_; }
     // The statement of a filter: the date range, then the state, name and text conditions. The
     // texts are bound, never written into it.
@@ -122,7 +123,8 @@ public:
     // qCariList: id, CARIKODU, CARIADI of the accounts with a positive id.
     QSqlQueryModel* cariListesi() const { return qCariList; }
     // Lists the accounts whose name contains the text (Turkish letter case ignored; every
-    // account when it is blank). Row of the first match, -1 when none.
+    // account when it is blank), reading the first rows only. Row of the first match, -1 when
+    // none.
     int cariAra(const QString& metin);
     // Row of an account in the list, -1 when it is not listed.
     int cariSatiri(qint64 cariId) const;

@@ -130,6 +130,8 @@ TteknikServisForm::TteknikServisForm(QWidget* parent) : QDialog(parent)
     grdTeknikServis->setRenkKurali([](const std::function<QVariant(const QString&)>& deger) {
         return ServisDurumu::renk(ServisDurumu::no(deger(QStringLiteral("durumu")).toString()));
     });
+    // "Onay Bekleyen" rows are in the selection colour: the chosen row is framed instead.
+    grdTeknikServis->setSecimCercevesi(true);
     QTreeView* v = grdTeknikServis->gorunum();
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->setContextMenuPolicy(Qt::CustomContextMenu);

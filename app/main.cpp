@@ -5,6 +5,7 @@
 #include "core/etkilesim.h"
 #include "core/gunluk.h"
 #include "core/platform.h"
+#include "pos/frmIkinciEkranF.h"
 
 #include <QDir>
 #include <QScreen>
@@ -30,6 +31,8 @@ int main(int argc, char* argv[])
     form.kilitAyarla(&kilit);
     if (!form.FormCreate())
         return 0;
+    // The customer display waits hidden; the till puts it on the second monitor.
+    TfrmIkinciEkran::olustur();
     // Without a window manager "maximised" means nothing; cover the screen ourselves.
     if (QScreen* ekran = form.screen())
         form.setGeometry(ekran->availableGeometry());

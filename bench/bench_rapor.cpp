@@ -114,8 +114,11 @@ void BM_gecAy_stok(benchmark::State& st)
     hazirla();
     const TarihAraligi a = aralik(TarihDugmesi::GecAy);
     HizliSatisRaporu r;
-    olc(st, [&] { r.stoklariListele(a.bas, a.bit); });
-    st.counters["satir"] = r.stoklar()->rowCount();
+    olc(st, [&] {
+        r.stoklariListele(a.bas, a.bit);
+        r.stoklar()->bekle();
+    });
+    st.counters["satir"] = r.stoklar()->satirSayisi();
 }
 
 void BM_gecAy_grup(benchmark::State& st)
@@ -130,8 +133,11 @@ void BM_gecAy_karlilik(benchmark::State& st)
     hazirla();
     const TarihAraligi a = aralik(TarihDugmesi::GecAy);
     HizliSatisRaporu r;
-    olc(st, [&] { r.karlilikListele(a.bas, a.bit, 0); });
-    st.counters["satir"] = r.karlilik()->rowCount();
+    olc(st, [&] {
+        r.karlilikListele(a.bas, a.bit, 0);
+        r.karlilik()->bekle();
+    });
+    st.counters["satir"] = r.karlilik()->satirSayisi();
 }
 
 void BM_gecAy_iade(benchmark::State& st)
@@ -139,8 +145,11 @@ void BM_gecAy_iade(benchmark::State& st)
     hazirla();
     const TarihAraligi a = aralik(TarihDugmesi::GecAy);
     HizliSatisRaporu r;
-    olc(st, [&] { r.iadeleriListele(a.bas, a.bit); });
-    st.counters["satir"] = r.iadeler()->rowCount();
+    olc(st, [&] {
+        r.iadeleriListele(a.bas, a.bit);
+        r.iadeler()->bekle();
+    });
+    st.counters["satir"] = r.iadeler()->satirSayisi();
 }
 
 void BM_satirlar(benchmark::State& st)
@@ -161,8 +170,11 @@ void BM_envanter(benchmark::State& st)
 {
     hazirla();
     HizliSatisRaporu r;
-    olc(st, [&] { r.envanterListele(); });
-    st.counters["urun"] = r.envanter()->rowCount();
+    olc(st, [&] {
+        r.envanterListele();
+        r.envanter()->bekle();
+    });
+    st.counters["urun"] = r.envanter()->satirSayisi();
 }
 
 void BM_satirSil(benchmark::State& st)
@@ -194,8 +206,11 @@ void BM_ikiYil_stok(benchmark::State& st)
 {
     hazirla();
     HizliSatisRaporu r;
-    olc(st, [&] { r.stoklariListele(gunBasi(sonGun.addYears(-2)), gunSonu(sonGun)); });
-    st.counters["satir"] = r.stoklar()->rowCount();
+    olc(st, [&] {
+        r.stoklariListele(gunBasi(sonGun.addYears(-2)), gunSonu(sonGun));
+        r.stoklar()->bekle();
+    });
+    st.counters["satir"] = r.stoklar()->satirSayisi();
 }
 
 void BM_ikiYil_grup(benchmark::State& st)
@@ -210,8 +225,11 @@ void BM_ikiYil_karlilik(benchmark::State& st)
 {
     hazirla();
     HizliSatisRaporu r;
-    olc(st, [&] { r.karlilikListele(gunBasi(sonGun.addYears(-2)), gunSonu(sonGun), 0); });
-    st.counters["satir"] = r.karlilik()->rowCount();
+    olc(st, [&] {
+        r.karlilikListele(gunBasi(sonGun.addYears(-2)), gunSonu(sonGun), 0);
+        r.karlilik()->bekle();
+    });
+    st.counters["satir"] = r.karlilik()->satirSayisi();
 }
 } // namespace
 

@@ -137,6 +137,7 @@ struct SayfaliModel::Is {
     QVariantMap degerler;
     QStringList kurusAlanlari;
     int ilk = 200;
+    bool suzgecli = false; // the grid's filter narrows the rows
 };
 
 // Lives on a thread of its own with a read-only connection; every member is touched there only,
@@ -460,6 +461,7 @@ SayfaliModel::Is SayfaliModel::isHazirla(bool ozetli) const
     }
     const QString kaynak = QStringLiteral(" from (") + sql + QStringLiteral(") as t");
     const QString nerede = kosul.join(QStringLiteral(" and "));
+    is.suzgecli = !nerede.isEmpty();
     const QString sira = var(siraAlani) ? siraAlani : QString();
     if (nerede.isEmpty() && sira.isEmpty())
         is.sql = sql;
@@ -519,21 +521,35 @@ void SayfaliModel::baslat(bool koru)
                                 Qt::QueuedConnection);
                         });
     });
-    if (ozetBekleniyor)
-        QMetaObject::invokeMethod(ozetIscisi, [this, n, dosya, secenek, is] {
-            QString h;
-            const auto s = ozetIscisi->satir(n, dosya, secenek, is.ozetSql, is.degerler, &h);
-            if (nesil.loadRelaxed() != n)
-                return;
-            QList<double> t;
-            for (int i = 2; s && i < s->size(); ++i)
-                t << s->at(i).toDouble();
-            const qint64 b = s ? s->value(1).toLongLong() : -1;
-            const qint64 h2 = s ? s->value(0).toLongLong() : -1;
-            QMetaObject::invokeMethod(
-                this, [this, n, b, h2, t, h] { ozetGeldi(n, b, h2, t, h); }, Qt::QueuedConnection);
-        });
+    // The count and sums wait for the first page: a list that fits in it (a report's few
+    // thousand grouped rows, most filtered lists) is counted from its rows, and a grouped
+    // statement is not run a second time.
+    if (ozetBekleniyor) {
+        ozetSql = is.ozetSql;
+        ozetDegerleri = is.degerler;
+        ozetSuzgecli = is.suzgecli;
+        ozetDosya = dosya;
+        ozetSecenegi = secenek;
+    }
     durumBildir(onceki);
+}
+
+void SayfaliModel::ozetBaslat(int n)
+{
+    QMetaObject::invokeMethod(ozetIscisi, [this, n, dosya = ozetDosya, secenek = ozetSecenegi,
+                                           sql = ozetSql, degerler = ozetDegerleri] {
+        QString h;
+        const auto s = ozetIscisi->satir(n, dosya, secenek, sql, degerler, &h);
+        if (nesil.loadRelaxed() != n)
+            return;
+        QList<double> t;
+        for (int i = 2; s && i < s->size(); ++i)
+            t << s->at(i).toDouble();
+        const qint64 b = s ? s->value(1).toLongLong() : -1;
+        const qint64 h2 = s ? s->value(0).toLongLong() : -1;
+        QMetaObject::invokeMethod(
+            this, [this, n, b, h2, t, h] { ozetGeldi(n, b, h2, t, h); }, Qt::QueuedConnection);
+    });
 }
 
 void SayfaliModel::sayfaGeldi(int n, const QStringList& alanlar, const QList<QVariantList>& yeni,
@@ -542,6 +558,36 @@ void SayfaliModel::sayfaGeldi(int n, const QStringList& alanlar, const QList<QVa
     if (n != nesil.loadRelaxed())
         return;
     const bool onceki = yukleniyor();
+    bool sayildi = false;
+    if (sayfaBekleniyor && ozetBekleniyor) {
+        if (!h.isEmpty()) {
+            // The statement itself failed: nothing to count.
+            ozetBekleniyor = false;
+            bulunan = tumu = -1;
+            toplamlar.clear();
+            sayildi = true;
+        } else if (!d && !ozetSuzgecli) {
+            // Every row is here and none was filtered out: they are the count and the sums.
+            // Money fields came rounded to the kuruş, as the statement would sum them.
+            QList<double> t;
+            for (const QString& a : toplamAlanlari) {
+                int c = -1;
+                for (int i = 0; i < alanlar.size() && c < 0; ++i)
+                    if (alanlar.at(i).compare(a, Qt::CaseInsensitive) == 0)
+                        c = i;
+                double top = 0;
+                for (const QVariantList& r : yeni)
+                    top += c < 0 ? 0.0 : r.value(c).toDouble();
+                t << top;
+            }
+            ozetBekleniyor = false;
+            bulunan = tumu = yeni.size();
+            toplamlar = t;
+            sayildi = true;
+        } else {
+            ozetBaslat(n);
+        }
+    }
     if (sayfaBekleniyor) {
         // The first page of a statement.
         sayfaBekleniyor = false;
@@ -578,6 +624,8 @@ void SayfaliModel::sayfaGeldi(int n, const QStringList& alanlar, const QList<QVa
     daha = d;
     if (!h.isEmpty())
         hata_ = h;
+    if (sayildi)
+        emit ozetDegisti();
     durumBildir(onceki);
 }
 

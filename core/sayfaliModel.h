@@ -85,6 +85,7 @@ private:
     struct Is;
     Is isHazirla(bool ozetli) const;
     void baslat(bool koru);
+    void ozetBaslat(int n);
     void sayfaGeldi(int n, const QStringList& alanlar, const QList<QVariantList>& satirlar,
                     bool daha, const QString& hata);
     void ozetGeldi(int n, qint64 bulunan, qint64 tumu, const QList<double>& toplamlar,
@@ -112,6 +113,10 @@ private:
     qint64 bulunan = -1, tumu = -1;
     QList<double> toplamlar;
     QString hata_;
+    // The count and sums of the running statement, started once its first page is in.
+    QString ozetSql, ozetDosya, ozetSecenegi;
+    QVariantMap ozetDegerleri;
+    bool ozetSuzgecli = false;
 
     QAtomicInt nesil{0};
     QThread* sayfaIs = nullptr;

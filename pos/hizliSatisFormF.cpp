@@ -4,6 +4,7 @@
 #include "core/arama.h"
 #include "core/ayarDosyasi.h"
 #include "core/bicim.h"
+#include "core/dokunmatikKlavye.h"
 #include "core/ekranKaydi.h"
 #include "core/etkilesim.h"
 #include "core/gridF.h"
@@ -12,6 +13,7 @@
 #include "core/veritabani.h"
 #include "pos/bekleyenSatislar.h"
 #include "pos/fiyatIslemleri.h"
+#include "pos/frmIkinciEkranF.h"
 #include "pos/frmIskontoGirisF.h"
 #include "pos/frmParcaliOdemeF.h"
 #include "pos/frmTopluFiyatF.h"
@@ -211,6 +213,7 @@ ThizliSatisForm::ThizliSatisForm(QWidget* parent) : QDialog(parent)
     setStyleSheet(renkliStil(QString::fromUtf8(stil)) + dugmeStilleri());
     saatiKur();
     satisaBagla();
+    ikinciEkranaBagla();
     tamamlamayaBagla();
 
     // Creation: the basket, the product list, the customers, the totals.
@@ -247,14 +250,15 @@ void ThizliSatisForm::yerlesimKur()
     const AyarDosyasi ayar = AyarDosyasi::oku();
     panelSagda = ayar.satirSayisi() > 5 && ayar.satir(5) == QStringLiteral("Satış Ekranı Sağda");
     GroupBox1 = numaratorKur();
+    QWidget* sayfalar = klavyeKur();
     if (panelSagda) {
-        govde->addWidget(cxPageControl1, 1);
+        govde->addWidget(sayfalar, 1);
         govde->addWidget(GroupBox1);
         govde->addWidget(panel);
     } else {
         govde->addWidget(panel);
         govde->addWidget(GroupBox1);
-        govde->addWidget(cxPageControl1, 1);
+        govde->addWidget(sayfalar, 1);
     }
     auto* ana = new QVBoxLayout(this);
     ana->setContentsMargins(8, 8, 8, 4);
@@ -988,6 +992,7 @@ void ThizliSatisForm::showEvent(QShowEvent* e)
     const QSignalBlocker b(cbFisYazdirma);
     cbFisYazdirma->setCurrentIndex(qBound(0, HizliSatis::fisModuOku(), 2));
     tamamla->fisModu = FisModu(cbFisYazdirma->currentIndex());
+    ikinciEkranAc();
     barkodaOdaklan();
 }
 
@@ -1223,4 +1228,50 @@ bool ThizliSatisForm::eventFilter(QObject* nesne, QEvent* olay)
     if (nesne == lbl2 && olay->type() == QEvent::MouseButtonDblClick)
         EkranKaydi::ac(Ekran::kullaniciDegistir, this);
     return QDialog::eventFilter(nesne, olay);
+}
+
+QWidget* ThizliSatisForm::klavyeKur()
+{
+    auto* sutun = new QWidget(this);
+    auto* l = new QVBoxLayout(sutun);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(cxPageControl1, 1);
+    tKeyboard = new TdokunmatikKlavye(sutun);
+    tKeyboard->setObjectName(QStringLiteral("tKeyboard"));
+    tKeyboard->setDuzen(TdokunmatikKlavye::Standard);
+    // Its keys share the width of the tabs instead of widening the till past its monitor.
+    tKeyboard->setMinimumWidth(0);
+    tKeyboard->hide();
+    l->addWidget(tKeyboard);
+    // The key sits on the numeric pad, in the free space under "TEMİZLE".
+    btn5 = buton(QStringLiteral("KLAVYE"), GroupBox1, 64);
+    btn5->setObjectName(QStringLiteral("btn5"));
+    static_cast<QGridLayout*>(GroupBox1->layout())->addWidget(btn5, 5, 0, 1, 3, Qt::AlignTop);
+    btn5->setCheckable(true);
+    connect(btn5, &QPushButton::clicked, this, &ThizliSatisForm::btn5Click);
+    return sutun;
+}
+
+void ThizliSatisForm::btn5Click()
+{
+    tKeyboard->setDuzen(TdokunmatikKlavye::Standard);
+    tKeyboard->setMinimumWidth(0);
+    tKeyboard->setVisible(!tKeyboard->isVisible());
+    btn5->setChecked(tKeyboard->isVisible());
+    barkodaOdaklan();
+}
+
+void ThizliSatisForm::ikinciEkranaBagla()
+{
+    // The customer display follows every total; it never holds up the till.
+    connect(satis, &HizliSatis::toplamDegisti, this, [](double toplam) {
+        if (TfrmIkinciEkran* e = TfrmIkinciEkran::FfrmIkinciEkran())
+            e->ToplamGuncelle(toplam);
+    });
+}
+
+void ThizliSatisForm::ikinciEkranAc()
+{
+    if (TfrmIkinciEkran* e = TfrmIkinciEkran::hizliSatisIcinAc(this))
+        e->ToplamGuncelle(satis->sepetToplami().tl());
 }

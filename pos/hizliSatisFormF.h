@@ -22,6 +22,7 @@ class HizliSatis;
 class SatisTamamlama;
 class FisYazici;
 class Tgrid;
+class TdokunmatikKlavye;
 
 // The marks of the product search list ("Seçim"): a check box column in front of the rows,
 // kept by product id so that re-reading the list does not move them to other products.
@@ -118,6 +119,8 @@ public:
     QSqlQueryModel* qBekleyenDetay = nullptr; // the lines of the held basket under the cursor
     Tgrid* grdBekleyenSatislar = nullptr;
     Tgrid* grdBekleyenDetay = nullptr;
+    QPushButton* btn5 = nullptr;            // the keyboard button
+    TdokunmatikKlavye* tKeyboard = nullptr; // under the page control, hidden until asked for
     QTimer* tmr1 = nullptr;
     // The catalogue goes to the price pool ten seconds after the till opens and every hour.
     QTimer* tmrHavuz = nullptr;
@@ -158,6 +161,7 @@ public:
     void BtnCekmeceClick();
     void FisYazdr2Click();
     void RaporTasarla1Click();
+    void btn5Click();
 
     // The closing sequence of Esc and the close button: both questions, then close.
     void reject() override;
@@ -189,6 +193,9 @@ private:
     void barkodEnter();
     QWidget* odemeSatiriKur(QWidget* panel);
     void satisSonrasi();
+    QWidget* klavyeKur();
+    void ikinciEkranaBagla();
+    void ikinciEkranAc();
 
     bool duzenlemeYetkisi = false;
     bool panelSagda = false;

@@ -509,7 +509,7 @@ void ThizliSatisRapor::stokListele()
 {
     const QDateTime bas = basi(dttarih3), bit = sonu(dtTarih4);
     if (aralikGecerli(bas, bit))
-        uzunIs(bas, bit, [&] { rapor->stoklariListele(bas, bit); });
+        rapor->stoklariListele(bas, bit);
 }
 
 void ThizliSatisRapor::grupListele()
@@ -547,19 +547,19 @@ void ThizliSatisRapor::karlilikListele()
     const int secili = cbStokGrubu->currentIndex();
     const qint64 grupId =
         secili < 0 ? 0 : rapor->gruplar()->record(secili).value(QStringLiteral("id")).toLongLong();
-    uzunIs(bas, bit, [&] { rapor->karlilikListele(bas, bit, grupId); });
+    rapor->karlilikListele(bas, bit, grupId);
 }
 
 void ThizliSatisRapor::envanterListele()
 {
-    uzunIs({}, {}, [&] { rapor->envanterListele(); });
+    rapor->envanterListele();
 }
 
 void ThizliSatisRapor::iadeListele()
 {
     const QDateTime bas = basi(dtIadeBas), bit = sonu(dtIadeBit);
     if (aralikGecerli(bas, bit))
-        uzunIs(bas, bit, [&] { rapor->iadeleriListele(bas, bit); });
+        rapor->iadeleriListele(bas, bit);
 }
 
 void ThizliSatisRapor::tarihDugmesi(TarihDugmesi d)

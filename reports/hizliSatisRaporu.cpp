@@ -227,6 +227,13 @@ void aralikBagla(QSqlQuery& q, const QDateTime& bas, const QDateTime& bit,
     tarihBagla(q, ad2, HsRapor::gunSonu(bit.date()));
 }
 
+// The same range as named values, for the lists read on their own thread.
+QVariantMap aralikDegerleri(const QDateTime& bas, const QDateTime& bit)
+{
+    return {{QStringLiteral(":tar1"), tarihMetni(bas)},
+            {QStringLiteral(":tar2"), tarihMetni(HsRapor::gunSonu(bit.date()))}};
+}
+
 void modeleAl(QSqlQueryModel* m, QSqlQuery&& q)
 {
     calistir(q);
@@ -386,10 +393,14 @@ QVariant SatisListeModeli::data(const QModelIndex& index, int role) const
 }
 
 HizliSatisRaporu::HizliSatisRaporu(QObject* parent)
-    : QObject(parent), satislar_(new SatisListeModeli(this)), stoklar_(new QSqlQueryModel(this)),
-      karlilik_(new QSqlQueryModel(this)), envanter_(new QSqlQueryModel(this)),
-      iadeler_(new QSqlQueryModel(this)), gruplar_(new QSqlQueryModel(this))
+    : QObject(parent), satislar_(new SatisListeModeli(this)), stoklar_(new SayfaliModel(this)),
+      karlilik_(new SayfaliModel(this)), envanter_(new SayfaliModel(this)),
+      iadeler_(new SayfaliModel(this)), gruplar_(new QSqlQueryModel(this))
 {
+    // Grouped rows, a few per product at most: the statement does all of its work before its
+    // first row, so every row is read at once and counted from there instead of grouping twice.
+    for (SayfaliModel* m : {stoklar_, karlilik_, envanter_, iadeler_})
+        m->ilkSayfa = 100000;
 }
 
 void HizliSatisRaporu::satislariListele(const QDateTime& bas, const QDateTime& bit)
@@ -415,29 +426,24 @@ QSqlQueryModel* HizliSatisRaporu::satirlar(qint64 faturaId, QObject* sahip)
 
 void HizliSatisRaporu::stoklariListele(const QDateTime& bas, const QDateTime& bit)
 {
-    QSqlQuery q = hazirla(stokSql(uzunAralik(bas, bit)));
-    aralikBagla(q, bas, bit);
-    modeleAl(stoklar_, std::move(q));
+    stoklar_->setSorgu(stokSql(uzunAralik(bas, bit)), aralikDegerleri(bas, bit));
 }
 
 void HizliSatisRaporu::karlilikListele(const QDateTime& bas, const QDateTime& bit, qint64 grupId)
 {
-    QSqlQuery q = hazirla(karlilikSql(uzunAralik(bas, bit)));
-    aralikBagla(q, bas, bit);
-    q.bindValue(QStringLiteral(":grupid"), grupId);
-    modeleAl(karlilik_, std::move(q));
+    QVariantMap d = aralikDegerleri(bas, bit);
+    d.insert(QStringLiteral(":grupid"), grupId);
+    karlilik_->setSorgu(karlilikSql(uzunAralik(bas, bit)), d);
 }
 
 void HizliSatisRaporu::envanterListele()
 {
-    modeleAl(envanter_, hazirla(envanterSql));
+    envanter_->setSorgu(envanterSql);
 }
 
 void HizliSatisRaporu::iadeleriListele(const QDateTime& bas, const QDateTime& bit)
 {
-    QSqlQuery q = hazirla(iadeSql());
-    aralikBagla(q, bas, bit);
-    modeleAl(iadeler_, std::move(q));
+    iadeler_->setSorgu(iadeSql(), aralikDegerleri(bas, bit));
 }
 
 void HizliSatisRaporu::gruplariAc()

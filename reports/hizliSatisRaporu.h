@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/para.h"
+#include "core/sayfaliModel.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -93,17 +94,18 @@ public:
     // The lines of one document, read when it is opened; the model belongs to 'sahip'.
     static QSqlQueryModel* satirlar(qint64 faturaId, QObject* sahip);
 
-    // Tabs 2, 4, 5 and 6.
+    // Tabs 2, 4, 5 and 6: years of movements, read off the window's thread a page at a time
+    // (bekle() on the model gives the figures to a rule that needs them at once).
     void stoklariListele(const QDateTime& bas, const QDateTime& bit);
     void karlilikListele(const QDateTime& bas, const QDateTime& bit, qint64 grupId);
     void envanterListele();
     void iadeleriListele(const QDateTime& bas, const QDateTime& bit);
     // "TÜM GRUPLAR" as 0, then the groups by id.
     void gruplariAc();
-    QSqlQueryModel* stoklar() const { return stoklar_; }
-    QSqlQueryModel* karlilik() const { return karlilik_; }
-    QSqlQueryModel* envanter() const { return envanter_; }
-    QSqlQueryModel* iadeler() const { return iadeler_; }
+    SayfaliModel* stoklar() const { return stoklar_; }
+    SayfaliModel* karlilik() const { return karlilik_; }
+    SayfaliModel* envanter() const { return envanter_; }
+    SayfaliModel* iadeler() const { return iadeler_; }
     QSqlQueryModel* gruplar() const { return gruplar_; }
 
     // "Seçili İşlemi Tamamen Sil": permission, question, one transaction. True when deleted.
@@ -116,9 +118,9 @@ public:
 
 private:
     SatisListeModeli* satislar_;
-    QSqlQueryModel* stoklar_;
-    QSqlQueryModel* karlilik_;
-    QSqlQueryModel* envanter_;
-    QSqlQueryModel* iadeler_;
+    SayfaliModel* stoklar_;
+    SayfaliModel* karlilik_;
+    SayfaliModel* envanter_;
+    SayfaliModel* iadeler_;
     QSqlQueryModel* gruplar_;
 };

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTreeView>
@@ -275,6 +276,38 @@ private slots:
         g.sort(g.sutunNo(u"satisfiyat1"_s), Qt::DescendingOrder);
         QVERIFY(kaynak.bekle());
         QCOMPARE(adlar(g).first(), u"Beyaz Peynir"_s);
+    }
+
+    // A list that fits in its first page is counted and summed from its rows: the same figures
+    // the statement gives; a filtered one still knows every row; a failing one says so.
+    void sayfaliKisaListeSayimi()
+    {
+        const auto k = tabloluKurulum();
+        QVERIFY2(k->hazir(), qPrintable(k->hata));
+        SayfaliModel kaynak;
+        QSignalSpy ozet(&kaynak, &SayfaliModel::ozetDegisti);
+        kaynak.setKurusAlanlari({u"satisfiyat1"_s});
+        kaynak.setToplamAlanlari({u"SATISFIYAT1"_s, u"yok"_s});
+        kaynak.setSorgu(u"select * from urun"_s);
+        QVERIFY(kaynak.bekle());
+        QCOMPARE(kaynak.satirSayisi(), 4);
+        QCOMPARE(kaynak.tumSatirSayisi(), 4);
+        QCOMPARE(
+            kaynak.toplam(u"satisfiyat1"_s),
+            TestKurulumu::deger(u"select total(round(satisfiyat1, 2)) from urun"_s).toDouble());
+        QCOMPARE(kaynak.toplam(u"yok"_s), 0.0);
+        QCOMPARE(ozet.size(), 1);
+
+        kaynak.setFiltre({{u"stokadi"_s, GridBicim::Metin, u"süt"_s}});
+        QVERIFY(kaynak.bekle());
+        QCOMPARE(kaynak.satirSayisi(), 1);
+        QCOMPARE(kaynak.tumSatirSayisi(), 4);
+
+        kaynak.setFiltre({});
+        kaynak.setSorgu(u"select * from olmayan_tablo"_s);
+        QVERIFY(kaynak.bekle());
+        QCOMPARE(kaynak.satirSayisi(), -1);
+        QVERIFY(!kaynak.hata().isEmpty());
     }
 
     // A new statement cancels the running one; the grid shows that it waits, then the rows.

@@ -669,6 +669,51 @@ private slots:
                  0);
     }
 
+    // Shelf labels of the marked products go to POS58 without a dialog: each label's barcode
+    // scans as its product's, and the search list keeps every row.
+    void rafEtiketleri()
+    {
+        TEST_YAZICISI_GEREKLI(yazici);
+        const QString pdftoppm = QStandardPaths::findExecutable(u"pdftoppm"_s);
+        const QString zbarimg = QStandardPaths::findExecutable(u"zbarimg"_s);
+        if (pdftoppm.isEmpty() || zbarimg.isEmpty())
+            QSKIP("pdftoppm ya da zbarimg yok: basılan etiket okunamıyor");
+        QVERIFY(QFile::copy(QStringLiteral(TORVEL_RAPORLAR "/stok_Barkod.fr3"),
+                            k->yol(QStringLiteral("Raporlar/stok_Barkod.fr3"))));
+        stokEkle(u"8690000000012"_s, u"Kırmızı Elma"_s, 24.5, 1);
+        stokEkle(u"8690000000029"_s, u"Ihlamur Çayı"_s, 65, 10);
+        SenaryoEtkilesim s;
+        ThizliSatisForm f;
+        goster(f);
+        GridModeli* m = f.grdUrunAra->model();
+        QTRY_COMPARE(m->rowCount(), 4);
+        const int secim = m->sutunNo(u"Secim"_s);
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->deger(r, u"barkod"_s).toString().startsWith(u"869"_s))
+                QVERIFY(m->setData(m->index(r, secim), Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(f.qUrunSecim->secililer().size(), 2);
+
+        const qint64 once = QFileInfo(yazici.cikti).size();
+        f.btnEtiketYaz->click();
+        QCOMPARE(s.metinler(), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(dosyaSonu(yazici.cikti, once).contains("%%EOF"), 60000);
+        const QByteArray is = dosyaSonu(yazici.cikti, once);
+        const QString metin = pdfMetni(once + is.indexOf("%PDF"));
+        QVERIFY2(metin.contains(u"Kırmızı Elma"_s) && metin.contains(u"Ihlamur Çayı"_s) &&
+                     metin.contains(u"24,50 ₺"_s),
+                 qPrintable(metin));
+        const QString onEk = k->yol(u"etiket"_s);
+        programCiktisi(pdftoppm, {u"-r"_s, u"300"_s, u"-png"_s, k->yol(u"is.pdf"_s), onEk});
+        QStringList okunan;
+        for (const QFileInfo& png : QDir(k->klasor()).entryInfoList({u"etiket*.png"_s}))
+            okunan << programCiktisi(zbarimg, {u"-q"_s, png.absoluteFilePath()})
+                          .split(u'\n', Qt::SkipEmptyParts);
+        okunan.sort();
+        QCOMPARE(okunan, QStringList({u"EAN-13:8690000000012"_s, u"EAN-13:8690000000029"_s}));
+        QCOMPARE(m->rowCount(), 4);
+        QCOMPARE(f.qUrunSecim->secililer().size(), 2);
+    }
+
     // Last: it takes the queue away.
     void olmayanYazici()
     {

@@ -179,6 +179,8 @@ private slots:
         dugmeBul(f.cxPageControl1->widget(5), u"Bu Hafta"_s)->click();
         QCOMPARE(f.dtIadeBas->date(), pazartesi);
         QCOMPARE(f.dtIadeBit->date(), pazartesi.addDays(6));
+        // Read on its own thread: the grid shows the rows once they are in.
+        QVERIFY(f.grdIade->model()->sayfali()->bekle());
         QCOMPARE(f.grdIade->model()->rowCount(), 1);
         QCOMPARE(f.grdIade->altBilgiMetni(u"tutar"_s), u"10,00 ₺"_s);
         QCOMPARE(f.dtTarih1->date(), bugun);

@@ -19,6 +19,26 @@ Q_DECLARE_METATYPE(HsRapor::TarihDugmesi)
 namespace
 {
 // The row of a document in a model, as field → value.
+// The analyses are read on their own thread: wait for them, then look.
+QVariantMap satirBul(SayfaliModel* m, const QString& alan, const QVariant& deger)
+{
+    if (!m->bekle())
+        return {};
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->deger(r, alan) == deger) {
+            QVariantMap v;
+            for (const QString& a : m->alanlar())
+                v.insert(a, m->deger(r, a));
+            return v;
+        }
+    return {};
+}
+
+int satirSayisi(SayfaliModel* m)
+{
+    return m->bekle() ? m->rowCount() : -1;
+}
+
 QVariantMap satirBul(const QSqlQueryModel* m, const QString& alan, const QVariant& deger)
 {
     for (int r = 0; r < m->rowCount(); ++r) {
@@ -493,7 +513,7 @@ private slots:
 
         HizliSatisRaporu r;
         r.stoklariListele(gunBasi(dun.date()), bugun);
-        QCOMPARE(r.stoklar()->rowCount(), 2);
+        QCOMPARE(satirSayisi(r.stoklar()), 2);
         const QVariantMap ayran = satirBul(r.stoklar(), u"stokadi"_s, u"Ayran"_s);
         QCOMPARE(ayran.value(u"miktar"_s).toDouble(), 4.0);
         QCOMPARE(kurus(ayran.value(u"fiyat"_s)), 40.0);
@@ -501,17 +521,16 @@ private slots:
         QCOMPARE(kurus(satirBul(r.stoklar(), u"stokadi"_s, u"Bal"_s).value(u"fiyat"_s)), 208.0);
         // A year's range is read another way: the same figures.
         r.stoklariListele(gunBasi(bugun.date().addYears(-1)), bugun);
-        QCOMPARE(r.stoklar()->rowCount(), 2);
+        QCOMPARE(satirSayisi(r.stoklar()), 2);
         QCOMPARE(satirBul(r.stoklar(), u"stokadi"_s, u"Ayran"_s).value(u"miktar"_s).toDouble(),
                  4.0);
         QCOMPARE(kurus(satirBul(r.stoklar(), u"stokadi"_s, u"Bal"_s).value(u"fiyat"_s)), 208.0);
 
         r.iadeleriListele(gunBasi(dun.date()), gunSonu(dun.date()));
-        QCOMPARE(r.iadeler()->rowCount(), 0);
+        QCOMPARE(satirSayisi(r.iadeler()), 0);
         r.iadeleriListele(gunBasi(bugun.date()), bugun);
-        QCOMPARE(r.iadeler()->rowCount(), 1);
-        const QSqlRecord i = r.iadeler()->record(0);
-        QCOMPARE(i.value(u"stokadi"_s).toString(), u"Ayran"_s);
+        QCOMPARE(satirSayisi(r.iadeler()), 1);
+        const QVariantMap i = satirBul(r.iadeler(), u"stokadi"_s, u"Ayran"_s);
         QCOMPARE(i.value(u"kasiyer"_s).toString(), u"admin"_s);
         QCOMPARE(kurus(i.value(u"tutar"_s)), 10.0);
     }
@@ -566,7 +585,7 @@ private slots:
         QCOMPARE(r.gruplar()->record(son).value(u"id"_s).toLongLong(), sut);
         QCOMPARE(r.gruplar()->record(son).value(u"adi"_s).toString(), u"Süt Ürünleri"_s);
         r.karlilikListele(gunBasi(bugun.date()), bugun, tumu ? 0 : sut);
-        QCOMPARE(r.karlilik()->rowCount(), tumu ? 3 : 2);
+        QCOMPARE(satirSayisi(r.karlilik()), tumu ? 3 : 2);
         const QVariantMap p = satirBul(r.karlilik(), u"stokadi"_s, u"Peynir"_s);
         QCOMPARE(p.value(u"satis_miktar"_s).toDouble(), 3.0);
         QCOMPARE(kurus(p.value(u"ort_satis_fiyat"_s)), 50.0);
@@ -598,7 +617,7 @@ private slots:
 
         HizliSatisRaporu r;
         r.envanterListele();
-        QCOMPARE(r.envanter()->rowCount(), 2);
+        QCOMPARE(satirSayisi(r.envanter()), 2);
         const QVariantMap ayran = satirBul(r.envanter(), u"stokadi"_s, u"Ayran"_s);
         QCOMPARE(ayran.value(u"KalanMiktar"_s).toDouble(), 7.0);
         QCOMPARE(ayran.value(u"ToplamAlisDegeri"_s).toDouble(), 42.0);

@@ -9,6 +9,7 @@
 #include "invoices/faturaEkranlari.h"
 #include "pos/posEkranlari.h"
 #include "reports/raporEkranlari.h"
+#include "service/servisEkranlari.h"
 #include "stock/stokEkranlari.h"
 
 void ekranlariKaydet()
@@ -21,5 +22,6 @@ void ekranlariKaydet()
     kasaEkranlariniKaydet();
     posEkranlariniKaydet();
     raporEkranlariniKaydet();
+    servisEkranlariniKaydet();
     stokEkranlariniKaydet();
 }

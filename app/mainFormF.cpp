@@ -181,6 +181,9 @@ void TmainForm::isMenuleriKur()
     QMenu* kasa = mb->addMenu(QStringLiteral("Kasa İşlemleri"));
     menuEylemi(kasa, QStringLiteral("Kasa İşlemleri"), &TmainForm::kasaIslemleriClick,
                Ekran::kasaIslemleri);
+    QMenu* servis = mb->addMenu(QStringLiteral("Teknik Servis"));
+    menuEylemi(servis, QStringLiteral("Teknik Servis İşlemleri"), &TmainForm::teknikServisClick,
+               Ekran::teknikServis);
 }
 
 void TmainForm::programMenuleriKur()
@@ -460,6 +463,11 @@ void TmainForm::satisFaturalariClick()
 void TmainForm::kasaIslemleriClick()
 {
     ekranAc(Ekran::kasaIslemleri, QStringLiteral("KASALİSTE"));
+}
+
+void TmainForm::teknikServisClick()
+{
+    ekranAc(Ekran::teknikServis);
 }
 
 void TmainForm::hizliSatisButonlariClick()

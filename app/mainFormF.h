@@ -42,6 +42,7 @@ public:
     void alisFaturalariClick();
     void satisFaturalariClick();
     void kasaIslemleriClick();
+    void teknikServisClick();
     void hizliSatisButonlariClick();
     void kullaniciAyarlariClick();
     void sirketBilgileriClick();

@@ -130,6 +130,15 @@ QString marketVeritabani(const QString& ad, const char* gunlukDegisken, const QS
                    ekArg);
 }
 
+QString uretilmisVeritabani(const QString& ad, const QStringList& arg)
+{
+    const QString klasor = QStringLiteral(TORVEL_BENCH_KLASOR);
+    QDir().mkpath(klasor);
+    return yap(klasor + QLatin1Char('/') + ad + QLatin1Char('_') + QString::fromLatin1(ozet()) +
+                   QStringLiteral(".db"),
+               arg);
+}
+
 qint64 sayi(const QString& sql)
 {
     QSqlQuery q = calistir(sql);

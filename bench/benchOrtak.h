@@ -20,6 +20,10 @@ QString benchVeritabani(int urun, int satisGunu = 0, int gunlukSatis = 0);
 // generator's options ekArg. Named ad_<daily sales>_<hash>, made once like the others.
 QString marketVeritabani(const QString& ad, const char* gunlukDegisken, const QStringList& ekArg);
 
+// A database made by the generator with exactly these options, named ad_<hash>, made once like
+// the others.
+QString uretilmisVeritabani(const QString& ad, const QStringList& arg);
+
 // The first value of a query on myConn as a number; 0 when it gives no row.
 qint64 sayi(const QString& sql);
 

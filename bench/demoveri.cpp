@@ -5,12 +5,14 @@
 //
 //   demoveri <db-file> [--products N] [--sales-days D] [--sales-per-day S] [--pictures]
 //            [--customers N] [--heavy-customer M] [--invoices] [--cash-per-day K]
+//            [--service-jobs J]
 //
 // Without counts it builds the demo shop (its product list, pictures, four weeks of sales).
 // Everything random comes from one fixed seed: the same arguments give the same rows, apart
 // from the dates, which end today.
 
 #include "demoKasa.h"
+#include "demoServis.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -557,6 +559,7 @@ struct Secenekler {
     long long agirHareket = 0;   // movements of one heavy customer (0: none)
     bool faturalar = false;      // sales and purchase invoices every day of the sales
     int gunlukKasa = -1;         // cash-screen entries a day (-1: a few in the demo shop only)
+    long long servisIsi = -1;    // repair jobs over ten years (-1: a few weeks' in the demo shop)
 };
 
 struct Urun {
@@ -571,7 +574,7 @@ struct Urun {
 
 struct Sayac {
     long long urun = 0, satis = 0, satir = 0, iade = 0, veresiye = 0, cari = 0, giris = 0;
-    long long cariHareket = 0, kasa = 0;
+    long long cariHareket = 0, kasa = 0, servis = 0;
     long long satisFaturasi = 0, alisFaturasi = 0, faturaSatiri = 0;
 };
 
@@ -609,6 +612,11 @@ public:
             faturalar(28, 1, 1);
         const int kasa = a_.gunlukKasa >= 0 ? a_.gunlukKasa : (a_.urunSayisi < 0 ? 3 : 0);
         s_.kasa = kasaHareketleriUret(vt_.ham(), std::max(gun, 28), kasa, sonGun_, sonKapanis_);
+        // A repair shop's ten years when asked for; six weeks of a small one in the demo shop.
+        if (a_.servisIsi > 0)
+            s_.servis = servisIsleriUret(vt_.ham(), a_.servisIsi, 3650, sonGun_, sonKapanis_);
+        else if (a_.servisIsi < 0 && a_.urunSayisi < 0)
+            s_.servis = servisIsleriUret(vt_.ham(), 60, 42, sonGun_, sonKapanis_);
         return s_;
     }
 
@@ -1310,7 +1318,7 @@ void kullanim()
     std::fprintf(
         stderr, "Kullanım: demoveri <veritabanı> [--products N] [--sales-days D] "
                 "[--sales-per-day S] [--pictures | --no-pictures] [--customers N]\n"
-                "       [--heavy-customer M] [--invoices] [--cash-per-day K]\n"
+                "       [--heavy-customer M] [--invoices] [--cash-per-day K] [--service-jobs J]\n"
                 "  Sayı verilmezse örnek market kurulur: ~180 ürün resimleriyle, cariler,\n"
                 "  kullanıcılar, açılış stoku ve son 4 haftanın kasa satışları.\n"
                 "  --products N      örnek ürünler yerine N üretilmiş ürün (resimsiz)\n"
@@ -1322,6 +1330,7 @@ void kullanim()
                 "  --invoices        satış günlerinin her birine ~10 satış, ~15 alış faturası\n"
                 "                    (5-30 kalem, üçte biri cari)\n"
                 "  --cash-per-day K  günde K kasa, banka, gelir ve gider girişi\n"
+                "  --service-jobs J  on yıla yayılmış J teknik servis kaydı, sekiz durumda\n"
                 "Veritabanı install/script.sql ile kurulmuş ve ürünsüz olmalıdır.\n");
 }
 
@@ -1364,6 +1373,10 @@ bool argumanlar(int argc, char** argv, Secenekler& a)
             if (!sayiAl() || deger > 100000)
                 return false;
             a.gunlukKasa = static_cast<int>(deger);
+        } else if (arg == "--service-jobs") {
+            if (!sayiAl() || deger > 100000000)
+                return false;
+            a.servisIsi = deger;
         } else if (arg == "--pictures" || arg == "--no-pictures") {
             a.resimler = arg == "--pictures";
             a.resimSecildi = true;
@@ -1441,12 +1454,13 @@ int main(int argc, char** argv)
             std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count();
         std::printf("demoveri: %s ürün, %s açılış girişi, %s satış (%s satır, %s iade, "
                     "%s veresiye), %s cari, %s cari belgesi, %s satış ve %s alış faturası "
-                    "(%s satır), %s kasa girişi; %.1f sn\n",
+                    "(%s satır), %s kasa girişi, %s servis kaydı; %.1f sn\n",
                     binlik(s.urun).c_str(), binlik(s.giris).c_str(), binlik(s.satis).c_str(),
                     binlik(s.satir).c_str(), binlik(s.iade).c_str(), binlik(s.veresiye).c_str(),
                     binlik(s.cari).c_str(), binlik(s.cariHareket).c_str(),
                     binlik(s.satisFaturasi).c_str(), binlik(s.alisFaturasi).c_str(),
-                    binlik(s.faturaSatiri).c_str(), binlik(s.kasa).c_str(), sure);
+                    binlik(s.faturaSatiri).c_str(), binlik(s.kasa).c_str(),
+                    binlik(s.servis).c_str(), sure);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "demoveri: %s\n", e.what());
         return 1;

@@ -53,6 +53,7 @@ inline constexpr QLatin1String musteriBilgiKarti("musteriBilgiKarti");
 inline constexpr QLatin1String alisFaturalari("alisFaturalari");
 inline constexpr QLatin1String satisFaturalari("satisFaturalari");
 inline constexpr QLatin1String kasaIslemleri("kasaIslemleri");
+inline constexpr QLatin1String teknikServis("teknikServis");
 inline constexpr QLatin1String sirketBilgileri("sirketBilgileri");
 inline constexpr QLatin1String programAyarlari("programAyarlari");
 inline constexpr QLatin1String hakkinda("hakkinda");

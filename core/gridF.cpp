@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPen>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -123,8 +125,8 @@ namespace
 class SatirTemsilcisi : public QStyledItemDelegate
 {
 public:
-    SatirTemsilcisi(int* yukseklik, QObject* parent)
-        : QStyledItemDelegate(parent), yukseklik(yukseklik)
+    SatirTemsilcisi(int* yukseklik, bool* cerceve, QObject* parent)
+        : QStyledItemDelegate(parent), yukseklik(yukseklik), cerceve(cerceve)
     {
     }
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
@@ -134,9 +136,28 @@ public:
             return ozel.toSize();
         return QSize(QStyledItemDelegate::sizeHint(o, i).width(), *yukseklik);
     }
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        if (!*cerceve || !(o.state & QStyle::State_Selected) ||
+            !i.data(Qt::BackgroundRole).isValid()) {
+            QStyledItemDelegate::paint(p, o, i);
+            return;
+        }
+        // The chosen row keeps its own colour and is framed.
+        QStyleOptionViewItem secimsiz(o);
+        secimsiz.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(p, secimsiz, i);
+        p->save();
+        p->setPen(QPen(o.palette.color(QPalette::WindowText), 3));
+        const QRect r = o.rect.adjusted(0, 1, 0, -2);
+        p->drawLine(r.topLeft(), r.topRight());
+        p->drawLine(r.bottomLeft(), r.bottomRight());
+        p->restore();
+    }
 
 private:
     int* yukseklik;
+    bool* cerceve;
 };
 } // namespace
 
@@ -148,6 +169,12 @@ Tgrid::Tgrid(QWidget* parent) : QWidget(parent)
     modeleBagla();
     gorunumeBagla();
     bosMetniGuncelle();
+}
+
+void Tgrid::setSecimCercevesi(bool acik)
+{
+    secimCercevesi = acik;
+    view->viewport()->update();
 }
 
 void Tgrid::gorunumuKur()
@@ -164,7 +191,7 @@ void Tgrid::gorunumuKur()
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
-    view->setItemDelegate(new SatirTemsilcisi(&satirYuksekligi, this));
+    view->setItemDelegate(new SatirTemsilcisi(&satirYuksekligi, &secimCercevesi, this));
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->header()->setStretchLastSection(true);
     view->header()->setSectionsMovable(false);

@@ -38,6 +38,9 @@ public:
     void setSatirYuksekligi(int piksel);
     void setArtimliArama(bool acik) { artimliArama = acik; }
     void setRenkKurali(GridModeli::RenkKurali kural) { model_->setRenkKurali(std::move(kural)); }
+    // The chosen row keeps the colour of its rule and is framed, instead of being painted in the
+    // selection colour (where a colour of the rule is itself the selection colour).
+    void setSecimCercevesi(bool acik);
     // A detail grid under each row: the model of a row's details (owned by 'sahip') and its
     // columns. Rows open and close with a touch on their marker.
     using DetayKaynagi = std::function<QAbstractItemModel*(int satir, QObject* sahip)>;
@@ -93,6 +96,7 @@ private:
     QString istem;
     QString bosMetin = QStringLiteral("Gösterilecek kayıt yok");
     int satirYuksekligi = 40;
+    bool secimCercevesi = false;
     bool artimliArama = true;
     QString aranan;
     QElapsedTimer aramaZamani;

@@ -393,7 +393,7 @@ void GridModeli::setRenkKurali(RenkKurali kural)
     renkKurali = std::move(kural);
     if (rowCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
-                         {Qt::BackgroundRole});
+                         {Qt::BackgroundRole, Qt::ForegroundRole});
 }
 
 int GridModeli::aramaSatiri(int sutun, const QString& onEk, int baslangic) const
@@ -436,6 +436,16 @@ QVariant GridModeli::data(const QModelIndex& index, int role) const
                 [this, satir](const QString& alan) { return kaynakDegeri(satir, alan); });
             if (c.isValid())
                 return c;
+        }
+        return sourceModel()->data(k, role);
+    case Qt::ForegroundRole:
+        // Text on a dark row colour is written white, so it stays readable.
+        if (renkKurali) {
+            const int satir = k.row();
+            const QColor c = renkKurali(
+                [this, satir](const QString& alan) { return kaynakDegeri(satir, alan); });
+            if (c.isValid() && 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue() < 160)
+                return QColor(Qt::white);
         }
         return sourceModel()->data(k, role);
     default:

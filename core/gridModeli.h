@@ -97,7 +97,8 @@ public:
     double toplam(const QString& alan) const;
     QString altBilgi(const QString& alan) const;
 
-    // Row colour by a rule over the row's fields; an invalid colour leaves the row plain.
+    // Row colour by a rule over the row's fields; an invalid colour leaves the row plain. Text on
+    // a dark colour is shown white.
     using RenkKurali = std::function<QColor(const std::function<QVariant(const QString&)>&)>;
     void setRenkKurali(RenkKurali kural);
 

@@ -353,6 +353,7 @@ CREATE INDEX IF NOT EXISTS ix_odeme_odemetipid ON odeme (odemetipid);
 CREATE INDEX IF NOT EXISTS ix_fatura_odeme_odemetipid ON fatura_odeme (odemetipid);
 CREATE INDEX IF NOT EXISTS ix_teknikservis_cari ON teknikservis (cariid);
 CREATE INDEX IF NOT EXISTS ix_teknikservis_durum_tarih ON teknikservis (durum, kayit_tarihi);
+CREATE INDEX IF NOT EXISTS ix_teknikservis_tarih ON teknikservis (kayit_tarihi);
 CREATE INDEX IF NOT EXISTS ix_fatura_odeme_faturaid ON fatura_odeme (faturaid);
 CREATE INDEX IF NOT EXISTS ix_tmpsatis_beklemede ON tmpsatis (beklemede);
 -- Invoice numbers: the next number of a series is looked up with LIKE 'SF%', which only a

@@ -27,14 +27,13 @@ namespace
 {
 const QString hazirDegil = u"Bu ekran henüz hazır değil"_s;
 
-const QLatin1String tumEkranlar[] = {Ekran::hizliSatis,          Ekran::hizliSatisRaporlari,
-                                     Ekran::hizliSatisButonlari, Ekran::stokKartlari,
-                                     Ekran::stokTanimlari,       Ekran::stokKartiMasterdan,
-                                     Ekran::cariKartlari,        Ekran::musteriListesi,
-                                     Ekran::alisFaturalari,      Ekran::satisFaturalari,
-                                     Ekran::kasaIslemleri,       Ekran::sirketBilgileri,
-                                     Ekran::programAyarlari,     Ekran::hakkinda,
-                                     Ekran::kullaniciDegistir};
+const QLatin1String tumEkranlar[] = {
+    Ekran::hizliSatis,       Ekran::hizliSatisRaporlari, Ekran::hizliSatisButonlari,
+    Ekran::stokKartlari,     Ekran::stokTanimlari,       Ekran::stokKartiMasterdan,
+    Ekran::cariKartlari,     Ekran::musteriListesi,      Ekran::alisFaturalari,
+    Ekran::satisFaturalari,  Ekran::kasaIslemleri,       Ekran::teknikServis,
+    Ekran::sirketBilgileri,  Ekran::programAyarlari,     Ekran::hakkinda,
+    Ekran::kullaniciDegistir};
 
 // The menu entries as "Menü/Giriş", separators as "Menü/-".
 QStringList menuGirisleri(TmainForm& m)
@@ -100,6 +99,7 @@ private slots:
                                                 u"Fatura/Alış Faturaları"_s,
                                                 u"Fatura/Satış Faturaları"_s,
                                                 u"Kasa İşlemleri/Kasa İşlemleri"_s,
+                                                u"Teknik Servis/Teknik Servis İşlemleri"_s,
                                                 u"Ayarlar/Hızlı Satış Butonları"_s,
                                                 u"Ayarlar/Kullanıcı Ayarları"_s,
                                                 u"Ayarlar/Şirket Bilgileri"_s,
@@ -165,6 +165,8 @@ private slots:
         QTest::newRow("müşteriler")
             << u"musteriListesi"_s << u"Müşteri Listesi"_s << u"CARILISTE"_s;
         QTest::newRow("kasa") << u"kasaIslemleri"_s << u"Kasa İşlemleri"_s << u"KASALİSTE"_s;
+        QTest::newRow("teknik servis")
+            << u"teknikServis"_s << u"Teknik Servis İşlemleri"_s << QString();
         QTest::newRow("alış faturaları")
             << u"alisFaturalari"_s << u"Alış Faturaları"_s << QString();
         QTest::newRow("şirket") << u"sirketBilgileri"_s << u"Şirket Bilgileri"_s << QString();
@@ -233,6 +235,7 @@ private slots:
             {u"Satış Faturaları"_s, u"TfaturalarForm"_s},
             {u"Alış Faturası"_s, u"TfaturalarForm"_s},
             {u"Kasa İşlemleri"_s, u"TkasaIslemlerForm"_s},
+            {u"Teknik Servis İşlemleri"_s, u"TteknikServisForm"_s},
             {u"Kullanıcı Ayarları"_s, u"TayarKullanici"_s},
             {u"Kullanıcı Değiştir"_s, u"TloginForm"_s},
             {u"Hakkında"_s, u"TAboutBox"_s},

@@ -1,5 +1,7 @@
 #include "pos/hizliSatisButonlari.h"
 
+#include "core/resimDosyasi.h"
+
 #include "core/arama.h"
 #include "core/ayarDosyasi.h"
 #include "core/bicim.h"
@@ -237,30 +239,14 @@ bool resimEkle(qint64 stokId, const QString& dosya)
         bilgiMesaji(QStringLiteral("Lütfen önce bir stok seçip kaydı tamamlayın."));
         return false;
     }
-    QFile f(dosya);
-    QByteArray veri;
-    if (f.open(QIODevice::ReadOnly))
-        veri = f.readAll();
-    QBuffer tampon(&veri);
-    QImageReader okuyucu(&tampon);
-    const QByteArray bicim = okuyucu.format();
-    // Decoded whole once: a truncated or mislabelled file is refused here, not on every tile.
-    const QImage img = veri.isEmpty() ? QImage() : okuyucu.read();
-    if (img.isNull()) {
+    const std::optional<QByteArray> veri = saklanacakResim(dosya);
+    if (!veri) {
         bilgiMesaji(QStringLiteral("Seçilen dosya okunabilir bir resim değil.."));
         return false;
     }
-    // The till, the stock card and the labels all read JPEG and PNG.
-    if (bicim != "jpeg" && bicim != "png") {
-        QByteArray png;
-        QBuffer b(&png);
-        b.open(QIODevice::WriteOnly);
-        img.save(&b, "PNG");
-        veri = png;
-    }
     try {
         QSqlQuery q = hazirla(QStringLiteral("update stok set resim = :resim where id = :pID"));
-        q.bindValue(QStringLiteral(":resim"), veri);
+        q.bindValue(QStringLiteral(":resim"), *veri);
         q.bindValue(QStringLiteral(":pID"), stokId);
         calistir(q);
         if (q.numRowsAffected() == 0) {

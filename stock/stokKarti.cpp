@@ -1,5 +1,7 @@
 #include "stock/stokKarti.h"
 
+#include "core/resimDosyasi.h"
+
 #include "core/ayarDosyasi.h"
 #include "core/etkilesim.h"
 #include "core/hata.h"
@@ -688,27 +690,12 @@ bool StokKarti::resimYukle(const QString& dosya)
 {
     if (!degisiklikVar())
         return false;
-    QFile f(dosya);
-    QByteArray veri;
-    if (f.open(QIODevice::ReadOnly))
-        veri = f.readAll();
-    QBuffer tampon(&veri);
-    QImageReader okuyucu(&tampon);
-    const QByteArray bicim = okuyucu.format();
-    QImage resim;
-    if (veri.isEmpty() || !resim.loadFromData(veri)) {
+    const std::optional<QByteArray> veri = saklanacakResim(dosya);
+    if (!veri) {
         bilgiMesaji(QStringLiteral("Girilen Resim Dosyası Hatalı.."));
         return false;
     }
-    // The till and the labels read JPEG and PNG; other pictures are kept as PNG.
-    if (bicim != "jpeg" && bicim != "png") {
-        QByteArray png;
-        QBuffer b(&png);
-        b.open(QIODevice::WriteOnly);
-        resim.save(&b, "PNG");
-        veri = png;
-    }
-    return ayarla(QStringLiteral("resim"), veri);
+    return ayarla(QStringLiteral("resim"), *veri);
 }
 
 bool StokKarti::resmiSil()

@@ -8,10 +8,15 @@
 #include "core/veritabani.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <sqlite3.h>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -248,6 +253,81 @@ void sayimBelgeleri(BelgeIslemi& islem, const QList<Sayim>& sayimlar)
             islem.yaz(*b);
 }
 
+// The search keys of the products an import writes, made after its rows in a few statements.
+// The key triggers run inside each row's write, and every statement that writes the full-text
+// index flushes it to disk as a segment of its own: 50,000 rows cost 50,000 tiny segments and
+// their merging, most of an import's time. While the rows are written the connection runs no
+// triggers; before the counts are booked they run again, and touching the name of every product
+// written makes each key as the trigger folds it (as the schema updater fills the index). Only
+// when the search-key triggers are all that stok has: another trigger would be skipped.
+class AramaAnahtarlari
+{
+public:
+    AramaAnahtarlari()
+    {
+        sqlite3* h = myConnTutamagi();
+        if (!h)
+            return;
+        const QSet<QString> bilinen{QStringLiteral("tr_stok_ara_ekle"),
+                                    QStringLiteral("tr_stok_ara_degistir"),
+                                    QStringLiteral("tr_stok_ara_sil")};
+        QSqlQuery q = calistir(QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'stok'"));
+        while (q.next())
+            if (!bilinen.contains(q.value(0).toString()))
+                return;
+        int acik = 1;
+        if (sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &acik) == SQLITE_OK &&
+            acik == 0)
+            vt = h;
+    }
+    ~AramaAnahtarlari() { tetikleyicilerAcik(); }
+    AramaAnahtarlari(const AramaAnahtarlari&) = delete;
+    AramaAnahtarlari& operator=(const AramaAnahtarlari&) = delete;
+
+    void yazildi(qint64 id)
+    {
+        if (vt)
+            idler.push_back(id);
+    }
+
+    // Triggers on again and the keys of every product written; throws on a database error.
+    void yap()
+    {
+        if (!vt)
+            return;
+        tetikleyicilerAcik();
+        std::sort(idler.begin(), idler.end());
+        idler.erase(std::unique(idler.begin(), idler.end()), idler.end());
+        constexpr size_t parca = 500;
+        for (size_t i = 0; i < idler.size(); i += parca) {
+            const size_t n = std::min(parca, idler.size() - i);
+            QString sql = QStringLiteral("UPDATE stok SET stokadi = stokadi WHERE id IN (?");
+            sql.reserve(sql.size() + int(n) * 2 + 1);
+            for (size_t j = 1; j < n; ++j)
+                sql += QStringLiteral(",?");
+            sql += QLatin1Char(')');
+            QSqlQuery q(myConn());
+            if (!q.prepare(sql))
+                calistir(q);
+            for (size_t j = 0; j < n; ++j)
+                q.addBindValue(idler[i + j]);
+            calistir(q);
+        }
+        idler.clear();
+    }
+
+private:
+    void tetikleyicilerAcik()
+    {
+        if (vt)
+            sqlite3_db_config(std::exchange(vt, nullptr), SQLITE_DBCONFIG_ENABLE_TRIGGER, 1,
+                              nullptr);
+    }
+    sqlite3* vt = nullptr; // set while the connection runs no triggers
+    std::vector<qint64> idler;
+};
+
 bool bosSatir(const QStringList& satir)
 {
     for (const QString& h : satir)
@@ -282,6 +362,7 @@ AktarimSonucu StokAktarim::aktar(const QList<QStringList>& satirlar, const Aktar
     const int toplam = static_cast<int>(satirlar.size());
     QList<Sayim> sayimlar;
     const auto yapildi = belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& islem) {
+        AramaAnahtarlari anahtarlar;
         Sorgular sq;
         for (int r = ilk; r < toplam; ++r) {
             if (ilerleme)
@@ -296,6 +377,7 @@ AktarimSonucu StokAktarim::aktar(const QList<QStringList>& satirlar, const Aktar
                 if (sayilan)
                     sayimlar.append({id, *sayilan});
                 calistir(sq.birak);
+                anahtarlar.yazildi(id);
                 ++sonuc.aktarilan;
                 continue;
             } catch (const SatirReddi& h) {
@@ -310,6 +392,7 @@ AktarimSonucu StokAktarim::aktar(const QList<QStringList>& satirlar, const Aktar
             calistir(sq.birak);
             ++sonuc.aktarilamayan;
         }
+        anahtarlar.yap();
         sayimBelgeleri(islem, sayimlar);
         return true;
     });

@@ -328,6 +328,43 @@ private:
     std::vector<qint64> idler;
 };
 
+// The connection set for a long write and set back after it. Each row's savepoint keeps the
+// pages it changes in a side journal; on a file that is two system calls a page, a dozen pages a
+// row, so temporary storage stays in memory (it can only change outside a transaction). The
+// rows touch pages of the table and its ten indexes all over the file: in the usual page cache
+// SQLite would write dirty pages to the log before the commit, and many again when they change.
+class AktarimBaglantisi
+{
+public:
+    AktarimBaglantisi()
+    {
+        eskiOnBellek = ayar(QStringLiteral("cache_size"), QStringLiteral("-131072"));
+        eskiGeciciAlan = ayar(QStringLiteral("temp_store"), QStringLiteral("2"));
+    }
+    ~AktarimBaglantisi()
+    {
+        ayar(QStringLiteral("cache_size"), eskiOnBellek);
+        ayar(QStringLiteral("temp_store"), eskiGeciciAlan);
+    }
+    AktarimBaglantisi(const AktarimBaglantisi&) = delete;
+    AktarimBaglantisi& operator=(const AktarimBaglantisi&) = delete;
+
+private:
+    // Sets the pragma to deger unless it is so already or deger is empty; returns the old value.
+    static QString ayar(const QString& pragma, const QString& deger)
+    {
+        QSqlQuery q(myConn());
+        const QString eski = q.exec(QStringLiteral("PRAGMA ") + pragma) && q.next()
+                                 ? q.value(0).toString()
+                                 : QString();
+        q.finish();
+        if (!deger.isEmpty() && !eski.isEmpty() && eski != deger)
+            q.exec(QStringLiteral("PRAGMA ") + pragma + QLatin1Char('=') + deger);
+        return eski;
+    }
+    QString eskiOnBellek, eskiGeciciAlan;
+};
+
 bool bosSatir(const QStringList& satir)
 {
     for (const QString& h : satir)
@@ -361,6 +398,7 @@ AktarimSonucu StokAktarim::aktar(const QList<QStringList>& satirlar, const Aktar
     const int ilk = qMax(1, baslangic) - 1;
     const int toplam = static_cast<int>(satirlar.size());
     QList<Sayim> sayimlar;
+    const AktarimBaglantisi baglanti;
     const auto yapildi = belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& islem) {
         AramaAnahtarlari anahtarlar;
         Sorgular sq;

@@ -62,7 +62,9 @@ class Sorgular
 {
 public:
     Sorgular()
-        : bul(hazirla(QStringLiteral("SELECT * FROM stok WHERE ") + barkodKosulu)),
+        : bul(hazirla(QStringLiteral("SELECT id, barkod, barkod2, barkod3, barkod4, barkod5, "
+                                     "barkod6, barkod7, barkod8 FROM stok WHERE ") +
+                      barkodKosulu)),
           baskaBarkod(hazirla(QStringLiteral("SELECT id, stokkodu FROM stok WHERE id <> :id AND ") +
                               barkodKosulu)),
           baskaKod(hazirla(
@@ -86,12 +88,13 @@ public:
         return kod;
     }
 
-    // An insert or update of the columns a sheet maps: the same few shapes row after row.
-    QSqlQuery& yazma(const QString& sql)
+    // An insert or update of the columns a sheet maps: the same few shapes row after row, so the
+    // statement is made (sql()) only the first time a shape comes.
+    template <class F> QSqlQuery& yazma(quint32 sekil, F&& sql)
     {
-        auto it = yazmalar.find(sql);
+        auto it = yazmalar.find(sekil);
         if (it == yazmalar.end())
-            it = yazmalar.insert(sql, hazirla(sql));
+            it = yazmalar.insert(sekil, hazirla(sql()));
         return *it;
     }
 
@@ -104,7 +107,7 @@ private:
             calistir(q); // throws with the driver's reason
         return q;
     }
-    QHash<QString, QSqlQuery> yazmalar;
+    QHash<quint32, QSqlQuery> yazmalar;
 };
 
 // One row: written, or a SatirReddi / VeritabaniHatasi. Returns the product's id.
@@ -125,11 +128,11 @@ qint64 satirYaz(Sorgular& sq, const QStringList& satir, const AktarimEslemesi& e
     bul.bindValue(QStringLiteral(":b"), barkod);
     calistir(bul);
     const bool var = bul.next();
-    const qint64 id = var ? bul.value(QStringLiteral("id")).toLongLong() : -1;
-    QString mevcutBarkod[8];
+    const qint64 id = var ? bul.value(0).toLongLong() : -1;
+    QString mevcutBarkod[8]; // columns 1 to 8 of bul
     if (var)
         for (int i = 0; i < 8; ++i)
-            mevcutBarkod[i] = bul.value(barkodSutunlari[i]).toString();
+            mevcutBarkod[i] = bul.value(i + 1).toString();
     bul.finish();
     if (!var && (kod.isEmpty() || ad.isEmpty()))
         throw SatirReddi{QStringLiteral("HATA: Stok kodu veya stok adı boş (Satır No: ") +
@@ -158,34 +161,40 @@ qint64 satirYaz(Sorgular& sq, const QStringList& satir, const AktarimEslemesi& e
                              satirMetni + QStringLiteral(").")};
     }
 
-    // Mapped cells; on an update an empty cell leaves the product's value as it is.
+    // Mapped cells; on an update an empty cell leaves the product's value as it is. Which of
+    // them a row writes (sekil, one bit each, in a fixed order) picks its prepared statement.
     QList<QPair<QString, QVariant>> alanlar;
-    auto ekle = [&](int sutun, const QString& alan, const QVariant& deger) {
+    quint32 sekil = 0;
+    auto ekle = [&](int bit, int sutun, const QString& alan, const QVariant& deger) {
         if (sutun < 0 || (var && (deger.isNull() || deger.toString().isEmpty())))
             return;
         alanlar.append({alan, deger.toString().isEmpty() ? QVariant() : deger});
+        sekil |= 1u << bit;
     };
-    ekle(e.barkod, QStringLiteral("barkod"), barkod);
-    ekle(e.stokKodu, QStringLiteral("stokkodu"), kod);
-    ekle(e.stokAdi, QStringLiteral("stokadi"), ad);
+    ekle(0, e.barkod, QStringLiteral("barkod"), barkod);
+    ekle(1, e.stokKodu, QStringLiteral("stokkodu"), kod);
+    ekle(2, e.stokAdi, QStringLiteral("stokadi"), ad);
     for (int i = 1; i < 8; ++i)
-        ekle(e.barkodlar[size_t(i - 1)], barkodSutunlari[i],
+        ekle(2 + i, e.barkodlar[size_t(i - 1)], barkodSutunlari[i],
              hucre(satir, e.barkodlar[size_t(i - 1)]));
     // The sale price may not be empty in the table: a new product without one sells at 0.
-    if (e.satisFiyati >= 0 && (satis || !var))
+    if (e.satisFiyati >= 0 && (satis || !var)) {
         alanlar.append({QStringLiteral("satisfiyat1"), satis.value_or(0.0)});
-    ekle(e.alisFiyati, QStringLiteral("alisfiyat"), alis ? QVariant(*alis) : QVariant());
-    ekle(e.kdv, QStringLiteral("kdv"), kdv ? QVariant(qRound(*kdv)) : QVariant());
+        sekil |= 1u << 10;
+    }
+    ekle(11, e.alisFiyati, QStringLiteral("alisfiyat"), alis ? QVariant(*alis) : QVariant());
+    ekle(12, e.kdv, QStringLiteral("kdv"), kdv ? QVariant(qRound(*kdv)) : QVariant());
 
     if (var) {
         if (alanlar.isEmpty())
             return id;
-        QStringList atamalar;
-        for (const auto& a : alanlar)
-            atamalar << a.first + QStringLiteral(" = ?");
-        QSqlQuery& yaz =
-            sq.yazma(QStringLiteral("UPDATE stok SET ") + atamalar.join(QStringLiteral(", ")) +
-                     QStringLiteral(" WHERE id = ?"));
+        QSqlQuery& yaz = sq.yazma(sekil, [&]() -> QString {
+            QStringList atamalar;
+            for (const auto& a : alanlar)
+                atamalar << a.first + QStringLiteral(" = ?");
+            return QStringLiteral("UPDATE stok SET ") + atamalar.join(QStringLiteral(", ")) +
+                   QStringLiteral(" WHERE id = ?");
+        });
         for (const auto& a : alanlar)
             yaz.addBindValue(a.second);
         yaz.addBindValue(id);
@@ -195,14 +204,15 @@ qint64 satirYaz(Sorgular& sq, const QStringList& satir, const AktarimEslemesi& e
     // New products get the first unit and group, as every import does.
     alanlar.append({QStringLiteral("birim"), 1});
     alanlar.append({QStringLiteral("grup"), 1});
-    QStringList sutunlar, yerler;
-    for (const auto& a : alanlar) {
-        sutunlar << a.first;
-        yerler << QStringLiteral("?");
-    }
-    QSqlQuery& yaz = sq.yazma(QStringLiteral("INSERT INTO stok (") +
-                              sutunlar.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                              yerler.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    QSqlQuery& yaz = sq.yazma(sekil | 1u << 31, [&]() -> QString {
+        QStringList sutunlar, yerler;
+        for (const auto& a : alanlar) {
+            sutunlar << a.first;
+            yerler << QStringLiteral("?");
+        }
+        return QStringLiteral("INSERT INTO stok (") + sutunlar.join(QStringLiteral(", ")) +
+               QStringLiteral(") VALUES (") + yerler.join(QStringLiteral(", ")) + QLatin1Char(')');
+    });
     for (const auto& a : alanlar)
         yaz.addBindValue(a.second);
     calistir(yaz);

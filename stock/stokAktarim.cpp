@@ -309,7 +309,7 @@ public:
         tetikleyicilerAcik();
         std::sort(idler.begin(), idler.end());
         idler.erase(std::unique(idler.begin(), idler.end()), idler.end());
-        constexpr size_t parca = 500;
+        constexpr size_t parca = 5000;
         for (size_t i = 0; i < idler.size(); i += parca) {
             const size_t n = std::min(parca, idler.size() - i);
             QString sql = QStringLiteral("UPDATE stok SET stokadi = stokadi WHERE id IN (?");

@@ -71,8 +71,13 @@ private slots:
                 u"12,50"_s,      QString(),           u"20"_s,
                 QString()};
         l << QStringList(7) << QStringList(7);
+        const QVariant onBellek = TestKurulumu::deger(u"pragma cache_size"_s);
+        const QVariant geciciAlan = TestKurulumu::deger(u"pragma temp_store"_s);
         AktarimSonucu r = aktar(l, 2);
         QVERIFY(r.yapildi);
+        // The import sets the connection for itself alone.
+        QCOMPARE(TestKurulumu::deger(u"pragma cache_size"_s), onBellek);
+        QCOMPARE(TestKurulumu::deger(u"pragma temp_store"_s), geciciAlan);
         QCOMPARE(r.aktarilan, 10);
         QCOMPARE(r.aktarilamayan, 0);
         QCOMPARE(kayitSayisi(u"select count(*) from stok"_s), 10);

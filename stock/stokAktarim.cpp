@@ -286,9 +286,11 @@ public:
         while (q.next())
             if (!bilinen.contains(q.value(0).toString()))
                 return;
-        int acik = 1;
-        if (sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &acik) == SQLITE_OK &&
-            acik == 0)
+        // Triggers someone else turned off stay theirs to turn on.
+        int acik = 0;
+        if (sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_TRIGGER, -1, &acik) != SQLITE_OK || !acik)
+            return;
+        if (sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &acik) == SQLITE_OK && !acik)
             vt = h;
     }
     ~AramaAnahtarlari() { tetikleyicilerAcik(); }

@@ -8,10 +8,15 @@
 #include "core/veritabani.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <sqlite3.h>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -57,7 +62,9 @@ class Sorgular
 {
 public:
     Sorgular()
-        : bul(hazirla(QStringLiteral("SELECT * FROM stok WHERE ") + barkodKosulu)),
+        : bul(hazirla(QStringLiteral("SELECT id, barkod, barkod2, barkod3, barkod4, barkod5, "
+                                     "barkod6, barkod7, barkod8 FROM stok WHERE ") +
+                      barkodKosulu)),
           baskaBarkod(hazirla(QStringLiteral("SELECT id, stokkodu FROM stok WHERE id <> :id AND ") +
                               barkodKosulu)),
           baskaKod(hazirla(
@@ -81,12 +88,13 @@ public:
         return kod;
     }
 
-    // An insert or update of the columns a sheet maps: the same few shapes row after row.
-    QSqlQuery& yazma(const QString& sql)
+    // An insert or update of the columns a sheet maps: the same few shapes row after row, so the
+    // statement is made (sql()) only the first time a shape comes.
+    template <class F> QSqlQuery& yazma(quint32 sekil, F&& sql)
     {
-        auto it = yazmalar.find(sql);
+        auto it = yazmalar.find(sekil);
         if (it == yazmalar.end())
-            it = yazmalar.insert(sql, hazirla(sql));
+            it = yazmalar.insert(sekil, hazirla(sql()));
         return *it;
     }
 
@@ -99,7 +107,7 @@ private:
             calistir(q); // throws with the driver's reason
         return q;
     }
-    QHash<QString, QSqlQuery> yazmalar;
+    QHash<quint32, QSqlQuery> yazmalar;
 };
 
 // One row: written, or a SatirReddi / VeritabaniHatasi. Returns the product's id.
@@ -120,11 +128,11 @@ qint64 satirYaz(Sorgular& sq, const QStringList& satir, const AktarimEslemesi& e
     bul.bindValue(QStringLiteral(":b"), barkod);
     calistir(bul);
     const bool var = bul.next();
-    const qint64 id = var ? bul.value(QStringLiteral("id")).toLongLong() : -1;
-    QString mevcutBarkod[8];
+    const qint64 id = var ? bul.value(0).toLongLong() : -1;
+    QString mevcutBarkod[8]; // columns 1 to 8 of bul
     if (var)
         for (int i = 0; i < 8; ++i)
-            mevcutBarkod[i] = bul.value(barkodSutunlari[i]).toString();
+            mevcutBarkod[i] = bul.value(i + 1).toString();
     bul.finish();
     if (!var && (kod.isEmpty() || ad.isEmpty()))
         throw SatirReddi{QStringLiteral("HATA: Stok kodu veya stok adı boş (Satır No: ") +
@@ -153,34 +161,40 @@ qint64 satirYaz(Sorgular& sq, const QStringList& satir, const AktarimEslemesi& e
                              satirMetni + QStringLiteral(").")};
     }
 
-    // Mapped cells; on an update an empty cell leaves the product's value as it is.
+    // Mapped cells; on an update an empty cell leaves the product's value as it is. Which of
+    // them a row writes (sekil, one bit each, in a fixed order) picks its prepared statement.
     QList<QPair<QString, QVariant>> alanlar;
-    auto ekle = [&](int sutun, const QString& alan, const QVariant& deger) {
+    quint32 sekil = 0;
+    auto ekle = [&](int bit, int sutun, const QString& alan, const QVariant& deger) {
         if (sutun < 0 || (var && (deger.isNull() || deger.toString().isEmpty())))
             return;
         alanlar.append({alan, deger.toString().isEmpty() ? QVariant() : deger});
+        sekil |= 1u << bit;
     };
-    ekle(e.barkod, QStringLiteral("barkod"), barkod);
-    ekle(e.stokKodu, QStringLiteral("stokkodu"), kod);
-    ekle(e.stokAdi, QStringLiteral("stokadi"), ad);
+    ekle(0, e.barkod, QStringLiteral("barkod"), barkod);
+    ekle(1, e.stokKodu, QStringLiteral("stokkodu"), kod);
+    ekle(2, e.stokAdi, QStringLiteral("stokadi"), ad);
     for (int i = 1; i < 8; ++i)
-        ekle(e.barkodlar[size_t(i - 1)], barkodSutunlari[i],
+        ekle(2 + i, e.barkodlar[size_t(i - 1)], barkodSutunlari[i],
              hucre(satir, e.barkodlar[size_t(i - 1)]));
     // The sale price may not be empty in the table: a new product without one sells at 0.
-    if (e.satisFiyati >= 0 && (satis || !var))
+    if (e.satisFiyati >= 0 && (satis || !var)) {
         alanlar.append({QStringLiteral("satisfiyat1"), satis.value_or(0.0)});
-    ekle(e.alisFiyati, QStringLiteral("alisfiyat"), alis ? QVariant(*alis) : QVariant());
-    ekle(e.kdv, QStringLiteral("kdv"), kdv ? QVariant(qRound(*kdv)) : QVariant());
+        sekil |= 1u << 10;
+    }
+    ekle(11, e.alisFiyati, QStringLiteral("alisfiyat"), alis ? QVariant(*alis) : QVariant());
+    ekle(12, e.kdv, QStringLiteral("kdv"), kdv ? QVariant(qRound(*kdv)) : QVariant());
 
     if (var) {
         if (alanlar.isEmpty())
             return id;
-        QStringList atamalar;
-        for (const auto& a : alanlar)
-            atamalar << a.first + QStringLiteral(" = ?");
-        QSqlQuery& yaz =
-            sq.yazma(QStringLiteral("UPDATE stok SET ") + atamalar.join(QStringLiteral(", ")) +
-                     QStringLiteral(" WHERE id = ?"));
+        QSqlQuery& yaz = sq.yazma(sekil, [&]() -> QString {
+            QStringList atamalar;
+            for (const auto& a : alanlar)
+                atamalar << a.first + QStringLiteral(" = ?");
+            return QStringLiteral("UPDATE stok SET ") + atamalar.join(QStringLiteral(", ")) +
+                   QStringLiteral(" WHERE id = ?");
+        });
         for (const auto& a : alanlar)
             yaz.addBindValue(a.second);
         yaz.addBindValue(id);
@@ -190,14 +204,15 @@ qint64 satirYaz(Sorgular& sq, const QStringList& satir, const AktarimEslemesi& e
     // New products get the first unit and group, as every import does.
     alanlar.append({QStringLiteral("birim"), 1});
     alanlar.append({QStringLiteral("grup"), 1});
-    QStringList sutunlar, yerler;
-    for (const auto& a : alanlar) {
-        sutunlar << a.first;
-        yerler << QStringLiteral("?");
-    }
-    QSqlQuery& yaz = sq.yazma(QStringLiteral("INSERT INTO stok (") +
-                              sutunlar.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                              yerler.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    QSqlQuery& yaz = sq.yazma(sekil | 1u << 31, [&]() -> QString {
+        QStringList sutunlar, yerler;
+        for (const auto& a : alanlar) {
+            sutunlar << a.first;
+            yerler << QStringLiteral("?");
+        }
+        return QStringLiteral("INSERT INTO stok (") + sutunlar.join(QStringLiteral(", ")) +
+               QStringLiteral(") VALUES (") + yerler.join(QStringLiteral(", ")) + QLatin1Char(')');
+    });
     for (const auto& a : alanlar)
         yaz.addBindValue(a.second);
     calistir(yaz);
@@ -248,6 +263,120 @@ void sayimBelgeleri(BelgeIslemi& islem, const QList<Sayim>& sayimlar)
             islem.yaz(*b);
 }
 
+// The search keys of the products an import writes, made after its rows in a few statements.
+// The key triggers run inside each row's write, and every statement that writes the full-text
+// index flushes it to disk as a segment of its own: 50,000 rows cost 50,000 tiny segments and
+// their merging, most of an import's time. While the rows are written the connection runs no
+// triggers; before the counts are booked they run again, and touching the name of every product
+// written makes each key as the trigger folds it (as the schema updater fills the index). Only
+// when the search-key triggers are all that stok has: another trigger would be skipped.
+class AramaAnahtarlari
+{
+public:
+    AramaAnahtarlari()
+    {
+        sqlite3* h = myConnTutamagi();
+        if (!h)
+            return;
+        const QSet<QString> bilinen{QStringLiteral("tr_stok_ara_ekle"),
+                                    QStringLiteral("tr_stok_ara_degistir"),
+                                    QStringLiteral("tr_stok_ara_sil")};
+        QSqlQuery q = calistir(QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'stok'"));
+        while (q.next())
+            if (!bilinen.contains(q.value(0).toString()))
+                return;
+        // Triggers someone else turned off stay theirs to turn on.
+        int acik = 0;
+        if (sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_TRIGGER, -1, &acik) != SQLITE_OK || !acik)
+            return;
+        if (sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &acik) == SQLITE_OK && !acik)
+            vt = h;
+    }
+    ~AramaAnahtarlari() { tetikleyicilerAcik(); }
+    AramaAnahtarlari(const AramaAnahtarlari&) = delete;
+    AramaAnahtarlari& operator=(const AramaAnahtarlari&) = delete;
+
+    void yazildi(qint64 id)
+    {
+        if (vt)
+            idler.push_back(id);
+    }
+
+    // Triggers on again and the keys of every product written; throws on a database error.
+    void yap()
+    {
+        if (!vt)
+            return;
+        tetikleyicilerAcik();
+        std::sort(idler.begin(), idler.end());
+        idler.erase(std::unique(idler.begin(), idler.end()), idler.end());
+        constexpr size_t parca = 5000;
+        for (size_t i = 0; i < idler.size(); i += parca) {
+            const size_t n = std::min(parca, idler.size() - i);
+            QString sql = QStringLiteral("UPDATE stok SET stokadi = stokadi WHERE id IN (?");
+            sql.reserve(sql.size() + int(n) * 2 + 1);
+            for (size_t j = 1; j < n; ++j)
+                sql += QStringLiteral(",?");
+            sql += QLatin1Char(')');
+            QSqlQuery q(myConn());
+            if (!q.prepare(sql))
+                calistir(q);
+            for (size_t j = 0; j < n; ++j)
+                q.addBindValue(idler[i + j]);
+            calistir(q);
+        }
+        idler.clear();
+    }
+
+private:
+    void tetikleyicilerAcik()
+    {
+        if (vt)
+            sqlite3_db_config(std::exchange(vt, nullptr), SQLITE_DBCONFIG_ENABLE_TRIGGER, 1,
+                              nullptr);
+    }
+    sqlite3* vt = nullptr; // set while the connection runs no triggers
+    std::vector<qint64> idler;
+};
+
+// The connection set for a long write and set back after it. Each row's savepoint keeps the
+// pages it changes in a side journal; on a file that is two system calls a page, a dozen pages a
+// row, so temporary storage stays in memory (it can only change outside a transaction). The
+// rows touch pages of the table and its ten indexes all over the file: in the usual page cache
+// SQLite would write dirty pages to the log before the commit, and many again when they change.
+class AktarimBaglantisi
+{
+public:
+    AktarimBaglantisi()
+    {
+        eskiOnBellek = ayar(QStringLiteral("cache_size"), QStringLiteral("-131072"));
+        eskiGeciciAlan = ayar(QStringLiteral("temp_store"), QStringLiteral("2"));
+    }
+    ~AktarimBaglantisi()
+    {
+        ayar(QStringLiteral("cache_size"), eskiOnBellek);
+        ayar(QStringLiteral("temp_store"), eskiGeciciAlan);
+    }
+    AktarimBaglantisi(const AktarimBaglantisi&) = delete;
+    AktarimBaglantisi& operator=(const AktarimBaglantisi&) = delete;
+
+private:
+    // Sets the pragma to deger unless it is so already or deger is empty; returns the old value.
+    static QString ayar(const QString& pragma, const QString& deger)
+    {
+        QSqlQuery q(myConn());
+        const QString eski = q.exec(QStringLiteral("PRAGMA ") + pragma) && q.next()
+                                 ? q.value(0).toString()
+                                 : QString();
+        q.finish();
+        if (!deger.isEmpty() && !eski.isEmpty() && eski != deger)
+            q.exec(QStringLiteral("PRAGMA ") + pragma + QLatin1Char('=') + deger);
+        return eski;
+    }
+    QString eskiOnBellek, eskiGeciciAlan;
+};
+
 bool bosSatir(const QStringList& satir)
 {
     for (const QString& h : satir)
@@ -281,7 +410,9 @@ AktarimSonucu StokAktarim::aktar(const QList<QStringList>& satirlar, const Aktar
     const int ilk = qMax(1, baslangic) - 1;
     const int toplam = static_cast<int>(satirlar.size());
     QList<Sayim> sayimlar;
+    const AktarimBaglantisi baglanti;
     const auto yapildi = belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& islem) {
+        AramaAnahtarlari anahtarlar;
         Sorgular sq;
         for (int r = ilk; r < toplam; ++r) {
             if (ilerleme)
@@ -296,6 +427,7 @@ AktarimSonucu StokAktarim::aktar(const QList<QStringList>& satirlar, const Aktar
                 if (sayilan)
                     sayimlar.append({id, *sayilan});
                 calistir(sq.birak);
+                anahtarlar.yazildi(id);
                 ++sonuc.aktarilan;
                 continue;
             } catch (const SatirReddi& h) {
@@ -310,6 +442,7 @@ AktarimSonucu StokAktarim::aktar(const QList<QStringList>& satirlar, const Aktar
             calistir(sq.birak);
             ++sonuc.aktarilamayan;
         }
+        anahtarlar.yap();
         sayimBelgeleri(islem, sayimlar);
         return true;
     });

@@ -71,8 +71,13 @@ private slots:
                 u"12,50"_s,      QString(),           u"20"_s,
                 QString()};
         l << QStringList(7) << QStringList(7);
+        const QVariant onBellek = TestKurulumu::deger(u"pragma cache_size"_s);
+        const QVariant geciciAlan = TestKurulumu::deger(u"pragma temp_store"_s);
         AktarimSonucu r = aktar(l, 2);
         QVERIFY(r.yapildi);
+        // The import sets the connection for itself alone.
+        QCOMPARE(TestKurulumu::deger(u"pragma cache_size"_s), onBellek);
+        QCOMPARE(TestKurulumu::deger(u"pragma temp_store"_s), geciciAlan);
         QCOMPARE(r.aktarilan, 10);
         QCOMPARE(r.aktarilamayan, 0);
         QCOMPARE(kayitSayisi(u"select count(*) from stok"_s), 10);
@@ -142,6 +147,50 @@ private slots:
         QCOMPARE(r.aktarilamayan, 1);
         QCOMPARE(kayitSayisi(u"select count(*) from stok"_s), 2);
         QCOMPARE(deger(u"V1"_s, u"stokadi"_s).toString(), u"Var Olan"_s);
+    }
+
+    // The search keys follow the written names and codes, none is left for a refused row; a
+    // trigger of another kind on stok still runs for every row.
+    void aramaAnahtarlari_data()
+    {
+        QTest::addColumn<bool>("ekTetikleyici");
+        QTest::newRow("yalnız arama tetikleyicileri") << false;
+        QTest::newRow("başka bir tetikleyici de var") << true;
+    }
+    void aramaAnahtarlari()
+    {
+        QFETCH(bool, ekTetikleyici);
+        if (ekTetikleyici) {
+            calistir(u"create table eklenen (stokid integer)"_s);
+            calistir(u"create trigger tr_stok_deneme after insert on stok "
+                     "begin insert into eklenen values (new.id); end"_s);
+        }
+        urunEkle({{u"stokkodu"_s, u"V1"_s}, {u"barkod"_s, u"999"_s}, {u"stokadi"_s, u"Eski Ad"_s}});
+        urunEkle({{u"stokkodu"_s, u"D1"_s}, {u"barkod"_s, u"555"_s}, {u"stokadi"_s, u"Durgun"_s}});
+        const AktarimSonucu r =
+            aktar({{u"V1"_s, u"ŞEKER Yeni"_s, u"999"_s, {}, {}, {}, {}},
+                   {u"Y1"_s, u"İĞNE İplik"_s, u"222"_s, {}, {}, {}, {}},
+                   {u"Y2"_s, u"Reddedilen"_s, u"444"_s, u"on iki"_s, {}, {}, {}}});
+        QCOMPARE(r.aktarilan, 2);
+        auto bulunan = [](const QString& ifade) {
+            QSqlQuery q(myConn());
+            q.prepare(u"select group_concat(s.stokkodu) from stok_ara a join stok s "
+                      "on s.id = a.rowid where stok_ara match ?"_s);
+            q.addBindValue(ifade);
+            calistir(q);
+            return q.next() ? q.value(0).toString() : QString();
+        };
+        QCOMPARE(bulunan(u"adi : \"şeker\""_s), u"V1"_s);
+        QCOMPARE(bulunan(u"adi : \"eski\""_s), QString());
+        QCOMPARE(bulunan(u"adi : \"iğne i\""_s), u"Y1"_s);
+        QCOMPARE(bulunan(u"kod : \"y1 \" AND barkod : \"222\""_s), u"Y1"_s);
+        QCOMPARE(bulunan(u"adi : \"durgun\""_s), u"D1"_s);
+        QCOMPARE(bulunan(u"adi : \"reddedilen\""_s), QString());
+        QCOMPARE(kayitSayisi(u"select count(*) from stok_ara"_s), 3);
+        if (ekTetikleyici)
+            QCOMPARE(kayitSayisi(u"select count(*) from eklenen e join stok s on s.id = e.stokid "
+                                 "where s.stokkodu in ('D1', 'Y1')"_s),
+                     2);
     }
 
     void sayilar_data()

@@ -19,24 +19,22 @@ QSqlQuery hazirla(const QString& sql)
     return q;
 }
 
+// The statements of a document are prepared once per connection: at the till a sale writes
+// every few seconds, and preparing them afresh each time costs more than most of the writes.
 std::optional<qint64> odemeTipiId(const QString& ad)
 {
-    QSqlQuery q = hazirla(QStringLiteral("select id from odemetipi where adi=:ad"));
-    q.bindValue(QStringLiteral(":ad"), ad);
-    calistir(q);
-    if (!q.next())
+    static HazirSorgu q("select id from odemetipi where adi=?");
+    const std::optional<QSqlRecord> r = q.ilkSatir({ad});
+    if (!r)
         return std::nullopt;
-    return q.value(0).toLongLong();
+    return r->value(0).toLongLong();
 }
 
 qint64 odemeSatiriYaz(qint64 tipId, Para tutar)
 {
-    QSqlQuery q =
-        hazirla(QStringLiteral("insert into odeme (odemetipid, tutar) values (:tip, :tutar)"));
-    q.bindValue(QStringLiteral(":tip"), tipId);
-    q.bindValue(QStringLiteral(":tutar"), tutar.tl());
-    calistir(q);
-    return q.lastInsertId().toLongLong();
+    static HazirSorgu q("insert into odeme (odemetipid, tutar) values (?, ?)");
+    q.yurut({tipId, tutar.tl()});
+    return q.sonEklenen();
 }
 
 void idIleSil(const QString& sql, qint64 id)
@@ -44,6 +42,11 @@ void idIleSil(const QString& sql, qint64 id)
     QSqlQuery q = hazirla(sql);
     q.bindValue(QStringLiteral(":id"), id);
     calistir(q);
+}
+
+QVariant tarihDegeri(const QDateTime& zaman)
+{
+    return zaman.isValid() ? QVariant(tarihMetni(zaman)) : QVariant();
 }
 
 QVariant aciklamaDegeri(const Belge& b)
@@ -72,23 +75,12 @@ BelgeKaydi BelgeIslemi::yaz(const Belge& b)
     BelgeKaydi k;
     k.odemeId = odemeYaz(b);
     k.faturaNo = b.faturaNo.isEmpty() ? b.tipi + yeniNoAl(QStringLiteral("fatura")) : b.faturaNo;
-    {
-        QSqlQuery f = hazirla(QStringLiteral(
-            "insert into fatura (faturano, cariid, tarih, vadetarihi, tipi, odemeid, personelid, "
-            "aciklama) values (:faturano, :cariid, :tarih, :vadetarihi, :tipi, :odemeid, "
-            ":personelid, :aciklama)"));
-        f.bindValue(QStringLiteral(":faturano"), k.faturaNo);
-        f.bindValue(QStringLiteral(":cariid"), b.cariId);
-        tarihBagla(f, QStringLiteral(":tarih"), b.tarih);
-        tarihBagla(f, QStringLiteral(":vadetarihi"),
-                   b.vadeTarihi.isValid() ? b.vadeTarihi : b.tarih);
-        f.bindValue(QStringLiteral(":tipi"), b.tipi);
-        f.bindValue(QStringLiteral(":odemeid"), k.odemeId);
-        f.bindValue(QStringLiteral(":personelid"), b.personelId);
-        f.bindValue(QStringLiteral(":aciklama"), aciklamaDegeri(b));
-        calistir(f);
-        k.faturaId = f.lastInsertId().toLongLong();
-    }
+    static HazirSorgu f("insert into fatura (faturano, cariid, tarih, vadetarihi, tipi, odemeid, "
+                        "personelid, aciklama) values (?, ?, ?, ?, ?, ?, ?, ?)");
+    f.yurut({k.faturaNo, b.cariId, tarihDegeri(b.tarih),
+             tarihDegeri(b.vadeTarihi.isValid() ? b.vadeTarihi : b.tarih), b.tipi, k.odemeId,
+             b.personelId, aciklamaDegeri(b)});
+    k.faturaId = f.sonEklenen();
     satirlariYaz(k, b);
     return k;
 }
@@ -142,58 +134,31 @@ void BelgeIslemi::satirlariYaz(const BelgeKaydi& k, const Belge& b)
     }
 
     if (!b.satirlar.isEmpty()) {
-        QSqlQuery h = hazirla(QStringLiteral(
+        // Without a purchase price of its own, a line takes the product card's as it is now, 0
+        // for a deleted product: looked up in the insert itself, no statement of its own.
+        static HazirSorgu h(
             "insert into stokhar (stokid, faturaid, tipi, gckodu, miktar, kdv, fiyat, alisFiyat, "
-            "iskonto, iskonto2, iskonto3, tarih, aciklama, tutar) values (:stokid, :faturaid, "
-            ":tipi, :gckodu, :miktar, :kdv, :fiyat, :alisFiyat, :iskonto, :iskonto2, :iskonto3, "
-            ":tarih, :aciklama, :tutar)"));
-        // One statement for all lines: a lookup prepared afresh per line would cost a sale of
-        // 50 lines several milliseconds.
-        QSqlQuery kart = hazirla(QStringLiteral("select alisFiyat from stok where id=:id"));
+            "iskonto, iskonto2, iskonto3, tarih, aciklama, tutar) values (?1, ?2, ?3, ?4, ?5, ?6, "
+            "?7, coalesce(?8, (select alisFiyat from stok where id=?1), 0), ?9, ?10, ?11, ?12, "
+            "?13, ?14)");
+        const QVariant tarih = tarihDegeri(b.tarih);
+        const QVariant aciklama = aciklamaDegeri(b);
         for (const StokSatiri& l : b.satirlar) {
-            double alis = 0.0;
-            if (l.alisFiyat) {
-                alis = *l.alisFiyat;
-            } else {
-                kart.bindValue(QStringLiteral(":id"), l.stokId);
-                calistir(kart);
-                alis = kart.next() ? kart.value(0).toDouble() : 0.0;
-                kart.finish();
-            }
-            h.bindValue(QStringLiteral(":stokid"), l.stokId);
-            h.bindValue(QStringLiteral(":faturaid"), k.faturaId);
-            h.bindValue(QStringLiteral(":tipi"), b.tipi);
-            h.bindValue(QStringLiteral(":gckodu"), b.stokGcKodu);
-            h.bindValue(QStringLiteral(":miktar"), l.miktar);
-            h.bindValue(QStringLiteral(":kdv"), l.kdv);
-            h.bindValue(QStringLiteral(":fiyat"), l.fiyat);
-            h.bindValue(QStringLiteral(":alisFiyat"), alis);
-            h.bindValue(QStringLiteral(":iskonto"), l.iskonto.tl());
-            h.bindValue(QStringLiteral(":iskonto2"), l.iskonto2.tl());
-            h.bindValue(QStringLiteral(":iskonto3"), l.iskonto3.tl());
-            tarihBagla(h, QStringLiteral(":tarih"), b.tarih);
-            h.bindValue(QStringLiteral(":aciklama"), aciklamaDegeri(b));
-            h.bindValue(QStringLiteral(":tutar"),
-                        l.kesinTutar
-                            ? *l.kesinTutar
-                            : l.tutar.value_or(satirTutari(l.miktar, l.fiyat, l.iskonto)).tl());
-            calistir(h);
+            h.yurut({l.stokId, k.faturaId, b.tipi, b.stokGcKodu, l.miktar, l.kdv, l.fiyat,
+                     l.alisFiyat ? QVariant(*l.alisFiyat) : QVariant(), l.iskonto.tl(),
+                     l.iskonto2.tl(), l.iskonto3.tl(), tarih, aciklama,
+                     l.kesinTutar
+                         ? *l.kesinTutar
+                         : l.tutar.value_or(satirTutari(l.miktar, l.fiyat, l.iskonto)).tl()});
         }
     }
 
     if (!b.cariSatirlari.isEmpty()) {
-        QSqlQuery c = hazirla(QStringLiteral(
-            "insert into carihar (cariid, faturaid, gckodu, tipi, tutar, kasaid) values (:cariid, "
-            ":faturaid, :gckodu, :tipi, :tutar, :kasaid)"));
-        for (const CariSatiri& l : b.cariSatirlari) {
-            c.bindValue(QStringLiteral(":cariid"), l.cariId);
-            c.bindValue(QStringLiteral(":faturaid"), k.faturaId);
-            c.bindValue(QStringLiteral(":gckodu"), l.gcKodu);
-            c.bindValue(QStringLiteral(":tipi"), l.tipi.isEmpty() ? b.tipi : l.tipi);
-            c.bindValue(QStringLiteral(":tutar"), l.tutar.tl());
-            c.bindValue(QStringLiteral(":kasaid"), l.kasaId);
-            calistir(c);
-        }
+        static HazirSorgu c("insert into carihar (cariid, faturaid, gckodu, tipi, tutar, kasaid) "
+                            "values (?, ?, ?, ?, ?, ?)");
+        for (const CariSatiri& l : b.cariSatirlari)
+            c.yurut({l.cariId, k.faturaId, l.gcKodu, l.tipi.isEmpty() ? b.tipi : l.tipi,
+                     l.tutar.tl(), l.kasaId});
     }
 }
 

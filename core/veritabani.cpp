@@ -184,7 +184,7 @@ void HazirSorgu::kapat()
     tutamak = nullptr;
 }
 
-std::optional<QSqlRecord> HazirSorgu::ilkSatir(const QString& deger)
+sqlite3_stmt* HazirSorgu::hazirla()
 {
     // Prepared on the handle of myConn; closing myConn finalizes it (kapat), so a statement that
     // is still here belongs to the open connection and the handle need not be looked up again.
@@ -195,17 +195,21 @@ std::optional<QSqlRecord> HazirSorgu::ilkSatir(const QString& deger)
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &st,
                                nullptr) != SQLITE_OK)
-            throw VeritabaniHatasi(QString::fromUtf8(sqlite3_errmsg(db)));
+            throw VeritabaniHatasi(QString::fromUtf8(sqlite3_errmsg(db)),
+                                   QString::fromUtf8(sqlite3_errmsg(db)) + QStringLiteral(" ") +
+                                       QString::fromUtf8(sql));
         deyim = st;
         tutamak = db;
         sablon.clear();
         for (int c = 0; c < sqlite3_column_count(st); ++c)
             sablon.append(QSqlField(QString::fromUtf8(sqlite3_column_name(st, c))));
     }
+    return static_cast<sqlite3_stmt*>(deyim);
+}
+
+std::optional<QSqlRecord> HazirSorgu::adimla()
+{
     auto* st = static_cast<sqlite3_stmt*>(deyim);
-    const QByteArray d = deger.toUtf8();
-    for (int i = 1; i <= sqlite3_bind_parameter_count(st); ++i)
-        sqlite3_bind_text(st, i, d.constData(), int(d.size()), SQLITE_STATIC);
     const int r = sqlite3_step(st);
     std::optional<QSqlRecord> sonuc;
     if (r == SQLITE_ROW) {
@@ -233,10 +237,68 @@ std::optional<QSqlRecord> HazirSorgu::ilkSatir(const QString& deger)
         }
         sonuc = sablon;
     }
+    // The error's text is taken before the reset: a trigger's message is what the user reads.
+    const QString hata = r != SQLITE_ROW && r != SQLITE_DONE
+                             ? QString::fromUtf8(sqlite3_errmsg(static_cast<sqlite3*>(tutamak)))
+                             : QString();
     sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
     if (r != SQLITE_ROW && r != SQLITE_DONE)
-        throw VeritabaniHatasi(QString::fromUtf8(sqlite3_errmsg(static_cast<sqlite3*>(tutamak))));
+        throw VeritabaniHatasi(hata, hata + QStringLiteral(" [") + QString::number(r) +
+                                         QStringLiteral("] ") + QString::fromUtf8(sql));
     return sonuc;
+}
+
+std::optional<QSqlRecord> HazirSorgu::ilkSatir(const QString& deger)
+{
+    sqlite3_stmt* st = hazirla();
+    const QByteArray d = deger.toUtf8();
+    for (int i = 1; i <= sqlite3_bind_parameter_count(st); ++i)
+        sqlite3_bind_text(st, i, d.constData(), int(d.size()), SQLITE_STATIC);
+    return adimla();
+}
+
+std::optional<QSqlRecord> HazirSorgu::ilkSatir(std::initializer_list<QVariant> degerler)
+{
+    sqlite3_stmt* st = hazirla();
+    int i = 0;
+    for (const QVariant& d : degerler) {
+        ++i;
+        if (d.isNull()) {
+            sqlite3_bind_null(st, i);
+            continue;
+        }
+        switch (d.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Bool:
+            sqlite3_bind_int64(st, i, d.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            sqlite3_bind_double(st, i, d.toDouble());
+            break;
+        default: {
+            // A null text is NULL, as Qt SQL binds it.
+            const QString t = d.toString();
+            if (t.isNull()) {
+                sqlite3_bind_null(st, i);
+                break;
+            }
+            const QByteArray m = t.toUtf8();
+            sqlite3_bind_text(st, i, m.constData(), int(m.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+    }
+    return adimla();
+}
+
+qint64 HazirSorgu::sonEklenen() const
+{
+    return tutamak ? sqlite3_last_insert_rowid(static_cast<sqlite3*>(tutamak)) : 0;
 }
 
 void myConnKapat()

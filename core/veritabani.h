@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 
@@ -85,9 +86,18 @@ public:
     // none.
     // Throws VeritabaniHatasi when the statement cannot run.
     std::optional<QSqlRecord> ilkSatir(const QString& deger);
+    // Runs with the parameters bound in order (?1, ?2, ...): a null value or text as NULL, whole
+    // numbers and booleans as integers, other numbers as reals, the rest as text. The first row as
+    // above, or none; for a write, sonEklenen() is the row it inserted.
+    std::optional<QSqlRecord> ilkSatir(std::initializer_list<QVariant> degerler);
+    // Runs a statement that returns no row, with the parameters as above.
+    void yurut(std::initializer_list<QVariant> degerler) { ilkSatir(degerler); }
+    qint64 sonEklenen() const;
     void kapat();
 
 private:
+    struct sqlite3_stmt* hazirla();
+    std::optional<QSqlRecord> adimla();
     QByteArray sql;
     void* tutamak = nullptr; // the sqlite3 it was prepared on
     void* deyim = nullptr;   // sqlite3_stmt

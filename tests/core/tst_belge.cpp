@@ -14,6 +14,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 QList<QVariantList> satirlar(const QString& sql)
@@ -144,6 +146,57 @@ private slots:
         QCOMPARE(sayi(QStringLiteral("select count(*) from odeme where id=") +
                       QString::number(k->odemeId)),
                  0);
+    }
+
+    // What each column stores, as SQLite keeps it: the statements bind their values themselves,
+    // so a number must not turn into text nor an empty description into a NULL or back.
+    void yazilanDegerler_data()
+    {
+        QTest::addColumn<bool>("bosAciklamaMetin");
+        QTest::addColumn<QString>("kartAlis"); // the second product's card, as SQL
+        QTest::addColumn<QVariantList>("beklenen");
+        // fatura.aciklama and stokhar.aciklama as "type:value", the card line's alisFiyat and
+        // its type
+        QTest::newRow("açıklamasız, kartta alış fiyatı")
+            << false << QStringLiteral("update stok set alisfiyat=30 where id=2")
+            << QVariantList{u"null:"_s, u"null:"_s, 30.0, u"real"_s};
+        QTest::newRow("boş metin açıklama, kartta alış fiyatı yok")
+            << true << QStringLiteral("update stok set alisfiyat=null where id=2")
+            << QVariantList{u"text:"_s, u"text:"_s, 0.0, u"real"_s};
+        QTest::newRow("silinmiş ürün") << false << QStringLiteral("delete from stok where id=2")
+                                       << QVariantList{u"null:"_s, u"null:"_s, 0.0, u"real"_s};
+    }
+    void yazilanDegerler()
+    {
+        QFETCH(bool, bosAciklamaMetin);
+        QFETCH(QString, kartAlis);
+        QFETCH(QVariantList, beklenen);
+        TestKurulumu::sql(kartAlis);
+        Belge b = ornekBelge(seker, cay);
+        b.aciklama.clear();
+        b.bosAciklamaMetin = bosAciklamaMetin;
+        b.satirlar[1].alisFiyat.reset();
+        SenaryoEtkilesim s;
+        const auto k = belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& i) { return i.yaz(b); });
+        QVERIFY(k);
+        QVERIFY(s.kayitlar.isEmpty());
+        QCOMPARE(satirlar(u"select typeof(aciklama) || ':' || ifnull(aciklama, '') from fatura"_s),
+                 (QList<QVariantList>{{beklenen[0]}}));
+        QCOMPARE(satirlar(u"select typeof(aciklama) || ':' || ifnull(aciklama, ''), alisFiyat, "
+                          "typeof(alisFiyat) from stokhar "
+                          "where stokid=2"_s),
+                 (QList<QVariantList>{{beklenen[1], beklenen[2], beklenen[3]}}));
+        QCOMPARE(satirlar(u"select distinct typeof(stokid) || typeof(faturaid) || typeof(tipi) || "
+                          "typeof(miktar) || typeof(tarih) || typeof(tutar) from stokhar"_s),
+                 (QList<QVariantList>{{u"integerintegertextrealtextreal"_s}}));
+        QCOMPARE(satirlar(u"select typeof(cariid) || typeof(tarih) || typeof(odemeid) || "
+                          "typeof(personelid) from fatura"_s),
+                 (QList<QVariantList>{{u"integertextintegerinteger"_s}}));
+        QCOMPARE(satirlar(u"select faturaid, typeof(tutar) || typeof(kasaid) from carihar"_s),
+                 (QList<QVariantList>{{k->faturaId, u"realinteger"_s},
+                                      {k->faturaId, u"realinteger"_s}}));
+        QCOMPARE(satirlar(u"select tarih from fatura"_s),
+                 (QList<QVariantList>{{u"2026-05-04 09:15:00.000"_s}}));
     }
 
     // A document inside another one, or schema work inside one, would commit half of it.

@@ -1,5 +1,6 @@
 #include "benchOrtak.h"
 
+#include "core/oturum.h"
 #include "core/veritabani.h"
 
 #include <QCryptographicHash>
@@ -143,4 +144,14 @@ qint64 sayi(const QString& sql)
 {
     QSqlQuery q = calistir(sql);
     return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+void yoneticiOlarakAc(const QString& yol, Etkilesim* port)
+{
+    const QString h = yol.isEmpty() ? QStringLiteral("veritabanı yok") : myConnAc(yol);
+    if (!h.isEmpty())
+        qFatal("%s", qPrintable(h));
+    Etkilesim::kur(port);
+    aktifKullaniciId = 1;
+    yoneticiMi = true;
 }

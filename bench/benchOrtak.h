@@ -38,6 +38,10 @@ public:
     void ton(int, int) override {}
 };
 
+// Opens a database made by one of the above (yol empty: it could not be) for the whole run,
+// with port answering and the administrator signed in; stops the run when it cannot be opened.
+void yoneticiOlarakAc(const QString& yol, Etkilesim* port);
+
 // Times every iteration on its own, by the clock and by the process's CPU (threads included),
 // and reports median, p90, p99 and max of both in milliseconds beside Google Benchmark's means.
 class Sureler

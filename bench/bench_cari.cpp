@@ -84,18 +84,13 @@ void hazirla()
     if (hazir)
         return;
     const QString yol = veritabani();
-    const QString h = yol.isEmpty() ? QStringLiteral("veritabanı yok") : myConnAc(yol);
-    if (!h.isEmpty())
-        qFatal("%s", qPrintable(h));
     static SessizPort port;
-    Etkilesim::kur(&port);
+    yoneticiOlarakAc(yol, &port);
     // A database made by an older build gets the indexes of this one, as the program's start
     // would give them.
     QFile betik(QStringLiteral(TORVEL_BETIK));
     if (betik.open(QIODevice::ReadOnly))
         betikUygula(betik.readAll());
-    aktifKullaniciId = 1;
-    yoneticiMi = true;
     agirMusteri = sayi(QStringLiteral("select id from cari where CARIKODU='120.AGIR'"));
     binHareketli = hesapYap(QStringLiteral("OLCUM.1000"), 750, 250);
     istihbaratMusterisi = hesapYap(QStringLiteral("OLCUM.12000"), 10000, 2000);

@@ -44,13 +44,8 @@ void hazirla()
     if (hazir)
         return;
     const QString yol = veritabani();
-    const QString h = yol.isEmpty() ? QStringLiteral("veritabanı yok") : myConnAc(yol);
-    if (!h.isEmpty())
-        qFatal("%s", qPrintable(h));
     static CevapliPort port;
-    Etkilesim::kur(&port);
-    aktifKullaniciId = 1;
-    yoneticiMi = true;
+    yoneticiOlarakAc(yol, &port);
     QSqlQuery q = calistir(QStringLiteral("select id from stok order by id limit 100"));
     while (q.next())
         urunler << q.value(0).toLongLong();

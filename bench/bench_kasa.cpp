@@ -32,13 +32,8 @@ void hazirla()
     if (hazir)
         return;
     const QString yol = veritabani();
-    const QString h = yol.isEmpty() ? QStringLiteral("veritabanı yok") : myConnAc(yol);
-    if (!h.isEmpty())
-        qFatal("%s", qPrintable(h));
     static SessizPort port;
-    Etkilesim::kur(&port);
-    aktifKullaniciId = 1;
-    yoneticiMi = true;
+    yoneticiOlarakAc(yol, &port);
     hazir = true;
 }
 

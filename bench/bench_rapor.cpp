@@ -39,13 +39,8 @@ void hazirla()
     if (hazir)
         return;
     const QString yol = veritabani();
-    const QString h = yol.isEmpty() ? QStringLiteral("veritabanı yok") : myConnAc(yol);
-    if (!h.isEmpty())
-        qFatal("%s", qPrintable(h));
     static CevapliPort port;
-    Etkilesim::kur(&port);
-    aktifKullaniciId = 1;
-    yoneticiMi = true;
+    yoneticiOlarakAc(yol, &port);
     QSqlQuery q = calistir(QStringLiteral("select max(tarih) from fatura"));
     q.next();
     sonGun = tarihOku(q.value(0)).date();

@@ -25,13 +25,8 @@ void hazirla()
         QStringLiteral("bench_servis"),
         {QStringLiteral("--products"), QStringLiteral("1000"), QStringLiteral("--customers"),
          QStringLiteral("20000"), QStringLiteral("--service-jobs"), QStringLiteral("100000")});
-    const QString h = yol.isEmpty() ? QStringLiteral("veritabanı yok") : myConnAc(yol);
-    if (!h.isEmpty())
-        qFatal("%s", qPrintable(h));
     static SessizPort port;
-    Etkilesim::kur(&port);
-    aktifKullaniciId = 1;
-    yoneticiMi = true;
+    yoneticiOlarakAc(yol, &port);
     hazir = true;
 }
 

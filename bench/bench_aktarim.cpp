@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -224,13 +225,17 @@ void BM_havuzYukleme_100k(benchmark::State& st)
             gecikme = std::max(gecikme, double(simdi - son - 10));
             son = simdi;
         });
+        // Waits in an event loop as the till does: polling here would spin a core the upload
+        // and the server need.
+        QEventLoop bekle;
+        QObject::connect(&g, &StokHavuzuGonderici::bitti, &bekle, &QEventLoop::quit,
+                         Qt::QueuedConnection);
         t.basla();
         saat.start();
         tik.start();
         if (!g.baslat(db))
             qFatal("yükleme başlamadı");
-        while (g.calisiyor())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        bekle.exec();
         t.bitir();
         tik.stop();
         QCoreApplication::processEvents();

@@ -29,6 +29,10 @@ CEVAPLAR = {
 
 
 class Isleyici(http.server.BaseHTTPRequestHandler):
+    # Headers and body go out in two writes; with Nagle on, the body would wait for the
+    # client's delayed ACK (40 ms a request), which no real service makes it do.
+    disable_nagle_algorithm = True
+
     def log_message(self, *args):
         pass
 

@@ -71,9 +71,10 @@ void BM_bugun(benchmark::State& st)
     HizliSatisRaporu r;
     olc(st, [&] {
         r.satislariListele(a.bas, a.bit);
+        r.satislar()->bekle();
         benchmark::DoNotOptimize(toplamlariHesapla(a.bas, a.bit));
     });
-    st.counters["belge"] = r.satislar()->rowCount();
+    st.counters["belge"] = r.satislar()->satirSayisi();
 }
 
 void BM_gecAy_satis(benchmark::State& st)
@@ -83,9 +84,10 @@ void BM_gecAy_satis(benchmark::State& st)
     HizliSatisRaporu r;
     olc(st, [&] {
         r.satislariListele(a.bas, a.bit);
+        r.satislar()->bekle();
         benchmark::DoNotOptimize(toplamlariHesapla(a.bas, a.bit));
     });
-    st.counters["belge"] = r.satislar()->rowCount();
+    st.counters["belge"] = r.satislar()->satirSayisi();
 }
 
 // The two halves of the first tab apart: the list, and the totals panel with the drawer's cash.
@@ -94,7 +96,10 @@ void BM_gecAy_liste(benchmark::State& st)
     hazirla();
     const TarihAraligi a = aralik(TarihDugmesi::GecAy);
     HizliSatisRaporu r;
-    olc(st, [&] { r.satislariListele(a.bas, a.bit); });
+    olc(st, [&] {
+        r.satislariListele(a.bas, a.bit);
+        r.satislar()->bekle();
+    });
 }
 
 void BM_gecAy_toplamlar(benchmark::State& st)

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
+#include <QProgressBar>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -121,4 +122,45 @@ void TbeklemeForm::ortala()
     if (!ekran)
         return;
     move(ekran->geometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+TbeklemeIsareti::TbeklemeIsareti(QWidget* uzerinde) : QWidget(uzerinde)
+{
+    setObjectName(QStringLiteral("gridBekleme"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(renkliStil(
+        QStringLiteral("#gridBekleme { background: @panel; border: 1px solid @cerceve; "
+                       "border-radius: 6px; } #gridBekleme QLabel { font-weight: bold; }")));
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(10, 6, 10, 6);
+    auto* cubuk = new QProgressBar(this);
+    cubuk->setRange(0, 0);
+    cubuk->setTextVisible(false);
+    cubuk->setFixedSize(90, 14);
+    l->addWidget(cubuk);
+    l->addWidget(new QLabel(QStringLiteral("Yükleniyor..."), this));
+    adjustSize();
+    hide();
+    uzerinde->installEventFilter(this);
+}
+
+void TbeklemeIsareti::goster(bool g)
+{
+    if (g)
+        yerlestir();
+    setVisible(g);
+}
+
+void TbeklemeIsareti::yerlestir()
+{
+    const QRect r = parentWidget()->rect();
+    move(r.center().x() - width() / 2, r.top() + 12);
+    raise();
+}
+
+bool TbeklemeIsareti::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (nesne == parentWidget() && olay->type() == QEvent::Resize && isVisible())
+        yerlestir();
+    return QWidget::eventFilter(nesne, olay);
 }

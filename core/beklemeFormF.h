@@ -26,3 +26,20 @@ protected:
 private:
     void ortala();
 };
+
+// The small "Yükleniyor..." mark over a part of a window whose figures are read off the window's
+// thread (a grid's rows, a totals panel, a chart): the window stays usable and says it is still
+// reading. Shown at the top middle of 'uzerinde' (a child of it) while goster(true).
+class TbeklemeIsareti : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TbeklemeIsareti(QWidget* uzerinde);
+    void goster(bool goster);
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    void yerlestir();
+};

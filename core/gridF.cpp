@@ -1,5 +1,6 @@
 #include "core/gridF.h"
 
+#include "core/beklemeFormF.h"
 #include "core/bicim.h"
 #include "core/sayfaliModel.h"
 #include "core/skin.h"
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPen>
-#include <QProgressBar>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTreeView>
@@ -227,23 +227,7 @@ void Tgrid::seritleriKur()
     bosEtiket->setStyleSheet(renkliStil(QStringLiteral("color: @soluk; font-style: italic;")));
     bosEtiket->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    // Rows read off the window's thread: the grid stays usable and says it is still reading.
-    bekleme = new QWidget(view->viewport());
-    bekleme->setObjectName(QStringLiteral("gridBekleme"));
-    bekleme->setAttribute(Qt::WA_StyledBackground);
-    bekleme->setStyleSheet(renkliStil(
-        QStringLiteral("#gridBekleme { background: @panel; border: 1px solid @cerceve; "
-                       "border-radius: 6px; } #gridBekleme QLabel { font-weight: bold; }")));
-    auto* bl = new QHBoxLayout(bekleme);
-    bl->setContentsMargins(10, 6, 10, 6);
-    auto* cubuk = new QProgressBar(bekleme);
-    cubuk->setRange(0, 0);
-    cubuk->setTextVisible(false);
-    cubuk->setFixedSize(90, 14);
-    bl->addWidget(cubuk);
-    bl->addWidget(new QLabel(QStringLiteral("Yükleniyor..."), bekleme));
-    bekleme->adjustSize();
-    bekleme->hide();
+    bekleme = new TbeklemeIsareti(view->viewport());
 }
 
 void Tgrid::modeleBagla()
@@ -485,16 +469,15 @@ void Tgrid::bosMetniGuncelle()
     bosEtiket->setGeometry(view->viewport()->rect());
 }
 
+QWidget* Tgrid::beklemeGostergesi() const
+{
+    return bekleme;
+}
+
 void Tgrid::beklemeyiGuncelle()
 {
     const SayfaliModel* s = model_->sayfali();
-    const bool goster = s && s->yukleniyor();
-    if (goster) {
-        const QRect r = view->viewport()->rect();
-        bekleme->move(r.center().x() - bekleme->width() / 2, r.top() + 12);
-        bekleme->raise();
-    }
-    bekleme->setVisible(goster);
+    bekleme->goster(s && s->yukleniyor());
 }
 
 void Tgrid::resizeEvent(QResizeEvent* e)

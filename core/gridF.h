@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QTreeView;
 class DetayliModel;
+class TbeklemeIsareti;
 
 // The program's one list grid: a touch-sized table with captions and formats, an optional
 // filter row with per-column filters, incremental search, footer sums, row colours, a detail
@@ -58,7 +59,7 @@ public:
     QVariant aktifDeger(const QString& alan) const;
     QString altBilgiMetni(const QString& alan) const;
     // The wait indicator over the rows, shown while a paged source reads.
-    QWidget* beklemeGostergesi() const { return bekleme; }
+    QWidget* beklemeGostergesi() const;
 
 signals:
     void aktifSatirDegisti(int satir);
@@ -90,7 +91,7 @@ private:
     QWidget* filtreSeridi = nullptr;
     QWidget* altSerit = nullptr;
     QLabel* bosEtiket = nullptr;
-    QWidget* bekleme = nullptr;
+    TbeklemeIsareti* bekleme = nullptr;
     QList<QLineEdit*> filtreKutulari;
     QList<QLabel*> altEtiketler;
     QString istem;

@@ -343,6 +343,13 @@ GuncellemeSonucu betikUygula(const QByteArray& betik, const GuncellemeSecenekler
                 QStringLiteral("Aşama 1 tamamlandı: Eksik tablolar ve indeksler oluşturuldu."));
             ikinciGecis(satirlar, s, bekci);
         }
+        // Indexes of earlier scripts that a covering one now serves: each cost every sale a
+        // write of its own pages.
+        if (bekci.durdurulan.isEmpty() && tabloVar(QStringLiteral("ix_stokhar_stok_rapor")))
+            for (const char* eski : {"ix_stokhar_stok_tarih", "ix_stokhar_stok_yon_miktar"})
+                if (tabloVar(QString::fromLatin1(eski)) &&
+                    calisir(bekci, QStringLiteral("DROP INDEX ") + QString::fromLatin1(eski)))
+                    ++s.tablo;
         s.durdurulan = bekci.durdurulan;
         s.sonKomut = bekci.sonKomut;
     }

@@ -338,8 +338,7 @@ CREATE INDEX IF NOT EXISTS ix_stok_barkod8 ON stok (barkod8);
 CREATE INDEX IF NOT EXISTS ix_stok_stokkodu ON stok (stokkodu);
 CREATE INDEX IF NOT EXISTS ix_stok_stokadi ON stok (stokadi);
 CREATE INDEX IF NOT EXISTS ix_stokmaster_barkod ON StokMaster (barkod);
-CREATE INDEX IF NOT EXISTS ix_stokhar_stok_yon_miktar ON stokhar (stokid, gckodu, miktar);
-CREATE INDEX IF NOT EXISTS ix_stokhar_stok_tarih ON stokhar (stokid, tarih);
+-- by product and date, covering what the reports and the stock card read of a movement
 CREATE INDEX IF NOT EXISTS ix_stokhar_stok_rapor ON stokhar (stokid, tarih, tipi, gckodu, miktar, fiyat, iskonto, tutar, alisFiyat);
 CREATE INDEX IF NOT EXISTS ix_stokhar_tarih ON stokhar (tarih);
 CREATE INDEX IF NOT EXISTS ix_stokhar_faturaid ON stokhar (faturaid);

@@ -1,5 +1,6 @@
 #include "reports/hizliSatisRaporF.h"
 
+#include "core/arkaPlanOkuyucu.h"
 #include "core/beklemeFormF.h"
 #include "core/bicim.h"
 #include "core/etkilesim.h"
@@ -116,7 +117,8 @@ Tgrid* liste(QWidget* sahip, const QString& ad, QAbstractItemModel* model,
 } // namespace
 
 ThizliSatisRapor::ThizliSatisRapor(QWidget* parent)
-    : QDialog(parent), rapor(new HizliSatisRaporu(this))
+    : QDialog(parent), rapor(new HizliSatisRaporu(this)), toplamOkuyucu(new ArkaPlanOkuyucu(this)),
+      grafikOkuyucu(new ArkaPlanOkuyucu(this))
 {
     setObjectName(QStringLiteral("ThizliSatisRapor"));
     setWindowTitle(QStringLiteral("Hızlı Satış Raporları"));
@@ -261,8 +263,10 @@ QWidget* ThizliSatisRapor::satisSekmesi()
     connect(actFisYazdir, &QAction::triggered, this, &ThizliSatisRapor::fisYazdirClick);
     connect(grdSatis, &Tgrid::aktifSatirDegisti, this,
             [this](int satir) { actSatisSil->setEnabled(satir >= 0); });
-    connect(rapor->satislar(), &QAbstractItemModel::modelReset, this,
-            [this] { actSatisSil->setEnabled(grdSatis->aktifSatir() >= 0); });
+    connect(rapor->satislar(), &QAbstractItemModel::modelReset, this, [this] {
+        actSatisSil->setEnabled(grdSatis->aktifSatir() >= 0);
+        genislikleriKoy(grdSatis);
+    });
 
     // The totals panel.
     auto* panel = new QGroupBox(QStringLiteral("Toplamlar"), w);
@@ -292,6 +296,13 @@ QWidget* ThizliSatisRapor::satisSekmesi()
     lblKasaNakit = deger(QStringLiteral("Kasa Nakit"), "lblKasaNakit", 1, 2);
     g->setHorizontalSpacing(14);
     g->setColumnStretch(6, 1);
+    // While the totals are read the figures are greyed and cannot be printed.
+    toplamBekleme = new TbeklemeIsareti(panel);
+    connect(toplamOkuyucu, &ArkaPlanOkuyucu::calisiyorDegisti, this, [this, panel](bool c) {
+        toplamBekleme->goster(c);
+        panel->setEnabled(!c);
+        btnYazdir->setEnabled(!c);
+    });
 
     btnYazdir = dugme(QStringLiteral("Yazdır"), QStringLiteral("btnYazdir"), w, 130);
     connect(btnYazdir, &QPushButton::clicked, this, &ThizliSatisRapor::btnYazdirClick);
@@ -363,6 +374,9 @@ QWidget* ThizliSatisRapor::grupSekmesi()
     chtGrup->setObjectName(QStringLiteral("chtGrup"));
     chtGrup->setRenderHint(QPainter::Antialiasing);
     l->addWidget(chtGrup, 1);
+    grafikBekleme = new TbeklemeIsareti(chtGrup);
+    connect(grafikOkuyucu, &ArkaPlanOkuyucu::calisiyorDegisti, grafikBekleme,
+            &TbeklemeIsareti::goster);
     return w;
 }
 
@@ -454,46 +468,38 @@ QWidget* ThizliSatisRapor::iadeSekmesi()
     return w;
 }
 
-void ThizliSatisRapor::uzunIs(const QDateTime& bas, const QDateTime& bit,
-                              const std::function<void()>& is)
-{
-    std::unique_ptr<TbeklemeForm> bekle;
-    if (!bas.isValid() || bas.daysTo(bit) > 31) {
-        bekle = std::make_unique<TbeklemeForm>(this);
-        bekle->setHazirlikMetni(QStringLiteral("Rapor hazırlanıyor..."));
-        bekle->goster();
-    }
-    try {
-        is();
-    } catch (const VeritabaniHatasi& h) {
-        bekle.reset();
-        hataBildir(h);
-    }
-    bekle.reset();
-    repaint();
-}
-
 void ThizliSatisRapor::satisListele()
 {
     const QDateTime bas = basi(dtTarih1), bit = sonu(dtTarih2);
     if (!aralikGecerli(bas, bit))
         return;
-    uzunIs(bas, bit, [&] {
+    try {
         rapor->satislariListele(bas, bit);
         rapor->stoklariListele(bas, bit);
-    });
-    genislikleriKoy(grdSatis);
+    } catch (const VeritabaniHatasi& h) {
+        hataBildir(h);
+    }
     toplamlariYenile();
 }
 
 void ThizliSatisRapor::toplamlariYenile()
 {
-    try {
-        toplamlar = toplamlariHesapla(basi(dtTarih1), sonu(dtTarih2));
-    } catch (const VeritabaniHatasi& h) {
-        hataBildir(h);
-        toplamlar = Toplamlar();
-    }
+    const QDateTime bas = basi(dtTarih1), bit = sonu(dtTarih2);
+    toplamOkuyucu->oku<Toplamlar>(
+        [bas, bit](const QSqlDatabase& db) { return toplamlariHesapla(bas, bit, db); },
+        [this](const Toplamlar& t) {
+            toplamlar = t;
+            toplamlariGoster();
+        },
+        [this](const VeritabaniHatasi& h) {
+            toplamlar = Toplamlar();
+            toplamlariGoster();
+            hataBildir(h);
+        });
+}
+
+void ThizliSatisRapor::toplamlariGoster()
+{
     lblNakit->setText(toplamlar.nakit.tlBicim());
     lblKrediKarti->setText(toplamlar.krediKarti.tlBicim());
     lblVeresiye->setText(toplamlar.veresiye.tlBicim());
@@ -503,6 +509,11 @@ void ThizliSatisRapor::toplamlariYenile()
     lblKar->setText(toplamlar.kar().tlBicim());
     lblKar->setStyleSheet(QStringLiteral("color: ") + karRengi(toplamlar.kar()).name());
     lblKasaNakit->setText(toplamlar.kasaNakit.tlBicim());
+}
+
+bool ThizliSatisRapor::hazirOlunca(int ms)
+{
+    return rapor->satislar()->bekle(ms) && toplamOkuyucu->bekle(ms) && grafikOkuyucu->bekle(ms);
 }
 
 void ThizliSatisRapor::stokListele()
@@ -515,8 +526,15 @@ void ThizliSatisRapor::stokListele()
 void ThizliSatisRapor::grupListele()
 {
     const QDateTime bas = basi(dttarih5), bit = sonu(dttarih6);
-    if (aralikGecerli(bas, bit))
-        uzunIs(bas, bit, [&] { grafikDoldur(grupToplamlari(bas, bit)); });
+    if (!aralikGecerli(bas, bit))
+        return;
+    grafikOkuyucu->oku<QList<GrupToplami>>(
+        [bas, bit](const QSqlDatabase& db) { return grupToplamlari(bas, bit, db); },
+        [this](const QList<GrupToplami>& g) { grafikDoldur(g); },
+        [this](const VeritabaniHatasi& h) {
+            grafikDoldur({});
+            hataBildir(h);
+        });
 }
 
 void ThizliSatisRapor::grafikDoldur(const QList<GrupToplami>& gruplar)

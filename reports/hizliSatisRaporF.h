@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QSqlQuery>
 
+class ArkaPlanOkuyucu;
 class QBarSeries;
 class QBarCategoryAxis;
 class QChart;
@@ -17,6 +18,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QValueAxis;
+class TbeklemeIsareti;
 class Tgrid;
 
 // "Hızlı Satış Raporları": sales by document with their lines and totals, by product, by group
@@ -67,8 +69,12 @@ public:
     void iadeListele();
     // A date button (Bugün … Geç. Ay) on the active tab.
     void tarihDugmesi(HsRapor::TarihDugmesi d);
+    // The totals panel read again for the first tab's range, off the window's thread.
     void toplamlariYenile();
     void grafikDoldur(const QList<HsRapor::GrupToplami>& gruplar);
+    // Waits (the window painting) until the list, the totals and the chart asked for last are
+    // in. For tests. False on time-out.
+    bool hazirOlunca(int ms = 30000);
 
     // The printed list and the receipt copy, ready to preview or export.
     void listeyiHazirla();
@@ -90,8 +96,13 @@ private:
                          std::function<void()> listeleIs);
     void sekmeDegisti(int sekme);
     void satirSil(qint64 faturaId, Tgrid* detay);
-    // Runs a list, behind the wait window when the range is long; a failure is told.
-    void uzunIs(const QDateTime& bas, const QDateTime& bit, const std::function<void()>& is);
+    void toplamlariGoster();
+
+    // The totals panel and the group chart read years of documents off the window's thread.
+    ArkaPlanOkuyucu* toplamOkuyucu = nullptr;
+    ArkaPlanOkuyucu* grafikOkuyucu = nullptr;
+    TbeklemeIsareti* toplamBekleme = nullptr;
+    TbeklemeIsareti* grafikBekleme = nullptr;
 
     QSqlQuery qFisTitle, qFisDetay, qCariBakiye;
 };

@@ -211,9 +211,9 @@ QString iadeSql()
                           "DESC");
 }
 
-QSqlQuery hazirla(const QString& sql)
+QSqlQuery hazirla(const QString& sql, const QSqlDatabase& db = myConn())
 {
-    QSqlQuery q(myConn());
+    QSqlQuery q(db);
     if (!q.prepare(sql))
         throw VeritabaniHatasi(q.lastError(), sql);
     return q;
@@ -293,10 +293,10 @@ bool aralikGecerli(const QDateTime& bas, const QDateTime& bit)
     return false;
 }
 
-Toplamlar toplamlariHesapla(const QDateTime& bas, const QDateTime& bit)
+Toplamlar toplamlariHesapla(const QDateTime& bas, const QDateTime& bit, const QSqlDatabase& db)
 {
     Toplamlar t;
-    QSqlQuery q = hazirla(toplamlarSql());
+    QSqlQuery q = hazirla(toplamlarSql(), db);
     aralikBagla(q, bas, bit, QStringLiteral(":d1"), QStringLiteral(":d2"));
     calistir(q);
     if (q.next()) {
@@ -306,7 +306,7 @@ Toplamlar toplamlariHesapla(const QDateTime& bas, const QDateTime& bit)
         t.maliyet = Para::tl(sayi(q, QStringLiteral("ToplamMaliyet")));
         t.iade = Para::tl(sayi(q, QStringLiteral("ToplamIade")));
     }
-    QSqlQuery k = hazirla(kasaNakitSql());
+    QSqlQuery k = hazirla(kasaNakitSql(), db);
     aralikBagla(k, bas, bit);
     calistir(k);
     if (k.next())
@@ -329,9 +329,10 @@ SatirRengi satirRengi(const QString& islemTipi, const QString& odemeTuru)
     return {};
 }
 
-QList<GrupToplami> grupToplamlari(const QDateTime& bas, const QDateTime& bit)
+QList<GrupToplami> grupToplamlari(const QDateTime& bas, const QDateTime& bit,
+                                  const QSqlDatabase& db)
 {
-    QSqlQuery q = hazirla(grupSql(uzunAralik(bas, bit)));
+    QSqlQuery q = hazirla(grupSql(uzunAralik(bas, bit)), db);
     aralikBagla(q, bas, bit);
     calistir(q);
     QList<GrupToplami> l;
@@ -382,14 +383,13 @@ QString cariBakiyeSql()
 QVariant SatisListeModeli::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::ForegroundRole && index.isValid()) {
-        const QSqlRecord r = record(index.row());
-        const QColor c = HsRapor::satirRengi(r.value(QStringLiteral("tipi")).toString(),
-                                             r.value(QStringLiteral("adi")).toString())
+        const QColor c = HsRapor::satirRengi(deger(index.row(), QStringLiteral("tipi")).toString(),
+                                             deger(index.row(), QStringLiteral("adi")).toString())
                              .yazi;
         if (c.isValid())
             return c;
     }
-    return QSqlQueryModel::data(index, role);
+    return SayfaliModel::data(index, role);
 }
 
 HizliSatisRaporu::HizliSatisRaporu(QObject* parent)
@@ -405,9 +405,7 @@ HizliSatisRaporu::HizliSatisRaporu(QObject* parent)
 
 void HizliSatisRaporu::satislariListele(const QDateTime& bas, const QDateTime& bit)
 {
-    QSqlQuery q = hazirla(satisSql());
-    aralikBagla(q, bas, bit);
-    modeleAl(satislar_, std::move(q));
+    satislar_->setSorgu(satisSql(), aralikDegerleri(bas, bit));
 }
 
 QSqlQueryModel* HizliSatisRaporu::satirlar(qint64 faturaId, QObject* sahip)

@@ -2,6 +2,7 @@
 
 #include "core/para.h"
 #include "core/sayfaliModel.h"
+#include "core/veritabani.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -39,7 +40,9 @@ struct Toplamlar {
     Para satis() const { return nakit + krediKarti + veresiye; }
     Para kar() const { return satis() - maliyet; }
 };
-Toplamlar toplamlariHesapla(const QDateTime& bas, const QDateTime& bit);
+// On 'db', which may be a reader's own connection off the window's thread.
+Toplamlar toplamlariHesapla(const QDateTime& bas, const QDateTime& bit,
+                            const QSqlDatabase& db = myConn());
 // Red for a loss, green otherwise; judged on the kuruş, so a zero profit is never red.
 QColor karRengi(Para kar);
 
@@ -58,7 +61,8 @@ struct GrupToplami {
 };
 // The groups' net sales in the order of the list (largest first), and the bars shown: only
 // groups above 0.
-QList<GrupToplami> grupToplamlari(const QDateTime& bas, const QDateTime& bit);
+QList<GrupToplami> grupToplamlari(const QDateTime& bas, const QDateTime& bit,
+                                  const QSqlDatabase& db = myConn());
 QList<GrupToplami> grafikCubuklari(const QList<GrupToplami>& gruplar);
 
 // The receipt copy's datasets for one sale: its lines (one row each with its own Tutar) and the
@@ -67,17 +71,17 @@ QString fisSatirlariSql();
 QString cariBakiyeSql();
 } // namespace HsRapor
 
-// The sales list's rows: a return's text is red in every cell. Its rows open to show their
-// lines, so they do not claim to be without children as a table's rows do.
-class SatisListeModeli : public QSqlQueryModel
+// The sales list's rows, read a page at a time: a return's text is red in every cell. Its rows
+// open to show their lines, so they do not claim to be without children as a table's rows do.
+class SatisListeModeli : public SayfaliModel
 {
     Q_OBJECT
 public:
-    using QSqlQueryModel::QSqlQueryModel;
+    using SayfaliModel::SayfaliModel;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
-        return QSqlQueryModel::flags(index) & ~Qt::ItemNeverHasChildren;
+        return SayfaliModel::flags(index) & ~Qt::ItemNeverHasChildren;
     }
 };
 
@@ -88,7 +92,8 @@ class HizliSatisRaporu : public QObject
 public:
     explicit HizliSatisRaporu(QObject* parent = nullptr);
 
-    // Tab 1: documents with lines in the range, newest first (key faturaid).
+    // Tab 1: documents with lines in the range, newest first (key faturaid), read off the
+    // window's thread a page at a time.
     void satislariListele(const QDateTime& bas, const QDateTime& bit);
     SatisListeModeli* satislar() const { return satislar_; }
     // The lines of one document, read when it is opened; the model belongs to 'sahip'.

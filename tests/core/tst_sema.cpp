@@ -406,6 +406,11 @@ private slots:
         TestKurulumu::sql(QStringLiteral("alter table stok drop column giyim"));
         TestKurulumu::sql(QStringLiteral("alter table cari drop column iban"));
         TestKurulumu::sql(QStringLiteral("drop table hssira"));
+        // Two indexes an earlier script made, now prefixes of the covering one: dropped.
+        TestKurulumu::sql(
+            QStringLiteral("create index ix_stokhar_stok_tarih on stokhar (stokid, tarih)"));
+        TestKurulumu::sql(QStringLiteral(
+            "create index ix_stokhar_stok_yon_miktar on stokhar (stokid, gckodu, miktar)"));
         TestKurulumu::sql(QStringLiteral("insert into stok (stokkodu, stokadi, satisfiyat1) values "
                                          "('S1', 'Eski ürün', 5)"));
         SenaryoEtkilesim s;
@@ -424,6 +429,10 @@ private slots:
                      u"select count(*) from sqlite_master where name='ix_stok_barkod8'"_s)
                      .toInt(),
                  1);
+        QCOMPARE(TestKurulumu::deger(u"select group_concat(name) from sqlite_master where name "
+                                     "like 'ix_stokhar_stok%'"_s)
+                     .toString(),
+                 QStringLiteral("ix_stokhar_stok_rapor"));
         QVERIFY(sutunlar(QStringLiteral("stok")).contains(QStringLiteral("barkod8")));
         QVERIFY(sutunlar(QStringLiteral("stok")).contains(QStringLiteral("giyim")));
         QVERIFY(sutunlar(QStringLiteral("cari")).contains(QStringLiteral("iban")));

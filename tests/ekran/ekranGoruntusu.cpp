@@ -191,6 +191,7 @@ int main(int argc, char* argv[])
             else
                 f->tarihDugmesi(sekme == 0 ? HsRapor::TarihDugmesi::BuHafta
                                            : HsRapor::TarihDugmesi::BuAy);
+            f->hazirOlunca();
             if (sekme == 0)
                 QTimer::singleShot(100, f, [f] {
                     f->grdSatis->setAktifSatir(1);

@@ -98,7 +98,9 @@ private slots:
             QCOMPARE(e->date(), QDate::currentDate());
         QVERIFY(f.frxHizliSatis.yuklendi());
         QVERIFY(f.frxFis.yuklendi());
-        // The first tab is listed, and its lines are read only when a document opens.
+        // The first tab is listed (off the window's thread), and its lines are read only when a
+        // document opens.
+        QVERIFY(f.hazirOlunca());
         QCOMPARE(f.grdSatis->model()->rowCount(), 1);
         QCOMPARE(f.lblNakit->text(), u"20,00 ₺"_s);
         QCOMPARE(f.lblKar->text(), u"8,00 ₺"_s);
@@ -140,6 +142,7 @@ private slots:
         ThizliSatisRapor f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(f.hazirOlunca());
         QCOMPARE(f.lblNakit->text(), u"120,00 ₺"_s);
         f.grdSatis->setAktifSatir(0);
         f.grdSatis->detayAc(0);
@@ -152,6 +155,7 @@ private slots:
         senaryo->cevaplar << true;
         menu[0]->trigger();
         QCOMPARE(say(u"select count(*) from stokhar where tipi='HS'"_s), 1);
+        QVERIFY(f.hazirOlunca());
         QCOMPARE(f.lblNakit->text(), u"20,00 ₺"_s);
         QCOMPARE(f.grdSatis->model()->rowCount(), 1);
 
@@ -160,6 +164,7 @@ private slots:
         senaryo->cevaplar << true;
         f.actSatisSil->trigger();
         QCOMPARE(say(u"select count(*) from fatura where tipi='HS'"_s), 0);
+        QVERIFY(f.hazirOlunca());
         QCOMPARE(f.grdSatis->model()->rowCount(), 0);
         QCOMPARE(f.lblNakit->text(), u"0,00 ₺"_s);
     }
@@ -209,6 +214,7 @@ private slots:
         f.resize(1280, 800);
         f.cxPageControl1->setCurrentIndex(2);
         dugmeBul(f.cxPageControl1->widget(2), u"Bugün"_s)->click();
+        QVERIFY(f.hazirOlunca());
 
         QCOMPARE(f.grafik->series().size(), 1);
         QCOMPARE(f.grupSerisi->count(), 1);
@@ -222,6 +228,7 @@ private slots:
 
         // Listed again, the series holds the new bars only.
         dugmeBul(f.cxPageControl1->widget(2), u"Listele"_s)->click();
+        QVERIFY(f.hazirOlunca());
         QCOMPARE(f.grupSerisi->barSets().first()->count(), 3);
 
         f.show();
@@ -251,8 +258,10 @@ private slots:
         yaz({.satirlar = {{a, 7, 10}}});
         yaz({.cariId = 7, .satirlar = {{a, 1, 12.5}}});
         ThizliSatisRapor f;
+        QVERIFY(f.hazirOlunca());
         QCOMPARE(f.grdSatis->model()->rowCount(), 3);
         f.grdSatis->model()->setSutunFiltresi(u"CARIADI"_s, u"ayşe"_s);
+        QVERIFY(f.hazirOlunca());
         QCOMPARE(f.grdSatis->model()->rowCount(), 2);
         f.listeyiHazirla();
         const QString yol = resimYolu(dir, u"liste.pdf"_s);
@@ -281,6 +290,7 @@ private slots:
              .cariId = 7,
              .satirlar = {{a, 2, 10}, {b, 1, 100, 5}, {a, 1, 10}}});
         ThizliSatisRapor f;
+        QVERIFY(f.hazirOlunca());
         QVERIFY(f.fisiHazirla(0));
         const QString yol = dir.filePath(u"fis.pdf"_s);
         QCOMPARE(f.frxFis.pdfKaydet(yol), QString());

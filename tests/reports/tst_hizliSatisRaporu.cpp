@@ -39,20 +39,6 @@ int satirSayisi(SayfaliModel* m)
     return m->bekle() ? m->rowCount() : -1;
 }
 
-QVariantMap satirBul(const QSqlQueryModel* m, const QString& alan, const QVariant& deger)
-{
-    for (int r = 0; r < m->rowCount(); ++r) {
-        const QSqlRecord rec = m->record(r);
-        if (rec.value(alan) == deger) {
-            QVariantMap v;
-            for (int c = 0; c < rec.count(); ++c)
-                v.insert(rec.fieldName(c), rec.value(c));
-            return v;
-        }
-    }
-    return {};
-}
-
 double kurus(const QVariant& v)
 {
     return Para::tl(v.toDouble()).tl();
@@ -218,11 +204,11 @@ private slots:
 
         HizliSatisRaporu r;
         r.satislariListele(gunBasi(bugun.date()), bugun);
-        QCOMPARE(r.satislar()->rowCount(), 4);
+        QCOMPARE(satirSayisi(r.satislar()), 4);
         QVERIFY(satirBul(r.satislar(), u"faturaid"_s, satirsiz).isEmpty());
         QVERIFY(satirBul(r.satislar(), u"faturaid"_s, dun).isEmpty());
         // Newest first.
-        QCOMPARE(r.satislar()->record(0).value(u"faturaid"_s).toLongLong(), fatura);
+        QCOMPARE(r.satislar()->deger(0, u"faturaid"_s).toLongLong(), fatura);
 
         struct Beklenen {
             qint64 id;
@@ -253,7 +239,7 @@ private slots:
         // Row colours over every cell; red text for a return only.
         const int iadeSatiri = [&] {
             for (int i = 0; i < r.satislar()->rowCount(); ++i)
-                if (r.satislar()->record(i).value(u"faturaid"_s).toLongLong() == iade)
+                if (r.satislar()->deger(i, u"faturaid"_s).toLongLong() == iade)
                     return i;
             return -1;
         }();

@@ -1,12 +1,14 @@
 // The technical service on a repair shop's ten years: 100,000 jobs of 20,000 customers.
 //   sonHafta:   "Son Hafta" with every state, a part of a customer's name and a "Bilgi" text
-//   onYil:      all ten years, every state, every row read and put under the grid
+//   onYil:      all ten years, every state, until the first page is under the grid and every
+//               row is counted (read off the window's thread)
 //   cariBul:    one keystroke in "Cari Bul" (the list of accounts narrowed again)
 //   kaydet:     a new job saved (the checks, the customer's existence, the durable write)
 // The database is made once by the demo-data generator and kept in build/bench-veri.
 #include "benchOrtak.h"
 #include "core/gridModeli.h"
 #include "core/oturum.h"
+#include "core/sayfaliModel.h"
 #include "core/veritabani.h"
 #include "service/teknikServis.h"
 
@@ -69,10 +71,11 @@ void BM_sonHafta(benchmark::State& st)
     for (auto _ : st) {
         s.basla();
         t.listele(f);
+        t.model()->bekle();
         s.bitir();
     }
     s.raporla(st);
-    st.counters["satir"] = g.rowCount();
+    st.counters["satir"] = double(t.model()->satirSayisi());
 }
 
 void BM_onYil(benchmark::State& st)
@@ -89,9 +92,10 @@ void BM_onYil(benchmark::State& st)
         GridModeli g;
         gridKur(g, t);
         t.listele(f);
-        satir = g.rowCount();
+        t.model()->bekle();
+        satir = int(t.model()->satirSayisi());
         // The colours of the first screenful, as the grid asks for them when it paints.
-        for (int r = 0; r < std::min(satir, 40); ++r)
+        for (int r = 0; r < std::min(g.rowCount(), 40); ++r)
             benchmark::DoNotOptimize(g.data(g.index(r, 0), Qt::BackgroundRole));
         s.bitir();
     }

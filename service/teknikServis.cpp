@@ -3,6 +3,7 @@
 #include "core/bicim.h"
 #include "core/etkilesim.h"
 #include "core/hata.h"
+#include "core/sayfaliModel.h"
 #include "core/veritabani.h"
 
 #include <QFile>
@@ -162,7 +163,7 @@ ServisAraligi HizliAralik::sonAy(const QDateTime& simdi)
 
 TeknikServis::TeknikServis(QObject* parent) : QObject(parent)
 {
-    model_ = new QSqlQueryModel(this);
+    model_ = new SayfaliModel(this);
     frxFis.setVarsayilanSablon(yerlesikFis());
     frxFis.veriSetiEkle(QStringLiteral("frxDBCari"), &frxDBCari);
     frxFis.veriSetiEkle(QStringLiteral("frxDBfirma"), &frxDBfirma);
@@ -194,29 +195,26 @@ QString TeknikServis::sorgu(const ServisFiltresi& f)
     return s + QStringLiteral("\norder by t.kayit_tarihi desc, t.id desc");
 }
 
-bool TeknikServis::listele(const ServisFiltresi& f)
+void TeknikServis::listele(const ServisFiltresi& f)
 {
-    return korumali(
-        [&] {
-            const QString sql = sorgu(f);
-            QSqlQuery q = hazirla(sql);
-            const ServisAraligi a{f.tarih1, f.tarih2};
-            tarihBagla(q, QStringLiteral(":tarih1"), a.basZamani());
-            tarihBagla(q, QStringLiteral(":tarih2"), a.sonZamani());
-            if (!bosArama(f.musteriAdi))
-                q.bindValue(QStringLiteral(":musteri"), aramaKalibi(f.musteriAdi));
-            if (!bosArama(f.bilgi)) {
-                const QString k = aramaKalibi(f.bilgi);
-                for (int n = 1; n <= 5; ++n)
-                    q.bindValue(QStringLiteral(":bilgi") + QString::number(n), k);
-            }
-            calistir(q);
-            model_->setQuery(std::move(q));
-            while (model_->canFetchMore())
-                model_->fetchMore();
-            return true;
-        },
-        false);
+    const ServisAraligi a{f.tarih1, f.tarih2};
+    QVariantMap d{{QStringLiteral(":tarih1"), tarihMetni(a.basZamani())},
+                  {QStringLiteral(":tarih2"), tarihMetni(a.sonZamani())}};
+    if (!bosArama(f.musteriAdi))
+        d.insert(QStringLiteral(":musteri"), aramaKalibi(f.musteriAdi));
+    if (!bosArama(f.bilgi)) {
+        const QString k = aramaKalibi(f.bilgi);
+        for (int n = 1; n <= 5; ++n)
+            d.insert(QStringLiteral(":bilgi") + QString::number(n), k);
+    }
+    const QString sql = sorgu(f);
+    if (sql == sonSql && d == sonDegerler && model_->sorguVar()) {
+        model_->yenile();
+        return;
+    }
+    sonSql = sql;
+    sonDegerler = d;
+    model_->setSorgu(sql, d);
 }
 
 bool TeknikServis::durumDegistir(qint64 id, const QString& durumAdi)

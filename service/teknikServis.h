@@ -11,9 +11,11 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <optional>
 
 class QSqlQueryModel;
+class SayfaliModel;
 
 // The eight states of a repair job, stored as 1 to 8 in teknikservis.durum. The list query, the
 // state boxes, the pop-up menu, the row colours and the entry screen's box all take them from
@@ -68,14 +70,15 @@ public:
     explicit TeknikServis(QObject* parent = nullptr);
 
     // The grid's columns (id, cari_adi, durumu, cihaz, the dates, fiyat, tahsilat, bakiye) and
-    // cariid, durum.
-    QSqlQueryModel* model() const { return model_; }
+    // cariid, durum; ten years of a repair shop are read off the window's thread a page at a
+    // time.
+    SayfaliModel* model() const { return model_; }
     // The statement of a filter: the date range, then the state, name and text conditions. The
     // texts are bound, never written into it.
     static QString sorgu(const ServisFiltresi& f);
-    // Lists the jobs of the filter, every row read. A reversed range lists nothing. False when
-    // the database refused (the user was told).
-    bool listele(const ServisFiltresi& f);
+    // Lists the jobs of the filter (the same filter again keeps the current row in place). A
+    // reversed range lists nothing.
+    void listele(const ServisFiltresi& f);
 
     // "Durum Değiştir": the question, then only durum of the job changes. True when changed.
     static bool durumDegistir(qint64 id, const QString& durumAdi);
@@ -94,7 +97,9 @@ public:
     static RaporSablonu yerlesikFis();
 
 private:
-    QSqlQueryModel* model_ = nullptr;
+    SayfaliModel* model_ = nullptr;
+    QString sonSql;
+    QVariantMap sonDegerler;
 };
 
 // A job as the entry screen shows and saves it.

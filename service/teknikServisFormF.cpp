@@ -3,6 +3,7 @@
 #include "core/ekranKaydi.h"
 #include "core/gridF.h"
 #include "core/oturum.h"
+#include "core/sayfaliModel.h"
 #include "core/skin.h"
 #include "reports/raporOnizlemeF.h"
 #include "reports/raporTasarimF.h"
@@ -231,16 +232,30 @@ void TteknikServisForm::btnListeleClick()
 void TteknikServisForm::listele(qint64 secilecek)
 {
     servis->listele(filtre());
-    GridModeli* m = grdTeknikServis->model();
-    int satir = m->rowCount() > 0 ? 0 : -1;
-    if (secilecek > 0)
-        for (int r = 0; r < m->rowCount(); ++r)
-            if (m->deger(r, QStringLiteral("id")).toLongLong() == secilecek) {
+    // The rows come off the window's thread: the job to show is chosen once they are in.
+    auto sec = [this, secilecek] {
+        GridModeli* m = grdTeknikServis->model();
+        int satir = -1;
+        for (int r = 0; secilecek > 0 && r < m->rowCount() && satir < 0; ++r)
+            if (m->deger(r, QStringLiteral("id")).toLongLong() == secilecek)
                 satir = r;
-                break;
-            }
-    if (satir >= 0)
-        grdTeknikServis->setAktifSatir(satir);
+        if (satir < 0 && grdTeknikServis->aktifSatir() < 0 && m->rowCount() > 0)
+            satir = 0;
+        if (satir >= 0)
+            grdTeknikServis->setAktifSatir(satir);
+    };
+    disconnect(secim);
+    if (!servis->model()->yukleniyor()) {
+        sec();
+        return;
+    }
+    secim = connect(servis->model(), &SayfaliModel::yukleniyorDegisti, this,
+                    [this, sec](bool yukleniyor) {
+                        if (yukleniyor)
+                            return;
+                        disconnect(secim);
+                        sec();
+                    });
 }
 
 void TteknikServisForm::cxButton1Click()

@@ -73,6 +73,7 @@ private:
     void listele(qint64 secilecek);
     void islemFormuAc(qint64 id);
     bool gosterildi = false;
+    QMetaObject::Connection secim; // chooses the job once the asked list is in
 };
 
 void teknikServisAc(QWidget* parent = nullptr);

@@ -6,6 +6,7 @@
 #include "core/gridF.h"
 #include "core/oturum.h"
 #include "core/platform.h"
+#include "core/sayfaliModel.h"
 #include "core/senaryoEtkilesim.h"
 #include "core/skin.h"
 #include "core/veritabani.h"
@@ -85,6 +86,7 @@ int main(int argc, char* argv[])
     // Six weeks back, so the rows of every state are on the screen.
     f.dtTarih1->setDate(QDate::currentDate().addDays(-45));
     f.btnListeleClick();
+    f.grdTeknikServis->model()->sayfali()->bekle();
     f.grdTeknikServis->setAktifSatir(2);
     bekle();
     QTreeView* v = f.grdTeknikServis->gorunum();

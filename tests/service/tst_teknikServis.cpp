@@ -1,6 +1,7 @@
 // The service rules without a window: the state boxes and the search texts of the list, the
 // quick ranges at a fixed now and the last millisecond of a day, the balance, the state change,
 // the deletion, and the entry's customer search and save with its refusals.
+#include "core/sayfaliModel.h"
 #include "service/teknikServis.h"
 #include "servisFikstur.h"
 
@@ -18,8 +19,15 @@ QStringList sutun(const TeknikServis& t, const QString& alan)
 {
     QStringList l;
     for (int r = 0; r < t.model()->rowCount(); ++r)
-        l << t.model()->record(r).value(alan).toString();
+        l << t.model()->deger(r, alan).toString();
     return l;
+}
+
+// The list is read off the window's thread: asked for, then waited for.
+bool listele(TeknikServis& t, const ServisFiltresi& f)
+{
+    t.listele(f);
+    return t.model()->bekle() && t.model()->hata().isEmpty();
 }
 
 ServisFiltresi bugunku()
@@ -87,16 +95,14 @@ private slots:
             QVERIFY(!sql.contains(u"t.durum in"_s));
         else
             QVERIFY2(sql.contains(kosul), qPrintable(sql));
-        QVERIFY(t.listele(f));
+        QVERIFY(listele(t, f));
         QStringList cihazlar = sutun(t, u"cihaz"_s);
         cihazlar.sort();
         QCOMPARE(cihazlar, listelenen);
         // The name of a state, none outside 1 to 8.
-        for (int r = 0; r < t.model()->rowCount(); ++r) {
-            const QSqlRecord k = t.model()->record(r);
-            QCOMPARE(k.value(u"durumu"_s).toString(),
-                     ServisDurumu::ad(k.value(u"durum"_s).toInt()));
-        }
+        for (int r = 0; r < t.model()->rowCount(); ++r)
+            QCOMPARE(t.model()->deger(r, u"durumu"_s).toString(),
+                     ServisDurumu::ad(t.model()->deger(r, u"durum"_s).toInt()));
         QVERIFY(s.kayitlar.isEmpty());
     }
 
@@ -153,7 +159,7 @@ private slots:
         ServisFiltresi f = bugunku();
         f.musteriAdi = musteri;
         f.bilgi = bilgi;
-        QVERIFY(t.listele(f));
+        QVERIFY(listele(t, f));
         QStringList cihazlar = sutun(t, u"cihaz"_s);
         cihazlar.sort();
         QCOMPARE(cihazlar, listelenen);
@@ -219,10 +225,10 @@ private slots:
         ServisFiltresi f;
         f.tarih1 = QDate(2026, 3, 8);
         f.tarih2 = QDate(2026, 3, 15);
-        QVERIFY(t.listele(f));
+        QVERIFY(listele(t, f));
         QCOMPARE(t.model()->rowCount(), listelenir ? 1 : 0);
         std::swap(f.tarih1, f.tarih2);
-        QVERIFY(t.listele(f));
+        QVERIFY(listele(t, f));
         QCOMPARE(t.model()->rowCount(), 0);
         QVERIFY(s.kayitlar.isEmpty());
     }
@@ -245,8 +251,8 @@ private slots:
         QFETCH(double, bakiye);
         isEkle({.cariId = cariEkle(u"M1"_s, u"Ayşe Kaya"_s), .fiyat = fiyat, .tahsilat = tahsilat});
         TeknikServis t;
-        QVERIFY(t.listele(bugunku()));
-        QCOMPARE(t.model()->record(0).value(u"bakiye"_s).toDouble(), bakiye);
+        QVERIFY(listele(t, bugunku()));
+        QCOMPARE(t.model()->deger(0, u"bakiye"_s).toDouble(), bakiye);
     }
 
     void durumDegistir_data()

@@ -8,6 +8,7 @@
 #include "accounts/cariKarti.h"
 #include "core/ekranKaydi.h"
 #include "core/gridF.h"
+#include "core/sayfaliModel.h"
 #include "reports/raporOnizlemeF.h"
 #include "reports/raporYazdir.h"
 #include "service/servisEkranlari.h"
@@ -68,8 +69,17 @@ class TstTeknikServisEkran : public QObject
         return m->data(m->index(satir, 0), Qt::BackgroundRole).value<QColor>();
     }
 
+    // The list is read off the window's thread: wait until it is in.
+    static int satirSayisi(const TteknikServisForm& f)
+    {
+        return f.grdTeknikServis->model()->sayfali()->bekle()
+                   ? f.grdTeknikServis->model()->rowCount()
+                   : -1;
+    }
+
     static int satirNo(const TteknikServisForm& f, qint64 id)
     {
+        satirSayisi(f);
         for (int r = 0; r < f.grdTeknikServis->model()->rowCount(); ++r)
             if (f.grdTeknikServis->model()->deger(r, u"id"_s).toLongLong() == id)
                 return r;
@@ -117,6 +127,7 @@ private slots:
             kutular << k->text();
         }
         QCOMPARE(kutular, ServisDurumu::adlar());
+        QCOMPARE(satirSayisi(f), 2);
         QStringList basliklar;
         auto* m = f.grdTeknikServis->model();
         for (int i = 0; i < m->columnCount(); ++i)
@@ -124,7 +135,6 @@ private slots:
         QCOMPARE(basliklar, (QStringList{u"Fiş No"_s, u"Müşteri / Cari Adı"_s, u"Cihaz Durumu"_s,
                                          u"Cihaz"_s, u"Kayıt Tarihi"_s, u"Son İşlem Tarihi"_s,
                                          u"Ücret/Fiyat"_s, u"Tahsilat"_s, u"Bakiye"_s}));
-        QCOMPARE(m->rowCount(), 2);
         QCOMPARE(zemin(f, satirNo(f, yeni)), QColor(0, 128, 0));
         QCOMPARE(zemin(f, satirNo(f, teslim)), QColor(255, 0, 0));
         // Text stays readable on the dark colours.
@@ -148,7 +158,7 @@ private slots:
         SikiSenaryo s;
         TteknikServisForm f;
         f.show();
-        QCOMPARE(f.grdTeknikServis->model()->rowCount(), 0);
+        QCOMPARE(satirSayisi(f), 0);
         const QList<std::function<void()>> eylemler = {
             [&] { f.btnDuzenle->click(); },
             [&] { f.btnSil->click(); },
@@ -194,7 +204,7 @@ private slots:
         QCOMPARE(goruldu, (QStringList{u"Yeni Kayıt"_s, u"durum kapalı"_s, u"tarih açık"_s, u"2"_s,
                                        u"Mustafa Şahin"_s}));
         QCOMPARE(s.metinler(), QStringList{u"Kayıt Başarılı.."_s});
-        QCOMPARE(f.grdTeknikServis->model()->rowCount(), 1);
+        QCOMPARE(satirSayisi(f), 1);
         QCOMPARE(f.grdTeknikServis->aktifDeger(u"cariid"_s).toLongLong(), c);
         QCOMPARE(f.grdTeknikServis->aktifDeger(u"fiyat"_s).toDouble(), 1500.5);
 
@@ -216,6 +226,7 @@ private slots:
                 });
         QCOMPARE(goruldu, (QStringList{u"Mustafa Şahin"_s, u"cari kapalı"_s, u"tarih kapalı"_s,
                                        u"1.500,50"_s}));
+        QCOMPARE(satirSayisi(f), 1);
         QCOMPARE(f.grdTeknikServis->aktifDeger(u"durumu"_s).toString(), u"Teslim Edildi"_s);
         QCOMPARE(zemin(f, 0), QColor(255, 0, 0));
 
@@ -237,6 +248,7 @@ private slots:
         SikiSenaryo s;
         TteknikServisForm f;
         f.show();
+        QCOMPARE(satirSayisi(f), 1);
         f.grdTeknikServis->setAktifSatir(0);
         QStringList menu;
         for (QAction* a : f.mnuDurum->actions())
@@ -246,6 +258,7 @@ private slots:
         f.durumEylemleri[7]->trigger();
         QCOMPARE(s.metinler(),
                  QStringList{u"Seçili Kayıt Durumu Teslim Edildi Olarak Değiştirilecek."_s});
+        QCOMPARE(satirSayisi(f), 1);
         QCOMPARE(f.grdTeknikServis->aktifDeger(u"durumu"_s).toString(), u"Teslim Edildi"_s);
         QCOMPARE(zemin(f, 0), QColor(255, 0, 0));
     }
@@ -345,7 +358,7 @@ private slots:
         TteknikServisForm f;
         f.show();
         int satir = -1;
-        for (int r = 0; r < f.grdTeknikServis->model()->rowCount(); ++r)
+        for (int r = 0; r < satirSayisi(f); ++r)
             if (f.grdTeknikServis->model()->deger(r, u"cihaz"_s) == u"Akıllı Telefon"_s)
                 satir = r;
         QVERIFY(satir >= 0);

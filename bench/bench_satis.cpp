@@ -109,11 +109,13 @@ void satisTamamla(benchmark::State& st, FisModu mod, bool veresiye)
     }
 
     kontrol.reset();
-    IslemKoruyucu k;
-    for (size_t i = 0; i < std::size(tablolar); ++i)
-        calistir(QStringLiteral("delete from ") + QString::fromLatin1(tablolar[i]) +
-                 QStringLiteral(" where id>") + QString::number(ilkIdler[i]));
-    k.onayla();
+    {
+        IslemKoruyucu k;
+        for (size_t i = 0; i < std::size(tablolar); ++i)
+            calistir(QStringLiteral("delete from ") + QString::fromLatin1(tablolar[i]) +
+                     QStringLiteral(" where id>") + QString::number(ilkIdler[i]));
+        k.onayla();
+    }
     Etkilesim::kur(onceki);
     myConnKapat();
 }

@@ -74,7 +74,6 @@ void BM_bugun(benchmark::State& st)
         r.satislar()->bekle();
         benchmark::DoNotOptimize(toplamlariHesapla(a.bas, a.bit));
     });
-    st.counters["belge"] = r.satislar()->satirSayisi();
 }
 
 void BM_gecAy_satis(benchmark::State& st)
@@ -87,7 +86,6 @@ void BM_gecAy_satis(benchmark::State& st)
         r.satislar()->bekle();
         benchmark::DoNotOptimize(toplamlariHesapla(a.bas, a.bit));
     });
-    st.counters["belge"] = r.satislar()->satirSayisi();
 }
 
 // The two halves of the first tab apart: the list, and the totals panel with the drawer's cash.

@@ -82,10 +82,12 @@ QString satisSql()
                " ELSE NULL END AS ParcaliVeresiye FROM fatura LEFT JOIN cari ON fatura.cariid = "
                "cari.id LEFT JOIN user ON fatura.personelid = user.id LEFT JOIN odeme ON "
                "fatura.odemeid = odeme.id LEFT JOIN odemetipi ON odeme.odemetipID = odemetipi.id "
-               "WHERE fatura.tipi in ") +
+               "WHERE COALESCE(fatura.tipi, '') in ") +
            satisTipleri +
-           // The documents of the range through the date index; one without lines (or whose
-           // lines lost their product) is not listed.
+           // The documents of the range through the date index, in the list's order, so the
+           // first page comes without the whole range being read and sorted first (the type is
+           // tested as an expression to keep the planner off the type-and-date index); one
+           // without lines (or whose lines lost their product) is not listed.
            QStringLiteral(" AND fatura.tarih >= :tar1 AND fatura.tarih <= :tar2 AND EXISTS "
                           "(SELECT 1 FROM stokhar sh INNER JOIN stok ON sh.stokid = stok.id "
                           "WHERE sh.faturaid = fatura.id) ORDER BY fatura.tarih DESC");
@@ -401,6 +403,9 @@ HizliSatisRaporu::HizliSatisRaporu(QObject* parent)
     // first row, so every row is read at once and counted from there instead of grouping twice.
     for (SayfaliModel* m : {stoklar_, karlilik_, envanter_, iadeler_})
         m->ilkSayfa = 100000;
+    // The sales list shows neither a count nor sums; counting a month of a busy market's
+    // documents would cost as much again as the list.
+    satislar_->ozetIste = false;
 }
 
 void HizliSatisRaporu::satislariListele(const QDateTime& bas, const QDateTime& bit)

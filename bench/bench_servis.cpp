@@ -12,6 +12,7 @@
 #include "core/veritabani.h"
 #include "service/teknikServis.h"
 
+#include <QGuiApplication>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <benchmark/benchmark.h>
@@ -159,4 +160,16 @@ BENCHMARK(BM_sonHafta)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iteration
 BENCHMARK(BM_onYil)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_cariBul)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_kaydet)->Unit(benchmark::kMillisecond)->Iterations(100);
-BENCHMARK_MAIN();
+
+// The list is read on its own thread and answers through the event loop; the rows' colours
+// come from the platform's palette.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

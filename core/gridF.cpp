@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -245,6 +246,39 @@ void Tgrid::modeleBagla()
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { sutunlariDuzenle(); });
     connect(model_, &QAbstractItemModel::columnsInserted, this, [this] { sutunlariDuzenle(); });
     connect(model_, &QAbstractItemModel::columnsRemoved, this, [this] { sutunlariDuzenle(); });
+    // A filter over a paged list brings its rows anew: the chosen row is looked for among them
+    // and stays chosen while it is shown, as it does in a list held in memory.
+    connect(model_, &GridModeli::filtreDegisti, this, [this] {
+        arananSatir.clear();
+        const SayfaliModel* s = model_->sayfali();
+        const int satir = aktifSatir();
+        if (s && satir >= 0)
+            for (const QString& a : s->alanlar())
+                arananSatir << model_->deger(satir, a);
+    });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        if (arananSatir.isEmpty())
+            return;
+        auto sec = [this, aranan = std::exchange(arananSatir, {})] {
+            const SayfaliModel* s = model_->sayfali();
+            if (!s || s->alanlar().size() != aranan.size())
+                return;
+            for (int r = 0; r < model_->rowCount(); ++r) {
+                bool ayni = true;
+                for (int c = 0; c < aranan.size() && ayni; ++c)
+                    ayni = model_->deger(r, s->alanlar().at(c)) == aranan.at(c);
+                if (ayni) {
+                    setAktifSatir(r);
+                    return;
+                }
+            }
+        };
+        // The view over a master-detail list is reset after this: choose once it is.
+        if (detayModeli)
+            QMetaObject::invokeMethod(this, sec, Qt::QueuedConnection);
+        else
+            sec();
+    });
 }
 
 void Tgrid::gorunumeBagla()
@@ -380,15 +414,33 @@ void Tgrid::setSatirYuksekligi(int piksel)
 
 void Tgrid::filtreSatiriniKur()
 {
+    QStringList alanlar;
+    if (!(!filtreSeridi->isVisible() && filtreSeridi->isHidden()))
+        for (int c = 0; c < model_->columnCount(); ++c) {
+            const GridSutun* b = model_->sutunBilgisi(c);
+            alanlar << (b ? b->alan
+                          : model_->sourceModel()->headerData(c, Qt::Horizontal).toString());
+        }
+    // The same columns keep their boxes: a paged list brings its filtered rows as a new list,
+    // and the box being typed in must keep its focus and cursor.
+    QStringList mevcut;
+    for (const QLineEdit* e : std::as_const(filtreKutulari))
+        mevcut << e->property("alan").toString();
+    if (!alanlar.isEmpty() && alanlar == mevcut) {
+        for (QLineEdit* e : std::as_const(filtreKutulari)) {
+            const QString metin = model_->sutunFiltresi(e->property("alan").toString());
+            if (e->text() != metin) {
+                const QSignalBlocker b(e);
+                e->setText(metin);
+            }
+        }
+        seritleriYerlestir();
+        return;
+    }
     qDeleteAll(filtreKutulari);
     filtreKutulari.clear();
-    if (!filtreSeridi->isVisible() && filtreSeridi->isHidden())
-        return;
-    for (int c = 0; c < model_->columnCount(); ++c) {
+    for (const QString& alan : std::as_const(alanlar)) {
         auto* e = new QLineEdit(filtreSeridi);
-        const GridSutun* b = model_->sutunBilgisi(c);
-        const QString alan =
-            b ? b->alan : model_->sourceModel()->headerData(c, Qt::Horizontal).toString();
         e->setPlaceholderText(istem);
         e->setClearButtonEnabled(true);
         e->setText(model_->sutunFiltresi(alan));

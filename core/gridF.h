@@ -100,6 +100,7 @@ private:
     bool secimCercevesi = false;
     bool artimliArama = true;
     QString aranan;
+    QVariantList arananSatir; // the chosen row of a paged list while its filter changes
     QElapsedTimer aramaZamani;
     DetayKaynagi detayKaynagi;
     QList<GridSutun> detaySutunlari;

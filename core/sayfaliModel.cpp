@@ -393,9 +393,25 @@ void SayfaliModel::yenile()
 
 void SayfaliModel::setToplamAlanlari(const QStringList& alanlar)
 {
-    if (alanlar == toplamAlanlari)
+    izgaraToplamlari = alanlar;
+    toplamlariKur();
+}
+
+void SayfaliModel::setEkToplamAlanlari(const QStringList& alanlar)
+{
+    ekToplamlar = alanlar;
+    toplamlariKur();
+}
+
+void SayfaliModel::toplamlariKur()
+{
+    QStringList l = izgaraToplamlari;
+    for (const QString& a : ekToplamlar)
+        if (!l.contains(a, Qt::CaseInsensitive))
+            l << a;
+    if (l == toplamAlanlari)
         return;
-    toplamAlanlari = alanlar;
+    toplamAlanlari = l;
     if (!sql.isEmpty())
         baslat(true);
 }

@@ -230,6 +230,47 @@ private slots:
         QCOMPARE(TestKurulumu::deger(u"select count(*) from urun"_s).toInt(), 4);
     }
 
+    // Typing into a filter box over a paged list: each key brings the rows anew, the box keeps
+    // its focus and what was typed, and the chosen row stays chosen while it is shown.
+    void sayfaliFiltreYazimi()
+    {
+        const auto k = tabloluKurulum();
+        QVERIFY2(k->hazir(), qPrintable(k->hata));
+        SayfaliModel kaynak;
+        kaynak.setSorgu(u"select * from urun"_s);
+        Tgrid grid;
+        grid.resize(900, 400);
+        grid.setKaynak(&kaynak);
+        grid.setSutunlar(sutunlar);
+        grid.setFiltreSatiri(true);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QVERIFY(kaynak.bekle());
+        QLineEdit* kutu = nullptr;
+        for (QLineEdit* e : grid.findChildren<QLineEdit*>())
+            if (e->property("alan").toString() == u"stokadi"_s)
+                kutu = e;
+        QVERIFY(kutu);
+        grid.setAktifSatir(1);
+        QCOMPARE(grid.aktifDeger(u"stokadi"_s).toString(), u"Beyaz Peynir"_s);
+        kutu->setFocus();
+        for (const QString& harf : {u"e"_s, u"y"_s}) {
+            QTest::keyClicks(kutu, harf);
+            QVERIFY(kaynak.bekle());
+            QVERIFY(grid.findChildren<QLineEdit*>().contains(kutu));
+            QVERIFY(kutu->hasFocus());
+        }
+        QCOMPARE(kutu->text(), u"ey"_s);
+        QCOMPARE(adlar(*grid.model()), QStringList{u"Beyaz Peynir"_s});
+        QCOMPARE(grid.aktifDeger(u"stokadi"_s).toString(), u"Beyaz Peynir"_s);
+        // A filter cleared by the program empties its box.
+        grid.model()->filtreleriTemizle();
+        QVERIFY(kaynak.bekle());
+        QVERIFY(kutu->text().isEmpty());
+        QCOMPARE(grid.model()->rowCount(), 4);
+        QCOMPARE(grid.aktifDeger(u"stokadi"_s).toString(), u"Beyaz Peynir"_s);
+    }
+
     // Pages: the first rows only, more as asked; count and sums over every matching row; the
     // sort in Turkish order; a printed list reads every matching row.
     void sayfaliSayfalar()

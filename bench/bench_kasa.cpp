@@ -1,20 +1,20 @@
 // The cash screen on two years of a busy market: about 1.5 million till documents and 14,600
 // cash, bank, income and expense entries (20 a day).
-//   ac:           the screen opened: its default range (1 January 2019 to now) listed off the
-//                 window's thread until the first page and the three summaries are in
-//   filtreOzeti:  a filter typed over the grid ("KASA GİRİŞ", then cleared), until the rows it
-//                 leaves and the summaries over them are in
+//   ac:           the screen opened: its default range (1 January 2019 to now) listed with
+//                 every row read and the three summaries
+//   filtreOzeti:  a filter typed over the grid ("KASA GİRİŞ", then cleared), the grid
+//                 filtering its rows and the summaries taken again over the rows it leaves
+//   ozet:         the summaries alone over the filtered rows
 // The database is made once by the demo-data generator and kept in build/bench-veri. A smaller
 // shop for a quick look: TORVEL_KASA_GUNLUK_SATIS=200 (till sales per day).
 #include "benchOrtak.h"
 #include "cash/kasaIslemleri.h"
 #include "core/gridModeli.h"
 #include "core/oturum.h"
-#include "core/sayfaliModel.h"
 #include "core/veritabani.h"
 
-#include <QCoreApplication>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <benchmark/benchmark.h>
 
 namespace
@@ -61,11 +61,10 @@ void BM_ac(benchmark::State& st)
         GridModeli g;
         gridKur(g, k);
         k.listele(baslangic, QDateTime::currentDateTime());
-        k.model()->bekle();
         const KasaOzeti o = k.ozetle(g);
         s.bitir();
         benchmark::DoNotOptimize(o.kasaGiris);
-        satir = int(k.model()->satirSayisi());
+        satir = g.rowCount();
     }
     s.raporla(st);
     st.counters["satir"] = satir;
@@ -80,35 +79,42 @@ void BM_filtreOzeti(benchmark::State& st)
     GridModeli g;
     gridKur(g, k);
     k.listele(baslangic, QDateTime::currentDateTime());
-    k.model()->bekle();
     const bool yaz = st.range(0) == 1;
     const QString filtre = QStringLiteral("KASA GİRİŞ");
     Sureler s;
     for (auto _ : st) {
         g.setSutunFiltresi(QStringLiteral("adi"), yaz ? QString() : filtre);
-        k.model()->bekle();
         s.basla();
         g.setSutunFiltresi(QStringLiteral("adi"), yaz ? filtre : QString());
-        k.model()->bekle();
         const KasaOzeti o = k.ozetle(g);
         s.bitir();
         benchmark::DoNotOptimize(o.kasaGiris);
     }
     s.raporla(st);
-    st.counters["satir"] = double(k.model()->satirSayisi());
+    st.counters["satir"] = g.rowCount();
 }
 
+void BM_ozet(benchmark::State& st)
+{
+    hazirla();
+    KasaIslemleri k;
+    GridModeli g;
+    gridKur(g, k);
+    k.listele(baslangic, QDateTime::currentDateTime());
+    g.setSutunFiltresi(QStringLiteral("adi"), QStringLiteral("KASA"));
+    Sureler s;
+    for (auto _ : st) {
+        s.basla();
+        const KasaOzeti o = k.ozetle(g);
+        s.bitir();
+        benchmark::DoNotOptimize(o.kasaGiris);
+    }
+    s.raporla(st);
+    st.counters["satir"] = g.rowCount();
+}
 } // namespace
 
 BENCHMARK(BM_ac)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_filtreOzeti)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(30);
-
-// The list is read on its own thread and answers through the event loop.
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK(BM_ozet)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK_MAIN();

@@ -1,7 +1,6 @@
 #include "cash/kasaIslemlerFormF.h"
 
 #include "core/gridF.h"
-#include "core/sayfaliModel.h"
 #include "core/skin.h"
 #include "reports/raporOnizlemeF.h"
 #include "reports/raporTasarimF.h"
@@ -141,11 +140,10 @@ TkasaIslemlerForm::TkasaIslemlerForm(QWidget* parent) : QDialog(parent)
     connect(cxButton1, &QPushButton::clicked, this, &TkasaIslemlerForm::cxButton1Click);
     connect(actTasarim, &QAction::triggered, this, &TkasaIslemlerForm::RaporTasarla1Click);
     connect(btnKapat, &QPushButton::clicked, this, &TkasaIslemlerForm::reject);
-    // The summaries come with the list's count, for the rows its filter leaves.
-    connect(grdKasa->model(), &GridModeli::ozetDegisti, this, &TkasaIslemlerForm::ozetiGuncelle);
+    // A filter typed in a column header sums the rows it leaves at once.
+    connect(grdKasa->model(), &GridModeli::filtreDegisti, this, &TkasaIslemlerForm::ozetiGuncelle);
     // Nothing to delete in an empty list: the item says so by being disabled.
     auto silAyari = [this] { Sil1->setEnabled(grdKasa->model()->rowCount() > 0); };
-    silAyari();
     connect(grdKasa->model(), &QAbstractItemModel::modelReset, this, silAyari);
     connect(grdKasa->model(), &QAbstractItemModel::rowsInserted, this, silAyari);
     connect(grdKasa->model(), &QAbstractItemModel::rowsRemoved, this, silAyari);
@@ -167,6 +165,7 @@ void TkasaIslemlerForm::btnBankaGirisClick(int dugme)
 void TkasaIslemlerForm::btnListeleClick()
 {
     kasa->listele(dtTarih1->dateTime(), dtTarih2->dateTime());
+    ozetiGuncelle();
 }
 
 void TkasaIslemlerForm::ozetiGuncelle()
@@ -186,17 +185,12 @@ void TkasaIslemlerForm::Sil1Click()
 
 void TkasaIslemlerForm::cxButton1Click()
 {
-    // The printed summaries are those of the rows listed now.
-    kasa->model()->bekle();
-    ozetiGuncelle();
     kasa->raporOzetiniAyarla(ozet_);
     izgaraFiltresiyleOnizle(kasa->frxKasa, kasa->frxDBKasa, grdKasa->filtre(), this);
 }
 
 void TkasaIslemlerForm::RaporTasarla1Click()
 {
-    kasa->model()->bekle();
-    ozetiGuncelle();
     kasa->raporOzetiniAyarla(ozet_);
     raporTasarla(kasa->frxKasa, KasaIslemleri::sablonYolu, this);
 }

@@ -7,11 +7,12 @@
 #include "core/hata.h"
 #include "core/oturum.h"
 #include "core/sabitler.h"
-#include "core/sayfaliModel.h"
 #include "core/veritabani.h"
 
 #include <QFile>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
 
 const QString KasaIslemleri::sablonYolu = QStringLiteral("Raporlar\\kasa_rapor.fr3");
 const QString KasaIslemleri::tarihHatasi =
@@ -20,18 +21,10 @@ const QString KasaIslemleri::tarihHatasi =
 namespace
 {
 // Every join inner: an entry is listed only with its document, payment, account and movement
-// name, and only when the document carries the same code and account as the movement. Each
-// summary has a column of its own (the amount under its movement name, else 0), so the list
-// sums them over the rows its filter lets through.
+// name, and only when the document carries the same code and account as the movement.
 const QString qKasa = QStringLiteral(
     "select carihar.tutar as tutar, fatura.tarih as tarih, fatura.personelid, "
-    "harekettip.adi as adi, fatura.aciklama, fatura.ID as faturaid, odeme.ID as odemeid, "
-    "case when harekettip.adi = 'BANKA GİRİŞ' then carihar.tutar else 0 end as ozetBankaGiris, "
-    "case when harekettip.adi = 'BANKA ÇIKIŞ' then carihar.tutar else 0 end as ozetBankaCikis, "
-    "case when harekettip.adi = 'KASA GİRİŞ' then carihar.tutar else 0 end as ozetKasaGiris, "
-    "case when harekettip.adi = 'KASA ÇIKIŞ' then carihar.tutar else 0 end as ozetKasaCikis, "
-    "case when harekettip.adi = 'GELİR' then carihar.tutar else 0 end as ozetGelir, "
-    "case when harekettip.adi = 'GİDER' then carihar.tutar else 0 end as ozetGider "
+    "harekettip.adi as adi, fatura.aciklama, fatura.ID as faturaid, odeme.ID as odemeid "
     "from carihar "
     "inner join fatura on carihar.faturaid = fatura.id "
     "inner join odeme on fatura.odemeid = odeme.id "
@@ -41,11 +34,18 @@ const QString qKasa = QStringLiteral(
     "and fatura.tarih >= :tar1 and fatura.tarih <= :tar2 "
     "order by fatura.tarih, carihar.id");
 
-// The summaries' columns, in the order of KasaOzeti's figures.
-const QStringList ozetAlanlari = {
-    QStringLiteral("ozetBankaGiris"), QStringLiteral("ozetBankaCikis"),
-    QStringLiteral("ozetKasaGiris"),  QStringLiteral("ozetKasaCikis"),
-    QStringLiteral("ozetGelir"),      QStringLiteral("ozetGider")};
+enum Toplam { BankaGiris, BankaCikis, KasaGiris, KasaCikis, Gelir, Gider, ToplamYok };
+
+Toplam toplamYeri(const QString& ad)
+{
+    static const QString adlar[] = {QStringLiteral("BANKA GİRİŞ"), QStringLiteral("BANKA ÇIKIŞ"),
+                                    QStringLiteral("KASA GİRİŞ"),  QStringLiteral("KASA ÇIKIŞ"),
+                                    QStringLiteral("GELİR"),       QStringLiteral("GİDER")};
+    for (int i = 0; i < ToplamYok; ++i)
+        if (ad == adlar[i])
+            return static_cast<Toplam>(i);
+    return ToplamYok;
+}
 
 QString tl(Para p)
 {
@@ -93,11 +93,7 @@ QVariantMap KasaOzeti::satir() const
 
 KasaIslemleri::KasaIslemleri(QObject* parent) : QObject(parent)
 {
-    // Years of entries are read off the window's thread a page at a time; the amounts are summed
-    // in kuruş as they are shown.
-    model_ = new SayfaliModel(this);
-    model_->setKurusAlanlari(QStringList{QStringLiteral("tutar")} + ozetAlanlari);
-    model_->setEkToplamAlanlari(ozetAlanlari);
+    model_ = new QSqlQueryModel(this);
     frxDBKasa = RaporVeriSeti(model_);
     frxKasa.setVarsayilanSablon(kasaSablonu());
     frxKasa.veriSetiEkle(QStringLiteral("frxDBKasa"), &frxDBKasa);
@@ -131,15 +127,23 @@ bool KasaIslemleri::listele(const QDateTime& tar1, const QDateTime& tar2)
         bilgiMesaji(tarihHatasi);
         return false;
     }
-    // The same range again (after an entry or a deletion) keeps the current row in its place.
-    if (model_->sorguVar() && tar1 == tar1_ && tar2 == tar2_)
-        model_->yenile();
-    else
-        model_->setSorgu(qKasa, {{QStringLiteral(":tar1"), tarihMetni(tar1)},
-                                 {QStringLiteral(":tar2"), tarihMetni(tar2)}});
-    tar1_ = tar1;
-    tar2_ = tar2;
-    return true;
+    return korumali(
+        [&] {
+            QSqlQuery q(myConn());
+            if (!q.prepare(qKasa))
+                throw VeritabaniHatasi(q.lastError(), qKasa);
+            tarihBagla(q, QStringLiteral(":tar1"), tar1);
+            tarihBagla(q, QStringLiteral(":tar2"), tar2);
+            calistir(q);
+            model_->setQuery(std::move(q));
+            while (model_->canFetchMore())
+                model_->fetchMore();
+            tar1_ = tar1;
+            tar2_ = tar2;
+            satirlariOku();
+            return true;
+        },
+        false);
 }
 
 KasaIslemleri::Sonuc KasaIslemleri::yeniIslem(int dugme)
@@ -153,6 +157,19 @@ KasaIslemleri::Sonuc KasaIslemleri::yeniIslem(int dugme)
                                                                                    : Kapatildi;
 }
 
+void KasaIslemleri::satirlariOku()
+{
+    satirlar_.clear();
+    const QSqlRecord r = model_->record();
+    const int adi = r.indexOf(QStringLiteral("adi")), tutar = r.indexOf(QStringLiteral("tutar"));
+    if (adi < 0 || tutar < 0)
+        return;
+    satirlar_.reserve(model_->rowCount());
+    for (int i = 0; i < model_->rowCount(); ++i)
+        satirlar_.append({toplamYeri(model_->index(i, adi).data().toString()),
+                          Para::tl(model_->index(i, tutar).data().toDouble())});
+}
+
 KasaOzeti KasaIslemleri::ozetle(const GridModeli& gorunen) const
 {
     KasaOzeti o;
@@ -160,8 +177,14 @@ KasaOzeti KasaIslemleri::ozetle(const GridModeli& gorunen) const
         return o;
     Para* toplamlar[] = {&o.bankaGiris, &o.bankaCikis, &o.kasaGiris,
                          &o.kasaCikis,  &o.gelir,      &o.gider};
-    for (int i = 0; i < ozetAlanlari.size(); ++i)
-        *toplamlar[i] = Para::tl(model_->toplam(ozetAlanlari.at(i)));
+    for (int r = 0; r < gorunen.rowCount(); ++r) {
+        const int k = gorunen.mapToSource(gorunen.index(r, 0)).row();
+        if (k < 0 || k >= satirlar_.size())
+            continue;
+        const auto& [yer, tutar] = satirlar_[k];
+        if (yer != ToplamYok)
+            *toplamlar[yer] += tutar;
+    }
     return o;
 }
 

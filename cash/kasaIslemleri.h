@@ -11,7 +11,7 @@
 #include <QStringList>
 
 class GridModeli;
-class SayfaliModel;
+class QSqlQueryModel;
 
 // One entry button of the cash screen and the transaction it hands to the account transaction
 // dialog. Every entry is paid in cash.
@@ -50,11 +50,10 @@ public:
     // The six buttons in screen order: bank in, bank out, cash in, cash out, income, expense.
     static const QList<KasaDugmesi>& dugmeler();
 
-    // qKasa: tutar, tarih, personelid, adi, aciklama, faturaid, odemeid and the summaries'
-    // columns; read off the window's thread a page at a time.
-    SayfaliModel* model() const { return model_; }
+    // qKasa: tutar, tarih, personelid, adi, aciklama, faturaid, odemeid.
+    QSqlQueryModel* model() const { return model_; }
     // Lists the entries dated tar1 ≤ tarih ≤ tar2 to the millisecond. A start after the end is
-    // refused with a message and the list stays as it was. True when asked for.
+    // refused with a message and the list stays as it was. True when listed.
     bool listele(const QDateTime& tar1, const QDateTime& tar2);
     QDateTime tar1() const { return tar1_; }
     QDateTime tar2() const { return tar2_; }
@@ -66,8 +65,7 @@ public:
     static Sonuc yeniIslem(int dugme);
 
     // The summaries over the rows the grid shows (its filter applied) of this list, matched by
-    // the movement name; names other than the six count nowhere. Read with the list's count:
-    // the model's ozetDegisti tells when they are in.
+    // the movement name; names other than the six count nowhere.
     KasaOzeti ozetle(const GridModeli& gorunen) const;
 
     // "Sil" on a row of the grid (-1: none): permission, the question, then the movement, its
@@ -84,6 +82,11 @@ public:
     static RaporSablonu kasaSablonu();
 
 private:
-    SayfaliModel* model_ = nullptr;
+    void satirlariOku();
+
+    QSqlQueryModel* model_ = nullptr;
+    // Per listed row: which sum it goes to (-1: none) and its amount, read once per listing so
+    // that a filter change only adds up.
+    QList<std::pair<int, Para>> satirlar_;
     QDateTime tar1_, tar2_;
 };

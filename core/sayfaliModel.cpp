@@ -393,25 +393,9 @@ void SayfaliModel::yenile()
 
 void SayfaliModel::setToplamAlanlari(const QStringList& alanlar)
 {
-    izgaraToplamlari = alanlar;
-    toplamlariKur();
-}
-
-void SayfaliModel::setEkToplamAlanlari(const QStringList& alanlar)
-{
-    ekToplamlar = alanlar;
-    toplamlariKur();
-}
-
-void SayfaliModel::toplamlariKur()
-{
-    QStringList l = izgaraToplamlari;
-    for (const QString& a : ekToplamlar)
-        if (!l.contains(a, Qt::CaseInsensitive))
-            l << a;
-    if (l == toplamAlanlari)
+    if (alanlar == toplamAlanlari)
         return;
-    toplamAlanlari = l;
+    toplamAlanlari = alanlar;
     if (!sql.isEmpty())
         baslat(true);
 }

@@ -36,10 +36,8 @@ public:
     // Fields whose money values are rounded to the kuruş before anything sees them (the grid,
     // the filter, the sums).
     void setKurusAlanlari(const QStringList& alanlar) { kurusAlanlari = alanlar; }
-    // Sums over every matching row, read with the count: the grid's footer sets these, a rule
-    // that needs sums of its own (a screen's summaries) adds them beside.
+    // Sums over every matching row, read with the count.
     void setToplamAlanlari(const QStringList& alanlar);
-    void setEkToplamAlanlari(const QStringList& alanlar);
     // The grid's column filters and the find panel's text over the given fields.
     void setFiltre(const QList<GridKosul>& kosullar, const QString& genelArama = {},
                    const QList<GridKosul>& aramaAlanlari = {});
@@ -93,14 +91,12 @@ private:
     void ozetGeldi(int n, qint64 bulunan, qint64 tumu, const QList<double>& toplamlar,
                    const QString& hata);
     void durumBildir(bool onceki);
-    void toplamlariKur();
 
     QString sql;
     QStringList sorguAlanlari;
     QVariantMap degerler;
     QStringList kurusAlanlari;
-    QStringList toplamAlanlari; // the grid's and the extra ones, once each
-    QStringList izgaraToplamlari, ekToplamlar;
+    QStringList toplamAlanlari;
     QList<GridKosul> kosullar;
     QString genelArama;
     QList<GridKosul> aramaAlanlari;

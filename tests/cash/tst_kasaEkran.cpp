@@ -10,7 +10,6 @@
 #include "cash/kasaIslemlerFormF.h"
 #include "core/ekranKaydi.h"
 #include "core/gridF.h"
-#include "core/sayfaliModel.h"
 #include "reports/raporOnizlemeF.h"
 
 #include <QAction>
@@ -73,8 +72,6 @@ private slots:
                                         u"Kasa Çıkış"_qs, u"Gelir Ekle"_qs, u"Gider Ekle"_qs}));
         QCOMPARE(f.dtTarih1->dateTime(), QDateTime(QDate(2019, 1, 1), QTime(0, 0)));
         QVERIFY(qAbs(f.dtTarih2->dateTime().secsTo(QDateTime::currentDateTime())) < 60);
-        // The list and its summaries are read off the window's thread.
-        QVERIFY(f.kasa->model()->bekle());
         QCOMPARE(f.grdKasa->model()->rowCount(), 2);
         QCOMPARE(f.lblKasa->text(), u"1500 TL\n250 TL\nBakiye : 1250"_qs);
         QCOMPARE(f.lblBanka->text(), u"0 TL\n0 TL\nBakiye : 0"_qs);
@@ -89,12 +86,10 @@ private slots:
         QVERIFY(kutu);
         f.grdKasa->setAktifSatir(1);
         QTest::keyClicks(kutu, u"giri"_qs);
-        QVERIFY(f.kasa->model()->bekle());
         QCOMPARE(f.lblKasa->text(), u"1500 TL\n0 TL\nBakiye : 1500"_qs);
         // The row chosen before stays chosen while it is shown, though it moved up.
         QCOMPARE(f.grdKasa->aktifDeger(u"tutar"_qs).toDouble(), 1500.0);
         kutu->clear();
-        QVERIFY(f.kasa->model()->bekle());
         QCOMPARE(f.lblKasa->text(), u"1500 TL\n250 TL\nBakiye : 1250"_qs);
     }
 
@@ -116,7 +111,6 @@ private slots:
         f.dugmeler[2]->click();
         QCOMPARE(s.cariIslemleri.size(), 2);
         QVERIFY(qAbs(f.dtTarih2->dateTime().secsTo(QDateTime::currentDateTime())) < 60);
-        QVERIFY(f.kasa->model()->bekle());
         // Two entries of 10,10 add up to the kuruş.
         QCOMPARE(f.lblKasa->text(), u"20,2 TL\n0 TL\nBakiye : 20,2"_qs);
         QVERIFY(f.Sil1->isEnabled());
@@ -174,7 +168,6 @@ private slots:
         f.dtTarih1->setDateTime(QDateTime::currentDateTime().addDays(1));
         f.btnListele->click();
         QCOMPARE(s.metinler(), QStringList{u"Başlangıç tarihi bitiş tarihinden sonra olamaz."_qs});
-        QVERIFY(f.kasa->model()->bekle());
         QCOMPARE(f.grdKasa->model()->rowCount(), 1);
         QCOMPARE(f.lblKasa->text(), u"100 TL\n0 TL\nBakiye : 100"_qs);
     }
@@ -188,18 +181,13 @@ private slots:
         SikiSenaryo s;
         TkasaIslemlerForm f;
         f.grdKasa->model()->setSutunFiltresi(u"adi"_qs, u"BANKA"_qs);
-        QVERIFY(f.kasa->model()->bekle());
         int satir = -1;
-        // The rows to print are read off the window's thread first: wait for the preview.
-        QTimer bak;
-        connect(&bak, &QTimer::timeout, this, [&] {
+        QTimer::singleShot(0, this, [&] {
             if (auto* p = qobject_cast<TraporOnizleme*>(QApplication::activeModalWidget())) {
-                bak.stop();
                 satir = f.kasa->frxDBKasa.gorunenSatirlar().size();
                 p->done(QDialog::Rejected);
             }
         });
-        bak.start(20);
         f.cxButton1->click();
         QCOMPARE(satir, 1);
         QVERIFY(f.kasa->frxDBKasa.filtre().bos());

@@ -6,7 +6,8 @@
 #include "accounts/cariIslem.h"
 #include "cash/kasaIslemleri.h"
 #include "core/gridModeli.h"
-#include "core/sayfaliModel.h"
+
+#include <QSqlQueryModel>
 
 using namespace cariFikstur;
 
@@ -48,22 +49,14 @@ class TstKasaIslemleri : public QObject
         g.setSourceModel(k.model());
         g.setSutunlar({{u"adi"_qs, u"İşlem Adı"_qs}, {u"tutar"_qs, u"Tutar"_qs, GridBicim::Para}});
         g.setSutunFiltresi(u"adi"_qs, adiFiltresi);
-        if (!k.model()->bekle())
-            return {};
         return k.ozetle(g);
-    }
-
-    // The list is read off the window's thread: asked for, then waited for.
-    static bool listele(KasaIslemleri& k, const QDateTime& bas, const QDateTime& son)
-    {
-        return k.listele(bas, son) && k.model()->bekle();
     }
 
     static QStringList adlar(const KasaIslemleri& k)
     {
         QStringList l;
         for (int r = 0; r < k.model()->rowCount(); ++r)
-            l << k.model()->deger(r, u"adi"_qs).toString();
+            l << k.model()->record(r).value(u"adi"_qs).toString();
         return l;
     }
 
@@ -153,9 +146,9 @@ private slots:
                  (QList<QVariantList>{{cari, fid, gc, kod, 1250.75, 999}}));
 
         KasaIslemleri k;
-        QVERIFY(listele(k, gun(0), gun(23)));
+        QVERIFY(k.listele(gun(0), gun(23)));
         QCOMPARE(adlar(k), QStringList{adi});
-        QCOMPARE(k.model()->deger(0, u"personelid"_qs).toInt(), aktifKullaniciId);
+        QCOMPARE(k.model()->record(0).value(u"personelid"_qs).toInt(), aktifKullaniciId);
     }
 
     // Only the six codes, only with their whole document, account and payment; the range to
@@ -183,15 +176,15 @@ private slots:
         kasaBelgesi(Kod::gelir, Yon::giris, 15, gun(14, 5));
 
         KasaIslemleri k;
-        QVERIFY(listele(k, gun(0), gun(23, 59)));
+        QVERIFY(k.listele(gun(0), gun(23, 59)));
         QCOMPARE(adlar(k), (QStringList{u"KASA GİRİŞ"_qs, u"BANKA ÇIKIŞ"_qs, u"GELİR"_qs}));
         // An entry saved at 14:05 is outside an end of 14:00 and inside an end moved to now;
         // both ends hold to the millisecond.
-        QVERIFY(listele(k, gun(9), gun(14)));
+        QVERIFY(k.listele(gun(9), gun(14)));
         QCOMPARE(adlar(k), (QStringList{u"KASA GİRİŞ"_qs, u"BANKA ÇIKIŞ"_qs}));
-        QVERIFY(listele(k, gun(9), gun(14, 5)));
+        QVERIFY(k.listele(gun(9), gun(14, 5)));
         QCOMPARE(adlar(k).size(), 3);
-        QVERIFY(listele(k, gun(9).addMSecs(1), gun(14, 5)));
+        QVERIFY(k.listele(gun(9).addMSecs(1), gun(14, 5)));
         QCOMPARE(adlar(k).size(), 2);
     }
 
@@ -199,14 +192,14 @@ private slots:
     {
         kasaBelgesi(Kod::kasaGiris, Yon::giris, 100, gun(9));
         KasaIslemleri k;
-        QVERIFY(listele(k, gun(0), gun(23)));
+        QVERIFY(k.listele(gun(0), gun(23)));
         SikiSenaryo s;
         QVERIFY(!k.listele(gun(12), gun(11, 59)));
         QCOMPARE(s.metinler(), QStringList{u"Başlangıç tarihi bitiş tarihinden sonra olamaz."_qs});
         QCOMPARE(k.model()->rowCount(), 1);
         QCOMPARE(k.tar2(), gun(23));
         // The same moment at both ends is a range.
-        QVERIFY(listele(k, gun(9), gun(9)));
+        QVERIFY(k.listele(gun(9), gun(9)));
         QCOMPARE(k.model()->rowCount(), 1);
     }
 
@@ -257,7 +250,7 @@ private slots:
                         kod.startsWith(u'B') ? Cari::banka : Cari::kasa);
         }
         KasaIslemleri k;
-        QVERIFY(listele(k, gun(0), gun(23)));
+        QVERIFY(k.listele(gun(0), gun(23)));
         const KasaOzeti o = ozet(k, filtre);
         QCOMPARE(o.bankaSatirlari(), banka);
         QCOMPARE(o.kasaSatirlari(), kasa);
@@ -271,7 +264,7 @@ private slots:
         kasaBelgesi(Kod::gelir, Yon::giris, 50, gun(9));
         TestKurulumu::sql(u"update harekettip set adi = 'DİĞER GELİR' where kod = 'GL'"_qs);
         KasaIslemleri k;
-        QVERIFY(listele(k, gun(0), gun(23)));
+        QVERIFY(k.listele(gun(0), gun(23)));
         QCOMPARE(k.model()->rowCount(), 2);
         const KasaOzeti o = ozet(k);
         QCOMPARE(o.kasaGiris, Para::tl(100));
@@ -295,7 +288,7 @@ private slots:
         kasaBelgesi(Kod::kasaGiris, Yon::giris, 100, gun(9));
         const qint64 gider = kasaBelgesi(Kod::gider, Yon::cikis, 30, gun(10));
         KasaIslemleri k;
-        QVERIFY(listele(k, gun(0), gun(23)));
+        QVERIFY(k.listele(gun(0), gun(23)));
         GridModeli g;
         g.setSourceModel(k.model());
         kasiyerOl({yetkili ? u"KASAISLEMSIL"_qs : u"KASALİSTE"_qs});
@@ -320,7 +313,7 @@ private slots:
         TestKurulumu::sql(u"create trigger red before delete on fatura begin select "
                           "raise(abort, 'disk dolu'); end"_qs);
         KasaIslemleri k;
-        QVERIFY(listele(k, gun(0), gun(23)));
+        QVERIFY(k.listele(gun(0), gun(23)));
         GridModeli g;
         g.setSourceModel(k.model());
         SikiSenaryo s;
@@ -350,12 +343,11 @@ private slots:
         KasaIslemleri k;
         k.frxKasa.korumaliYukle(KasaIslemleri::sablonYolu);
         QVERIFY(k.frxKasa.yuklendi());
-        QVERIFY(listele(k, gun(0), gun(23, 30)));
+        QVERIFY(k.listele(gun(0), gun(23, 30)));
         GridModeli g;
         g.setSourceModel(k.model());
         g.setSutunlar({{u"adi"_qs, u"İşlem Adı"_qs}, {u"tutar"_qs, u"Tutar"_qs, GridBicim::Para}});
         g.setSutunFiltresi(u"adi"_qs, u"kasa"_qs);
-        QVERIFY(k.model()->bekle());
         QCOMPARE(g.rowCount(), 2);
         k.raporOzetiniAyarla(k.ozetle(g));
         const QString pdf = kurulum->yol(u"kasa.pdf"_qs);

@@ -428,9 +428,5 @@ BENCHMARK(BM_sqlKonsol)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmarklariCalistir<QCoreApplication>(argc, argv);
 }

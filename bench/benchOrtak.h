@@ -2,10 +2,12 @@
 
 #include "core/etkilesim.h"
 
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <type_traits>
 #include <vector>
 
 // Benchmark databases are made once by the demo-data generator and kept in the build folder,
@@ -75,3 +77,17 @@ public:
     bool mesaj(const QString&, TMesajTipi) override { return true; }
     double sayiGir(const QString&, const QString&) override { return sayi; }
 };
+
+// The benchmarks' main, inside an application object A: lists and searches read on their own
+// threads answer through its event loop; a GUI application (fonts, the palette, windows) runs
+// offscreen unless told otherwise.
+template <class A> int benchmarklariCalistir(int argc, char** argv)
+{
+    if (std::is_base_of_v<QGuiApplication, A> && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    A uygulama(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -238,9 +238,5 @@ BENCHMARK(BM_istihbarat)->Unit(benchmark::kMillisecond)->Iterations(5);
 // The lists read on threads of their own and hand their rows over through the event loop.
 int main(int argc, char** argv)
 {
-    QCoreApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmarklariCalistir<QCoreApplication>(argc, argv);
 }

@@ -246,9 +246,5 @@ BENCHMARK(BM_teraziBul_20SessizPort)->Iterations(3)->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmarklariCalistir<QCoreApplication>(argc, argv);
 }

@@ -6,7 +6,6 @@
 //                of the list, and each key of "çikolata" narrowing it
 // Each iteration is timed on its own; median, p90, p99 and max are reported.
 #include "benchOrtak.h"
-#include "core/oturum.h"
 #include "core/sayfaliModel.h"
 #include "core/veritabani.h"
 #include "pos/ayarHizliSatisButonlariF.h"
@@ -69,13 +68,8 @@ void tillHazirla()
     const QString yol = klasor.filePath(QStringLiteral("db.db"));
     if (kaynak.isEmpty() || !QFile::copy(kaynak, yol))
         qFatal("veritabanı yok");
-    const QString h = myConnAc(yol);
-    if (!h.isEmpty())
-        qFatal("%s", qPrintable(h));
     static SessizPort port;
-    Etkilesim::kur(&port);
-    aktifKullaniciId = 1;
-    yoneticiMi = true;
+    yoneticiOlarakAc(yol, &port);
     calistir(QStringLiteral("begin"));
     // The generator's sample pages make way for the ten measured here.
     calistir(QStringLiteral("delete from hssira"));
@@ -196,10 +190,8 @@ void secimHazirla()
     if (hazir)
         return;
     myConnKapat();
-    const QString yol = benchVeritabani(1000000);
-    const QString h = yol.isEmpty() ? QStringLiteral("veritabanı yok") : myConnAc(yol);
-    if (!h.isEmpty())
-        qFatal("%s", qPrintable(h));
+    static SessizPort port;
+    yoneticiOlarakAc(benchVeritabani(1000000), &port);
     hazir = true;
 }
 
@@ -284,11 +276,5 @@ BENCHMARK(BM_hizliButon_chooser_narrow)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmarklariCalistir<QApplication>(argc, argv);
 }

@@ -248,9 +248,5 @@ BENCHMARK(BM_ikiYil_karlilik)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmarklariCalistir<QCoreApplication>(argc, argv);
 }

@@ -156,11 +156,5 @@ BENCHMARK(BM_satisTamamla_veresiye)
 int main(int argc, char** argv)
 {
     // The receipt is laid out with fonts, which needs a GUI application, not a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmarklariCalistir<QGuiApplication>(argc, argv);
 }

@@ -165,11 +165,5 @@ BENCHMARK(BM_kaydet)->Unit(benchmark::kMillisecond)->Iterations(100);
 // come from the platform's palette.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmarklariCalistir<QGuiApplication>(argc, argv);
 }

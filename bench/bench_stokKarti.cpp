@@ -5,8 +5,6 @@
 //   edit:  a stored product with eight barcodes, its price changed
 //   new:   a new card with eight barcodes; new-card mode also looks up the name and the barcode
 #include "benchOrtak.h"
-#include "core/etkilesim.h"
-#include "core/oturum.h"
 #include "core/veritabani.h"
 #include "stock/stokKarti.h"
 
@@ -23,14 +21,8 @@ void hazirla()
     static bool hazir = false;
     if (hazir)
         return;
-    const QString yol = benchVeritabani(1000000, 1000, 1000);
-    const QString h = yol.isEmpty() ? QStringLiteral("veritabanı yok") : myConnAc(yol);
-    if (!h.isEmpty())
-        qFatal("%s", qPrintable(h));
     static SessizPort port;
-    Etkilesim::kur(&port);
-    aktifKullaniciId = 1;
-    yoneticiMi = true;
+    yoneticiOlarakAc(benchVeritabani(1000000, 1000, 1000), &port);
     hazir = true;
 }
 
@@ -116,9 +108,5 @@ BENCHMARK(BM_stokKartiKaydet_yeni)->Unit(benchmark::kMillisecond)->UseManualTime
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmarklariCalistir<QCoreApplication>(argc, argv);
 }

@@ -1,4 +1,5 @@
 #include "demoKasa.h"
+#include "demoKomut.h"
 
 #include <sqlite3.h>
 
@@ -11,49 +12,6 @@
 
 namespace
 {
-class Komut
-{
-public:
-    Komut(sqlite3* db, const char* sql) : db_(db)
-    {
-        if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(std::string(sql) + ": " + sqlite3_errmsg(db));
-    }
-    ~Komut() { sqlite3_finalize(st_); }
-    Komut(const Komut&) = delete;
-    Komut& operator=(const Komut&) = delete;
-
-    Komut& bag(int i, long long v)
-    {
-        sqlite3_bind_int64(st_, i, v);
-        return *this;
-    }
-    Komut& bag(int i, double v)
-    {
-        sqlite3_bind_double(st_, i, v);
-        return *this;
-    }
-    Komut& bag(int i, const std::string& v)
-    {
-        sqlite3_bind_text(st_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    // Runs the statement; the first column of its first row, 0 without one.
-    long long yap()
-    {
-        const int rc = sqlite3_step(st_);
-        const long long sonuc = rc == SQLITE_ROW ? sqlite3_column_int64(st_, 0) : 0;
-        sqlite3_reset(st_);
-        sqlite3_clear_bindings(st_);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            throw std::runtime_error(std::string(sqlite3_sql(st_)) + ": " + sqlite3_errmsg(db_));
-        return sonuc;
-    }
-
-private:
-    sqlite3* db_;
-    sqlite3_stmt* st_ = nullptr;
-};
 
 struct Tur {
     const char* kod;
@@ -73,13 +31,6 @@ const Tur turler[] = {
     {"GD", "C", -97, 15, 20, 1500, {"Elektrik faturası", "Su faturası", "Temizlik", "Yemek"}},
 };
 
-std::string tarihMetni(const QDate& gun, int saniye, int ms)
-{
-    char t[32];
-    std::snprintf(t, sizeof t, "%04d-%02d-%02d %02d:%02d:%02d.%03d", gun.year(), gun.month(),
-                  gun.day(), saniye / 3600, saniye / 60 % 60, saniye % 60, ms);
-    return t;
-}
 } // namespace
 
 long long kasaHareketleriUret(sqlite3* db, int gunSayisi, int gunluk, const QDate& sonGun,
@@ -91,7 +42,7 @@ long long kasaHareketleriUret(sqlite3* db, int gunSayisi, int gunluk, const QDat
     auto aralik = [&zar](int alt, int ust) {
         return std::uniform_int_distribution<int>(alt, ust)(zar);
     };
-    const long long nakit = Komut(db, "SELECT id FROM odemetipi WHERE adi = 'NAKİT'").yap();
+    const long long nakit = Komut(db, "SELECT id FROM odemetipi WHERE adi = 'NAKİT'").tekSayi();
     if (nakit == 0)
         throw std::runtime_error("odemetipi satırı yok: NAKİT");
     Komut odeme(db, "INSERT INTO odeme (odemetipid, tutar) VALUES (?,?)");
@@ -125,7 +76,7 @@ long long kasaHareketleriUret(sqlite3* db, int gunSayisi, int gunluk, const QDat
                 t->aciklamalar[static_cast<size_t>(aralik(0, int(t->aciklamalar.size()) - 1))];
             odeme.bag(1, nakit).bag(2, tutar).yap();
             const long long odemeId = sqlite3_last_insert_rowid(db);
-            fatura.bag(1, std::string(t->kod) + std::to_string(sonrakiNo.yap()));
+            fatura.bag(1, std::string(t->kod) + std::to_string(sonrakiNo.tekSayi()));
             fatura.bag(2, t->cariId).bag(3, tarih).bag(4, tarih).bag(5, std::string(t->kod));
             fatura.bag(6, odemeId);
             // An empty description is stored as NULL, as the dialog stores it.

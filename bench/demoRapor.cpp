@@ -1,4 +1,5 @@
 #include "demoRapor.h"
+#include "demoKomut.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,61 +10,16 @@
 
 namespace
 {
-struct Komut {
-    sqlite3* db;
-    sqlite3_stmt* st = nullptr;
-    Komut(sqlite3* d, const char* sql) : db(d)
-    {
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
-    }
-    ~Komut() { sqlite3_finalize(st); }
-    Komut(const Komut&) = delete;
-    Komut& operator=(const Komut&) = delete;
-    Komut& bag(int i, long long v)
-    {
-        sqlite3_bind_int64(st, i, v);
-        return *this;
-    }
-    Komut& bag(int i, int v) { return bag(i, static_cast<long long>(v)); }
-    Komut& bag(int i, double v)
-    {
-        sqlite3_bind_double(st, i, v);
-        return *this;
-    }
-    Komut& bag(int i, const std::string& v)
-    {
-        sqlite3_bind_text(st, i, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    bool satir() { return sqlite3_step(st) == SQLITE_ROW; }
-    long long yap()
-    {
-        if (sqlite3_step(st) != SQLITE_DONE)
-            throw std::runtime_error(sqlite3_errmsg(db));
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
-        return sqlite3_last_insert_rowid(db);
-    }
-};
 
 long long tek(sqlite3* db, const char* sql)
 {
     Komut k(db, sql);
-    return k.satir() ? sqlite3_column_int64(k.st, 0) : 0;
+    return k.satir() ? sqlite3_column_int64(k.st(), 0) : 0;
 }
 
 double kurus(double v)
 {
     return std::round(v * 100.0) / 100.0;
-}
-
-std::string zaman(const QDate& gun, int saniye, int ms)
-{
-    char t[40];
-    std::snprintf(t, sizeof t, "%04d-%02d-%02d %02d:%02d:%02d.%03d", gun.year(), gun.month(),
-                  gun.day(), saniye / 3600, saniye / 60 % 60, saniye % 60, ms);
-    return t;
 }
 
 struct Urun {
@@ -82,21 +38,21 @@ RaporBelgeSayisi raporBelgeleriEkle(sqlite3* db, int gunSayisi, int gunlukSatis,
         Komut k(db, "SELECT id, satisfiyat1, alisfiyat, kdv FROM stok WHERE "
                     "COALESCE(serbestsatis,0)=0 AND COALESCE(giyim,0)=0 ORDER BY id");
         while (k.satir())
-            urunler.push_back({sqlite3_column_int64(k.st, 0), sqlite3_column_double(k.st, 1),
-                               sqlite3_column_double(k.st, 2), sqlite3_column_int(k.st, 3)});
+            urunler.push_back({sqlite3_column_int64(k.st(), 0), sqlite3_column_double(k.st(), 1),
+                               sqlite3_column_double(k.st(), 2), sqlite3_column_int(k.st(), 3)});
     }
     std::vector<long long> musteriler;
     {
         Komut k(db, "SELECT id FROM cari WHERE tip=1 ORDER BY id");
         while (k.satir())
-            musteriler.push_back(sqlite3_column_int64(k.st, 0));
+            musteriler.push_back(sqlite3_column_int64(k.st(), 0));
     }
     if (urunler.empty() || musteriler.empty() || gunSayisi <= 0)
         return s;
     auto tipId = [&](const char* ad) {
         Komut k(db, "SELECT id FROM odemetipi WHERE adi=?");
         k.bag(1, std::string(ad));
-        return k.satir() ? sqlite3_column_int64(k.st, 0) : 0;
+        return k.satir() ? sqlite3_column_int64(k.st(), 0) : 0;
     };
     const long long nakit = tipId("NAKİT"), kart = tipId("KREDİ KARTI"),
                     veresiye = tipId("VERESİYE"), cari = tipId("CARI");
@@ -127,7 +83,7 @@ RaporBelgeSayisi raporBelgeleriEkle(sqlite3* db, int gunSayisi, int gunlukSatis,
         for (int i = 0; i < parcali; ++i) {
             // The till's split sale: no payment row of its own, the parts, the lines, a charge of
             // the whole and a collection per part paid now.
-            const std::string t = zaman(gun, aralik(8 * 3600, son - 1), aralik(0, 999));
+            const std::string t = tarihMetni(gun, aralik(8 * 3600, son - 1), aralik(0, 999));
             const long long cariId = aralik(0, 2) == 0
                                          ? musteriler[static_cast<size_t>(
                                                aralik(0, static_cast<int>(musteriler.size()) - 1))]
@@ -192,7 +148,7 @@ RaporBelgeSayisi raporBelgeleriEkle(sqlite3* db, int gunSayisi, int gunlukSatis,
         for (int i = 0; i < faturaSayisi; ++i) {
             // A sales invoice: discount percents on the lines, their amounts after the discounts
             // with VAT, no purchase price, one account line and one payment.
-            const std::string t = zaman(gun, aralik(8 * 3600, son - 1), aralik(0, 999));
+            const std::string t = tarihMetni(gun, aralik(8 * 3600, son - 1), aralik(0, 999));
             const bool veresiyeMi = aralik(0, 1) == 0;
             const long long cariId =
                 musteriler[static_cast<size_t>(aralik(0, static_cast<int>(musteriler.size()) - 1))];

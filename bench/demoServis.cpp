@@ -1,4 +1,5 @@
 #include "demoServis.h"
+#include "demoKomut.h"
 
 #include <sqlite3.h>
 
@@ -55,46 +56,6 @@ const char* const islemler[] = {"Ekran değiştirildi",
 const char* const sonuclar[] = {"Onarıldı, test edildi", "Teslim edildi, müşteri memnun",
                                 "Onarılamadı, iade edildi", "Garantili değişim yapıldı"};
 
-std::string tarihMetni(const QDate& gun, int saniye, int ms)
-{
-    char t[32];
-    std::snprintf(t, sizeof t, "%04d-%02d-%02d %02d:%02d:%02d.%03d", gun.year(), gun.month(),
-                  gun.day(), saniye / 3600, saniye / 60 % 60, saniye % 60, ms);
-    return t;
-}
-
-class Komut
-{
-public:
-    Komut(sqlite3* db, const char* sql) : db_(db)
-    {
-        if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(std::string(sql) + ": " + sqlite3_errmsg(db));
-    }
-    ~Komut() { sqlite3_finalize(st_); }
-    Komut(const Komut&) = delete;
-    Komut& operator=(const Komut&) = delete;
-    sqlite3_stmt* st() { return st_; }
-    void bag(int i, const std::string& v)
-    {
-        if (v.empty())
-            sqlite3_bind_null(st_, i);
-        else
-            sqlite3_bind_text(st_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-    }
-    void yap()
-    {
-        const int rc = sqlite3_step(st_);
-        sqlite3_reset(st_);
-        sqlite3_clear_bindings(st_);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            throw std::runtime_error(std::string(sqlite3_sql(st_)) + ": " + sqlite3_errmsg(db_));
-    }
-
-private:
-    sqlite3* db_;
-    sqlite3_stmt* st_ = nullptr;
-};
 } // namespace
 
 long long servisIsleriUret(sqlite3* db, long long adet, int gunSayisi, const QDate& sonGun,
@@ -152,9 +113,9 @@ long long servisIsleriUret(sqlite3* db, long long adet, int gunSayisi, const QDa
         ekle.bag(6, tarihMetni(sonGunu, sonSaniyesi, aralik(0, 999)));
         sqlite3_bind_double(st, 7, fiyat);
         ekle.bag(8, sec(arizalar));
-        ekle.bag(9, durum >= 2 ? sec(islemler) : "");
+        ekle.metinYaDaBos(9, durum >= 2 ? sec(islemler) : "");
         // Only finished jobs carry a result note, and only those may no longer be deleted.
-        ekle.bag(10, durum >= 7 ? sec(sonuclar) : "");
+        ekle.metinYaDaBos(10, durum >= 7 ? sec(sonuclar) : "");
         ekle.bag(11, sec(aksesuarlar));
         sqlite3_bind_double(st, 12, tahsilat);
         ekle.yap();

@@ -12,6 +12,7 @@
 // from the dates, which end today.
 
 #include "demoKasa.h"
+#include "demoKomut.h"
 #include "demoServis.h"
 
 #include <QBuffer>
@@ -71,6 +72,8 @@ public:
     Vt& operator=(const Vt&) = delete;
 
     sqlite3* ham() const { return db_; }
+    // The generator's statements are made on it.
+    operator sqlite3*() const { return db_; }
 
     void calistir(const char* sql)
     {
@@ -86,77 +89,6 @@ public:
 
 private:
     sqlite3* db_ = nullptr;
-};
-
-class Komut
-{
-public:
-    Komut(Vt& vt, const char* sql) : vt_(vt)
-    {
-        if (sqlite3_prepare_v3(vt.ham(), sql, -1, SQLITE_PREPARE_PERSISTENT, &st_, nullptr) !=
-            SQLITE_OK)
-            throw VtHatasi(std::string(sql) + ": " + sqlite3_errmsg(vt.ham()));
-    }
-    ~Komut() { sqlite3_finalize(st_); }
-    Komut(const Komut&) = delete;
-    Komut& operator=(const Komut&) = delete;
-
-    Komut& bag(int i, long long v)
-    {
-        sqlite3_bind_int64(st_, i, v);
-        return *this;
-    }
-    Komut& bag(int i, int v) { return bag(i, static_cast<long long>(v)); }
-    Komut& bag(int i, double v)
-    {
-        sqlite3_bind_double(st_, i, v);
-        return *this;
-    }
-    Komut& bag(int i, std::string_view v)
-    {
-        sqlite3_bind_text(st_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Komut& bag(int i, const char* v) { return bag(i, std::string_view(v)); }
-    Komut& bag(int i, const std::string& v) { return bag(i, std::string_view(v)); }
-    Komut& bag(int i, const QByteArray& v)
-    {
-        sqlite3_bind_blob(st_, i, v.constData(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Komut& bos(int i)
-    {
-        sqlite3_bind_null(st_, i);
-        return *this;
-    }
-
-    // Runs an insert or update and makes the statement ready for the next row.
-    void yap()
-    {
-        const int rc = sqlite3_step(st_);
-        sqlite3_reset(st_);
-        sqlite3_clear_bindings(st_);
-        if (rc != SQLITE_DONE)
-            throw VtHatasi(std::string(sqlite3_sql(st_)) + ": " + sqlite3_errmsg(vt_.ham()));
-    }
-
-    // First column of the first row as a number; 0 when there is no row.
-    long long tekSayi()
-    {
-        long long sonuc = 0;
-        const int rc = sqlite3_step(st_);
-        if (rc == SQLITE_ROW)
-            sonuc = sqlite3_column_int64(st_, 0);
-        sqlite3_reset(st_);
-        sqlite3_clear_bindings(st_);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            throw VtHatasi(std::string(sqlite3_sql(st_)) + ": " + sqlite3_errmsg(vt_.ham()));
-        return sonuc;
-    }
-
-private:
-    Vt& vt_;
-    sqlite3_stmt* st_ = nullptr;
 };
 
 long long sayi(Vt& vt, const char* sql)
@@ -226,15 +158,6 @@ public:
 private:
     unsigned long long sayac_ = 1;
 };
-
-// Date-times are stored as 'yyyy-MM-dd HH:mm:ss.zzz' text, as the program writes them.
-std::string tarihMetni(const QDate& gun, int saniye, int ms)
-{
-    char tampon[32];
-    std::snprintf(tampon, sizeof tampon, "%04d-%02d-%02d %02d:%02d:%02d.%03d", gun.year(),
-                  gun.month(), gun.day(), saniye / 3600, saniye / 60 % 60, saniye % 60, ms);
-    return tampon;
-}
 
 std::string binlik(long long n)
 {

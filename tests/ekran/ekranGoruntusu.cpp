@@ -1,5 +1,6 @@
 // Renders one screen of the program on a demo installation into a PNG, for looking at it
 // without clicking through the program:  ekran_goruntusu <installation> <screen> <out.png> [WxH]
+#include "../ortak/resimAraci.h"
 #include "app/ekranlar.h"
 #include "app/mainFormF.h"
 #include "app/sirketBilgileriF.h"
@@ -48,15 +49,8 @@ int main(int argc, char* argv[])
     }
     WidgetEtkilesim etkilesim;
     Etkilesim::kur(&etkilesim);
-    kurulumKlasoruAyarla(QString::fromLocal8Bit(argv[1]));
-    const QString hata = myConnAc(kurulumYolu(QStringLiteral("db.db")));
-    if (!hata.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(hata));
+    if (!resimAraci::kurulumuAc(QString::fromLocal8Bit(argv[1])))
         return 1;
-    }
-    skinUygula(QStringLiteral("Office2010Blue"));
-    aktifKullaniciId = 1;
-    yetkileriAyarla();
 
     QSize boyut(1280, 800);
     if (argc > 4) {

@@ -2,10 +2,8 @@
 // them without clicking through the program; not a test. It works on a copy of the
 // installation's database and adds a few accounts, products and invoices when there are none.
 //   fatura_ekran_goruntusu <installation> <output folder>
-#include "core/oturum.h"
-#include "core/platform.h"
+#include "../ortak/resimAraci.h"
 #include "core/senaryoEtkilesim.h"
-#include "core/skin.h"
 #include "core/veritabani.h"
 #include "invoices/faturaIslemF.h"
 #include "invoices/faturaKurallari.h"
@@ -13,33 +11,11 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace
 {
-QString klasor;
-
-void bekle()
-{
-    for (int i = 0; i < 10; ++i)
-        QApplication::processEvents();
-}
-
-void kaydet(QWidget* w, const QString& ad)
-{
-    w->show();
-    bekle();
-    const QString yol = QDir(klasor).filePath(ad);
-    if (!w->grab().save(yol))
-        std::fprintf(stderr, "yazılamadı: %s\n", qPrintable(yol));
-    else
-        std::printf("%s\n", qPrintable(yol));
-}
-
 void sql(const QString& komut)
 {
     QSqlQuery q(myConn());
@@ -49,8 +25,7 @@ void sql(const QString& komut)
 
 qint64 ilk(const QString& komut)
 {
-    QSqlQuery q(myConn());
-    return q.exec(komut) && q.next() ? q.value(0).toLongLong() : 0;
+    return resimAraci::ilk(komut).toLongLong();
 }
 
 // Sample accounts and products, for an installation that has none.
@@ -107,31 +82,11 @@ qint64 faturaYaz(const QString& tur, const QString& odeme, qint64 cari)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "kullanım: fatura_ekran_goruntusu <kurulum> <çıktı klasörü>\n");
-        return 2;
-    }
-    const QString kurulum = QString::fromLocal8Bit(argv[1]);
-    klasor = QString::fromLocal8Bit(argv[2]);
-    QDir().mkpath(klasor);
     // A copy: the pictures must not leave invoices in the installation.
-    QTemporaryDir gecici;
-    QDir().mkpath(gecici.filePath(QStringLiteral("Raporlar")));
-    QFile::copy(QDir(kurulum).filePath(QStringLiteral("db.db")),
-                gecici.filePath(QStringLiteral("db.db")));
-    const QDir raporlar(QDir(kurulum).filePath(QStringLiteral("Raporlar")));
-    for (const QString& f : raporlar.entryList({QStringLiteral("*.fr3")}, QDir::Files))
-        QFile::copy(raporlar.filePath(f), gecici.filePath(QStringLiteral("Raporlar/") + f));
-    kurulumKlasoruAyarla(gecici.path());
-    const QString hata = myConnAc(gecici.filePath(QStringLiteral("db.db")));
-    if (!hata.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(hata));
-        return 1;
-    }
-    resimleriYukle();
-    skinUygula(QStringLiteral("Office2010Blue"));
-    aktifKullaniciId = 1;
-    yetkileriAyarla();
+    if (const int kod =
+            resimAraci::baslat(argc, argv, "fatura_ekran_goruntusu <kurulum> <çıktı klasörü>",
+                               resimAraci::Kurulum::Kopyasi))
+        return kod;
     SenaryoEtkilesim sessiz; // messages are recorded, questions answered yes
     for (int i = 0; i < 20; ++i)
         sessiz.cevaplar << true;
@@ -164,16 +119,15 @@ int main(int argc, char* argv[])
         m->setData(m->index(0, FaturaKalemModeli::Miktar), QStringLiteral("24"));
         m->setData(m->index(0, FaturaKalemModeli::Iskonto), QStringLiteral("7,5"));
         m->setData(m->index(2, FaturaKalemModeli::Miktar), QStringLiteral("2,35"));
-        kaydet(&f, QStringLiteral("satis_faturasi.png"));
+        resimAraci::kaydet(&f, QStringLiteral("satis_faturasi.png"));
     }
     {
         TfaturaIslem f;
         f.setFaturaTuru(FaturaCesidi::alis);
         f.setDuzenlenecekFaturaId(alis);
-        kaydet(&f, QStringLiteral("alis_faturasi_duzenleme.png"));
+        resimAraci::kaydet(&f, QStringLiteral("alis_faturasi_duzenleme.png"));
         f.islem->raporVerisiniHazirla();
-        if (!f.frxFatura.pdfKaydet(QDir(klasor).filePath(QStringLiteral("alis_Faturasi.pdf")))
-                 .isEmpty())
+        if (!f.frxFatura.pdfKaydet(resimAraci::yol(QStringLiteral("alis_Faturasi.pdf"))).isEmpty())
             std::fprintf(stderr, "alış faturası basılamadı\n");
     }
     {
@@ -181,11 +135,11 @@ int main(int argc, char* argv[])
         f.setFaturaTuru(FaturaCesidi::satis);
         f.setDuzenlenecekFaturaId(satis);
         f.show();
-        bekle();
+        resimAraci::bekle();
         f.islem->raporVerisiniHazirla();
-        if (!f.frxFatura.pdfKaydet(QDir(klasor).filePath(QStringLiteral("satis_Faturasi.pdf")))
+        if (!f.frxFatura.pdfKaydet(resimAraci::yol(QStringLiteral("satis_Faturasi.pdf")))
                  .isEmpty() ||
-            !f.frxFatura.pngKaydet(QDir(klasor).filePath(QStringLiteral("satis_Faturasi.png")), 100)
+            !f.frxFatura.pngKaydet(resimAraci::yol(QStringLiteral("satis_Faturasi.png")), 100)
                  .isEmpty())
             std::fprintf(stderr, "satış faturası basılamadı\n");
         for (const QString& u : f.frxFatura.uyarilar())
@@ -195,7 +149,7 @@ int main(int argc, char* argv[])
                                   std::pair{FaturaCesidi::satis, "satis_faturalari.png"}}) {
         TfaturalarForm l;
         l.setFaturaTuru(tur);
-        kaydet(&l, QString::fromLatin1(ad));
+        resimAraci::kaydet(&l, QString::fromLatin1(ad));
     }
     return 0;
 }

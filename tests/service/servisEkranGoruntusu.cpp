@@ -2,20 +2,17 @@
 // job entry for a new and for an existing job, and the acceptance receipt of an installation,
 // for looking at them without clicking through the program; not a test.
 //   servis_ekran_goruntusu <installation> <output folder>
+#include "../ortak/resimAraci.h"
 #include "accounts/cariEkranlari.h"
 #include "core/gridF.h"
-#include "core/oturum.h"
-#include "core/platform.h"
 #include "core/sayfaliModel.h"
 #include "core/senaryoEtkilesim.h"
-#include "core/skin.h"
 #include "core/veritabani.h"
 #include "service/teknikServisFormF.h"
 #include "service/teknikServisIslemFormF.h"
 
 #include <QApplication>
 #include <QDateEdit>
-#include <QDir>
 #include <QMenu>
 #include <QPainter>
 #include <QSqlQuery>
@@ -24,20 +21,6 @@
 
 namespace
 {
-void bekle()
-{
-    for (int i = 0; i < 20; ++i)
-        QApplication::processEvents();
-}
-
-void kaydet(const QImage& resim, const QString& yol)
-{
-    if (!resim.save(yol))
-        std::fprintf(stderr, "yazılamadı: %s\n", qPrintable(yol));
-    else
-        std::printf("%s\n", qPrintable(yol));
-}
-
 // The window with its open menus drawn where they stand on the screen.
 QImage menulerle(QWidget* pencere, const QList<QMenu*>& menuler)
 {
@@ -60,74 +43,55 @@ qint64 sayi(const QString& sql)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "kullanım: servis_ekran_goruntusu <kurulum> <çıktı klasörü>\n");
-        return 2;
-    }
-    kurulumKlasoruAyarla(QString::fromLocal8Bit(argv[1]));
-    const QDir klasor(QString::fromLocal8Bit(argv[2]));
-    QDir().mkpath(klasor.path());
-    const QString h =
-        myConnAc(QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("db.db")));
-    if (!h.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(h));
-        return 1;
-    }
-    resimleriYukle();
+    if (const int kod =
+            resimAraci::baslat(argc, argv, "servis_ekran_goruntusu <kurulum> <çıktı klasörü>"))
+        return kod;
     cariEkranlariniKaydet();
     SenaryoEtkilesim port;
-    aktifKullaniciId = 1;
-    yoneticiMi = true;
 
     TteknikServisForm f;
     f.resize(1400, 860);
     f.show();
-    bekle();
+    resimAraci::bekle(20);
     // Six weeks back, so the rows of every state are on the screen.
     f.dtTarih1->setDate(QDate::currentDate().addDays(-45));
     f.btnListeleClick();
     f.grdTeknikServis->model()->sayfali()->bekle();
     f.grdTeknikServis->setAktifSatir(2);
-    bekle();
+    resimAraci::bekle(20);
     QTreeView* v = f.grdTeknikServis->gorunum();
     // Over the customer's name, so the sub-menu fits beside it on a small offscreen screen.
     const QRect satir = v->visualRect(f.grdTeknikServis->model()->index(2, 1));
     f.pmGrid->popup(v->viewport()->mapToGlobal(satir.center()));
-    bekle();
+    resimAraci::bekle(20);
     f.pmGrid->setActiveAction(f.mnuDurum->menuAction());
     f.mnuDurum->popup(
         f.pmGrid->pos() +
         QPoint(f.pmGrid->width() - 4, f.pmGrid->actionGeometry(f.mnuDurum->menuAction()).top()));
     f.mnuDurum->setActiveAction(f.durumEylemleri[7]);
-    bekle();
-    kaydet(menulerle(&f, {f.pmGrid, f.mnuDurum}),
-           klasor.filePath(QStringLiteral("servis_liste.png")));
+    resimAraci::bekle(20);
+    resimAraci::kaydet(menulerle(&f, {f.pmGrid, f.mnuDurum}), QStringLiteral("servis_liste.png"));
     f.mnuDurum->hide();
     f.pmGrid->hide();
 
     {
         TteknikServisIslemForm e;
         e.yeniKayitHazirla();
-        e.show();
-        bekle();
-        kaydet(e.grab().toImage(), klasor.filePath(QStringLiteral("servis_yeni.png")));
+        resimAraci::kaydet(&e, QStringLiteral("servis_yeni.png"));
     }
     // An existing job with a result and a price, as the list opens it for "Düzenle".
     const qint64 id = sayi(QStringLiteral(
         "select max(id) from teknikservis where sonuc is not null and fiyat > 0 and durum = '7'"));
     {
         TteknikServisIslemForm e;
-        if (e.duzenlemeHazirla(id)) {
-            e.show();
-            bekle();
-            kaydet(e.grab().toImage(), klasor.filePath(QStringLiteral("servis_duzenle.png")));
-        }
+        if (e.duzenlemeHazirla(id))
+            resimAraci::kaydet(&e, QStringLiteral("servis_duzenle.png"));
     }
     if (f.servis->fisAc(id)) {
-        const QString pdf = klasor.filePath(QStringLiteral("servis_fis.pdf"));
+        const QString pdf = resimAraci::yol(QStringLiteral("servis_fis.pdf"));
         const QString hata = f.servis->frxFis.pdfKaydet(pdf);
         std::printf("%s\n", qPrintable(hata.isEmpty() ? pdf : hata));
-        const QString png = klasor.filePath(QStringLiteral("servis_fis.png"));
+        const QString png = resimAraci::yol(QStringLiteral("servis_fis.png"));
         const QString hata2 = f.servis->frxFis.pngKaydet(png, 110);
         std::printf("%s\n", qPrintable(hata2.isEmpty() ? png : hata2));
     }

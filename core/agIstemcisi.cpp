@@ -35,16 +35,14 @@ std::optional<QNetworkRequest> istekYap(const HttpIstegi& istek, const QByteArra
     return r;
 }
 
-HttpCevabi gonder(const HttpIstegi& istek, const QByteArray* govde, const QByteArray& icerikTuru,
-                  const QByteArray& kimlik = "Torvel/1.0")
+HttpCevabi gonder(QNetworkAccessManager& yonetici, const HttpIstegi& istek, const QByteArray* govde,
+                  const QByteArray& icerikTuru, const QByteArray& kimlik = "Torvel/1.0")
 {
     HttpCevabi c;
     std::optional<QNetworkRequest> istekVar = istekYap(istek, kimlik, c);
     if (!istekVar)
         return c;
     QNetworkRequest& r = *istekVar;
-    // One manager per call: it belongs to the calling thread, which may be a worker.
-    QNetworkAccessManager yonetici;
     QNetworkReply* cevap = nullptr;
     if (govde) {
         r.setHeader(QNetworkRequest::ContentTypeHeader, icerikTuru);
@@ -71,14 +69,27 @@ HttpCevabi gonder(const HttpIstegi& istek, const QByteArray* govde, const QByteA
 }
 } // namespace
 
+// A single call gets a manager of its own: it belongs to the calling thread, which may be a
+// worker.
 HttpCevabi httpGet(const HttpIstegi& istek, const QByteArray& kimlik)
 {
-    return gonder(istek, nullptr, {}, kimlik);
+    QNetworkAccessManager yonetici;
+    return gonder(yonetici, istek, nullptr, {}, kimlik);
 }
 
 HttpCevabi httpPost(const HttpIstegi& istek, const QByteArray& govde, const QByteArray& icerikTuru)
 {
-    return gonder(istek, &govde, icerikTuru);
+    return HttpOturumu().post(istek, govde, icerikTuru);
+}
+
+HttpOturumu::HttpOturumu() : yonetici_(std::make_unique<QNetworkAccessManager>()) {}
+
+HttpOturumu::~HttpOturumu() = default;
+
+HttpCevabi HttpOturumu::post(const HttpIstegi& istek, const QByteArray& govde,
+                             const QByteArray& icerikTuru)
+{
+    return gonder(*yonetici_, istek, &govde, icerikTuru);
 }
 
 HttpCevabi httpIndir(const HttpIstegi& istek, const QString& hedef,

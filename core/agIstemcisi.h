@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
+
+class QNetworkAccessManager;
 
 // The program's one HTTP client: plain blocking calls with a time-out, for the few requests it
 // makes (price pool, update check). Certificates are verified against the system's authorities
@@ -23,6 +26,23 @@ struct HttpIstegi {
 
 HttpCevabi httpGet(const HttpIstegi& istek, const QByteArray& kimlik = "Torvel/1.0");
 HttpCevabi httpPost(const HttpIstegi& istek, const QByteArray& govde, const QByteArray& icerikTuru);
+
+// Posts made through one session share its connections, kept open between them: a series of
+// uploads to one server makes one TLS handshake instead of one each. Belongs to the thread that
+// makes it.
+class HttpOturumu
+{
+public:
+    HttpOturumu();
+    ~HttpOturumu();
+    HttpOturumu(const HttpOturumu&) = delete;
+    HttpOturumu& operator=(const HttpOturumu&) = delete;
+
+    HttpCevabi post(const HttpIstegi& istek, const QByteArray& govde, const QByteArray& icerikTuru);
+
+private:
+    std::unique_ptr<QNetworkAccessManager> yonetici_;
+};
 
 // Streams a file to `hedef` in 64 KiB pieces, under a temporary name renamed when complete: only
 // status 200 with the whole length (when the server gives one) counts; otherwise nothing is

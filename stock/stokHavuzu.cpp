@@ -205,14 +205,15 @@ bool StokHavuzuGonderici::baslat(const QString& veritabaniYolu)
                               QStringLiteral("&ilce=") + urlKodla(b.ilce) +
                               QStringLiteral("&mahalle=") + urlKodla(b.mahalle);
         // One after another, so the first batch (which starts the shop's catalogue anew at the
-        // service) always arrives first.
+        // service) always arrives first; over one kept connection.
+        HttpOturumu oturum;
         for (int i = 0; i < parcalar.size() && !durdur; ++i) {
             HttpIstegi r;
             r.url = taban + parcalar[i].ek;
             r.ekSertifika = b.ekSertifika;
             r.zamanAsimiMs = 30000;
-            const HttpCevabi c =
-                httpPost(r, parcalar[i].json, QByteArrayLiteral("application/json; charset=utf-8"));
+            const HttpCevabi c = oturum.post(r, parcalar[i].json,
+                                             QByteArrayLiteral("application/json; charset=utf-8"));
             if (!c.tamam)
                 qInfo("stok havuzu gönderimi %d: %s", i + 1, qUtf8Printable(c.hata));
             emit parcaGonderildi(i + 1, c.tamam);

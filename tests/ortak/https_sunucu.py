@@ -32,6 +32,9 @@ class Isleyici(http.server.BaseHTTPRequestHandler):
     # Headers and body go out in two writes; with Nagle on, the body would wait for the
     # client's delayed ACK (40 ms a request), which no real service makes it do.
     disable_nagle_algorithm = True
+    # Connections kept open between requests, as a real service does: a TLS handshake per
+    # request would make the uploads measure the handshakes of this test server.
+    protocol_version = "HTTP/1.1"
 
     def log_message(self, *args):
         pass
@@ -65,6 +68,7 @@ class Isleyici(http.server.BaseHTTPRequestHandler):
                 boy = os.fstat(f.fileno()).st_size
                 if yol.startswith("/kesik/"):
                     # Says the whole length, sends half and hangs up.
+                    self.close_connection = True
                     return self.gonder(200, f.read(boy // 2), boy=boy)
                 self.send_response(200)
                 self.send_header("Content-Length", str(boy))
@@ -77,9 +81,7 @@ class Isleyici(http.server.BaseHTTPRequestHandler):
         if q.get("barkod", [""])[0] == "444":
             govde = b"<html>bakimda</html>"
         elif cevap is None:
-            self.send_response(404)
-            self.end_headers()
-            return
+            return self.gonder(404, b"")
         else:
             govde = json.dumps(cevap).encode("utf-8")
         self.send_response(200)

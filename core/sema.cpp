@@ -16,6 +16,7 @@
 #include <QSqlError>
 #include <QVariant>
 #include <sqlite3.h>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcSema, "torvel.sema")
 
@@ -345,11 +346,16 @@ GuncellemeSonucu betikUygula(const QByteArray& betik, const GuncellemeSecenekler
         }
         // Indexes of earlier scripts that a covering one now serves: each cost every sale a
         // write of its own pages.
-        if (bekci.durdurulan.isEmpty() && tabloVar(QStringLiteral("ix_stokhar_stok_rapor")))
-            for (const char* eski : {"ix_stokhar_stok_tarih", "ix_stokhar_stok_yon_miktar"})
-                if (tabloVar(QString::fromLatin1(eski)) &&
-                    calisir(bekci, QStringLiteral("DROP INDEX ") + QString::fromLatin1(eski)))
-                    ++s.tablo;
+        static const std::pair<const char*, const char*> yerineGecen[] = {
+            {"ix_stokhar_stok_rapor", "ix_stokhar_stok_tarih"},
+            {"ix_stokhar_stok_rapor", "ix_stokhar_stok_yon_miktar"},
+            {"ix_stokhar_fatura_tutar", "ix_stokhar_faturaid"},
+        };
+        for (const auto& [kapsayan, eski] : yerineGecen)
+            if (bekci.durdurulan.isEmpty() && tabloVar(QString::fromLatin1(kapsayan)) &&
+                tabloVar(QString::fromLatin1(eski)) &&
+                calisir(bekci, QStringLiteral("DROP INDEX ") + QString::fromLatin1(eski)))
+                ++s.tablo;
         s.durdurulan = bekci.durdurulan;
         s.sonKomut = bekci.sonKomut;
     }

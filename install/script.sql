@@ -341,7 +341,7 @@ CREATE INDEX IF NOT EXISTS ix_stokmaster_barkod ON StokMaster (barkod);
 -- by product and date, covering what the reports and the stock card read of a movement
 CREATE INDEX IF NOT EXISTS ix_stokhar_stok_rapor ON stokhar (stokid, tarih, tipi, gckodu, miktar, fiyat, iskonto, tutar, alisFiyat);
 CREATE INDEX IF NOT EXISTS ix_stokhar_tarih ON stokhar (tarih);
-CREATE INDEX IF NOT EXISTS ix_stokhar_faturaid ON stokhar (faturaid);
+CREATE INDEX IF NOT EXISTS ix_stokhar_fatura_tutar ON stokhar (faturaid, tutar);
 CREATE INDEX IF NOT EXISTS ix_carihar_cari_tipi_tutar_gc ON carihar (cariid, tipi, tutar, gckodu);
 CREATE INDEX IF NOT EXISTS ix_carihar_faturaid ON carihar (faturaid);
 CREATE INDEX IF NOT EXISTS ix_carihar_fatura_cari_tipi ON carihar (faturaid, cariid, tipi);

@@ -406,11 +406,13 @@ private slots:
         TestKurulumu::sql(QStringLiteral("alter table stok drop column giyim"));
         TestKurulumu::sql(QStringLiteral("alter table cari drop column iban"));
         TestKurulumu::sql(QStringLiteral("drop table hssira"));
-        // Two indexes an earlier script made, now prefixes of the covering one: dropped.
+        // Indexes an earlier script made, now prefixes of covering ones: dropped.
         TestKurulumu::sql(
             QStringLiteral("create index ix_stokhar_stok_tarih on stokhar (stokid, tarih)"));
         TestKurulumu::sql(QStringLiteral(
             "create index ix_stokhar_stok_yon_miktar on stokhar (stokid, gckodu, miktar)"));
+        TestKurulumu::sql(QStringLiteral("drop index ix_stokhar_fatura_tutar"));
+        TestKurulumu::sql(QStringLiteral("create index ix_stokhar_faturaid on stokhar (faturaid)"));
         TestKurulumu::sql(QStringLiteral("insert into stok (stokkodu, stokadi, satisfiyat1) values "
                                          "('S1', 'Eski ürün', 5)"));
         SenaryoEtkilesim s;
@@ -433,6 +435,10 @@ private slots:
                                      "like 'ix_stokhar_stok%'"_s)
                      .toString(),
                  QStringLiteral("ix_stokhar_stok_rapor"));
+        QCOMPARE(TestKurulumu::deger(u"select group_concat(name) from sqlite_master where name "
+                                     "like 'ix_stokhar_fatura%'"_s)
+                     .toString(),
+                 QStringLiteral("ix_stokhar_fatura_tutar"));
         QVERIFY(sutunlar(QStringLiteral("stok")).contains(QStringLiteral("barkod8")));
         QVERIFY(sutunlar(QStringLiteral("stok")).contains(QStringLiteral("giyim")));
         QVERIFY(sutunlar(QStringLiteral("cari")).contains(QStringLiteral("iban")));

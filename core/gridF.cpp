@@ -415,7 +415,7 @@ void Tgrid::setSatirYuksekligi(int piksel)
 void Tgrid::filtreSatiriniKur()
 {
     QStringList alanlar;
-    if (!(!filtreSeridi->isVisible() && filtreSeridi->isHidden()))
+    if (filtreSeridi->isVisible() || !filtreSeridi->isHidden())
         for (int c = 0; c < model_->columnCount(); ++c) {
             const GridSutun* b = model_->sutunBilgisi(c);
             alanlar << (b ? b->alan

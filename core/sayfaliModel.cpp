@@ -380,6 +380,10 @@ SayfaliModel::~SayfaliModel()
 
 void SayfaliModel::setSorgu(const QString& yeniSql, const QVariantMap& yeniDegerler)
 {
+    if (!sql.isEmpty() && yeniSql == sql && yeniDegerler == degerler) {
+        baslat(true);
+        return;
+    }
     sql = yeniSql;
     degerler = yeniDegerler;
     sorguAlanlari = sorgununAlanlari(sql);

@@ -27,7 +27,8 @@ public:
     explicit SayfaliModel(QObject* parent = nullptr);
     ~SayfaliModel() override;
 
-    // The statement (a select) and its named values; read again at once.
+    // The statement (a select) and its named values; read again at once. The statement already
+    // shown with the same values is read again as by yenile(), the current row staying in place.
     void setSorgu(const QString& sql, const QVariantMap& degerler = {});
     bool sorguVar() const { return !sql.isEmpty(); }
     // Reads the statement again (after a write). The rows on screen stay until the new ones

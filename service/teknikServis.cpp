@@ -207,14 +207,7 @@ void TeknikServis::listele(const ServisFiltresi& f)
         for (int n = 1; n <= 5; ++n)
             d.insert(QStringLiteral(":bilgi") + QString::number(n), k);
     }
-    const QString sql = sorgu(f);
-    if (sql == sonSql && d == sonDegerler && model_->sorguVar()) {
-        model_->yenile();
-        return;
-    }
-    sonSql = sql;
-    sonDegerler = d;
-    model_->setSorgu(sql, d);
+    model_->setSorgu(sorgu(f), d);
 }
 
 bool TeknikServis::durumDegistir(qint64 id, const QString& durumAdi)

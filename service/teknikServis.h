@@ -11,7 +11,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 #include <optional>
 
 class QSqlQueryModel;
@@ -98,8 +97,6 @@ public:
 
 private:
     SayfaliModel* model_ = nullptr;
-    QString sonSql;
-    QVariantMap sonDegerler;
 };
 
 // A job as the entry screen shows and saves it.

@@ -23,10 +23,7 @@ StokListesi::StokListesi(QObject* parent) : QObject(parent), model_(new SayfaliM
 
 void StokListesi::yenile()
 {
-    if (!model_->sorguVar())
-        model_->setSorgu(listeSql);
-    else
-        model_->yenile();
+    model_->setSorgu(listeSql);
 }
 
 qint64 StokListesi::urunSayisi() const

@@ -291,6 +291,16 @@ private slots:
         g.fetchMore({});
         QVERIFY(kaynak.bekle());
         QCOMPARE(g.rowCount(), 400);
+        // The same statement and values again read the list in place, as many rows as shown;
+        // other values start it anew.
+        kaynak.setSorgu(u"select * from urun where grup <> :haric"_s, {{u":haric"_s, u"YOK"_s}});
+        QVERIFY(kaynak.bekle());
+        QCOMPARE(g.rowCount(), 400);
+        kaynak.setSorgu(u"select * from urun where grup <> :haric"_s, {{u":haric"_s, u"-"_s}});
+        QVERIFY(kaynak.bekle());
+        QCOMPARE(g.rowCount(), 100);
+        g.fetchMore({});
+        QVERIFY(kaynak.bekle());
 
         g.setSutunFiltresi(u"miktar"_s, u"=3"_s); // Ürün 3, 13, ..., 4993: 500 rows
         QVERIFY(kaynak.bekle());

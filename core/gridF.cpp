@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -122,19 +123,42 @@ private:
 
 namespace
 {
-// Fixed row heights keep long lists fast and rows easy to touch.
+// The grid's tree view; it tells its rows' delegate when a column's width is measured, the one
+// time a row's width is wanted.
+class GridGorunumu : public QTreeView
+{
+public:
+    using QTreeView::QTreeView;
+    mutable bool genislikOlcumu = false;
+    int sizeHintForColumn(int sutun) const override
+    {
+        genislikOlcumu = true;
+        const int g = QTreeView::sizeHintForColumn(sutun);
+        genislikOlcumu = false;
+        return g;
+    }
+};
+
+// Fixed row heights keep long lists fast and rows easy to touch. A list with details under its
+// rows cannot tell the view that every row is as high as the first; its view asks each row's
+// height on every relayout (a page coming in), so the answer is the fixed height at once, with
+// no text measured.
 class SatirTemsilcisi : public QStyledItemDelegate
 {
 public:
-    SatirTemsilcisi(int* yukseklik, bool* cerceve, QObject* parent)
-        : QStyledItemDelegate(parent), yukseklik(yukseklik), cerceve(cerceve)
+    SatirTemsilcisi(int* yukseklik, bool* cerceve, GridGorunumu* gorunum)
+        : QStyledItemDelegate(gorunum), yukseklik(yukseklik), cerceve(cerceve), gorunum(gorunum)
     {
     }
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
-        const QVariant ozel = i.data(Qt::SizeHintRole);
-        if (ozel.isValid())
-            return ozel.toSize();
+        if (i.parent().isValid() || !gorunum->genislikOlcumu) {
+            const QVariant ozel = i.data(Qt::SizeHintRole);
+            if (ozel.isValid())
+                return ozel.toSize();
+        }
+        if (!gorunum->genislikOlcumu)
+            return QSize(0, *yukseklik);
         return QSize(QStyledItemDelegate::sizeHint(o, i).width(), *yukseklik);
     }
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
@@ -159,12 +183,19 @@ public:
 private:
     int* yukseklik;
     bool* cerceve;
+    GridGorunumu* gorunum;
 };
 } // namespace
 
 Tgrid::Tgrid(QWidget* parent) : QWidget(parent)
 {
     model_ = new GridModeli(this);
+    // A grid reads a paged list as far as it shows it; until it knows its rows on show, no further.
+    model_->setGorunenSatirlar(-1, -1);
+    gorunenZamanlayici = new QTimer(this);
+    gorunenZamanlayici->setSingleShot(true);
+    gorunenZamanlayici->setInterval(0);
+    connect(gorunenZamanlayici, &QTimer::timeout, this, &Tgrid::gorunenleriBildir);
     gorunumuKur();
     seritleriKur();
     modeleBagla();
@@ -180,7 +211,8 @@ void Tgrid::setSecimCercevesi(bool acik)
 
 void Tgrid::gorunumuKur()
 {
-    view = new QTreeView(this);
+    auto* g = new GridGorunumu(this);
+    view = g;
     view->setModel(model_);
     view->setRootIsDecorated(false);
     view->setItemsExpandable(false);
@@ -192,12 +224,13 @@ void Tgrid::gorunumuKur()
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
-    view->setItemDelegate(new SatirTemsilcisi(&satirYuksekligi, &secimCercevesi, this));
+    view->setItemDelegate(new SatirTemsilcisi(&satirYuksekligi, &secimCercevesi, g));
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->header()->setStretchLastSection(true);
     view->header()->setSectionsMovable(false);
     view->header()->setMinimumHeight(36);
     view->installEventFilter(this);
+    view->viewport()->installEventFilter(this);
     view->setObjectName(QStringLiteral("gridGorunum"));
 }
 
@@ -246,6 +279,11 @@ void Tgrid::modeleBagla()
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { sutunlariDuzenle(); });
     connect(model_, &QAbstractItemModel::columnsInserted, this, [this] { sutunlariDuzenle(); });
     connect(model_, &QAbstractItemModel::columnsRemoved, this, [this] { sutunlariDuzenle(); });
+    // The view lays out new rows later; what it shows is asked once it has.
+    connect(model_, &QAbstractItemModel::modelReset, this, &Tgrid::gorunenleriSonraBildir);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &Tgrid::gorunenleriSonraBildir);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &Tgrid::gorunenleriSonraBildir);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, &Tgrid::gorunenleriSonraBildir);
     // A filter over a paged list brings its rows anew: the chosen row is looked for among them
     // and stays chosen while it is shown, as it does in a list held in memory.
     connect(model_, &GridModeli::filtreDegisti, this, [this] {
@@ -289,6 +327,10 @@ void Tgrid::gorunumeBagla()
     connect(h, &QHeaderView::geometriesChanged, this, [this] { seritleriYerlestir(); });
     connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { seritleriYerlestir(); });
+    // Scrolled (by the bar, the wheel, End or Page Down): the next page if the end is in sight.
+    connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &Tgrid::gorunenleriBildir);
+    connect(view->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &Tgrid::gorunenleriSonraBildir);
     connect(view, &QTreeView::doubleClicked, this, [this](const QModelIndex& i) {
         if (!(detayModeli && i.model() == detayModeli && DetayliModel::detaySatiri(i)))
             emit satirCiftTiklandi(satirNo(i));
@@ -314,6 +356,8 @@ Tgrid::~Tgrid()
     // The view and its header outlive the strips while the children are torn down.
     view->header()->disconnect(this);
     view->horizontalScrollBar()->disconnect(this);
+    view->verticalScrollBar()->disconnect(this);
+    view->viewport()->removeEventFilter(this);
     model_->disconnect(this);
 }
 
@@ -538,6 +582,29 @@ void Tgrid::resizeEvent(QResizeEvent* e)
     bosMetniGuncelle();
     beklemeyiGuncelle();
     seritleriYerlestir();
+    gorunenleriSonraBildir();
+}
+
+void Tgrid::gorunenleriSonraBildir()
+{
+    gorunenZamanlayici->start();
+}
+
+void Tgrid::gorunenleriBildir()
+{
+    // A list not on screen shows nothing: its next page waits until it is shown.
+    if (!view->isVisible() || view->viewport()->height() <= 0)
+        return;
+    const QRect r = view->viewport()->rect();
+    const int n = model_->rowCount();
+    const QModelIndex ust = view->indexAt(QPoint(r.left() + 1, r.top() + 1));
+    const QModelIndex alt = view->indexAt(QPoint(r.left() + 1, r.bottom() - 1));
+    const int ilk = ust.isValid() ? satirNo(ust) : qMin(0, n - 1);
+    // No row at the bottom: the rows end above it, the last one is on show.
+    const int son = alt.isValid() ? satirNo(alt) : n - 1;
+    model_->setGorunenSatirlar(ilk, son);
+    if (model_->canFetchMore({}))
+        model_->fetchMore({});
 }
 
 void Tgrid::setDetay(DetayKaynagi kaynak, const QList<GridSutun>& sutunlar)
@@ -609,6 +676,9 @@ QVariant Tgrid::aktifDeger(const QString& alan) const
 
 bool Tgrid::eventFilter(QObject* nesne, QEvent* olay)
 {
+    if (nesne == view->viewport() &&
+        (olay->type() == QEvent::Resize || olay->type() == QEvent::Show))
+        gorunenleriSonraBildir();
     // While a cell is edited its editor has the keys, so this sees only keys for the list.
     if (nesne == view && olay->type() == QEvent::KeyPress && artimliArama) {
         auto* k = static_cast<QKeyEvent*>(olay);

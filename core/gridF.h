@@ -9,6 +9,7 @@
 class QAbstractItemModel;
 class QLabel;
 class QLineEdit;
+class QTimer;
 class QTreeView;
 class DetayliModel;
 class TbeklemeIsareti;
@@ -82,12 +83,16 @@ private:
     void bosMetniGuncelle();
     void beklemeyiGuncelle();
     void sutunlariDuzenle();
+    // Tells the model which rows are on show, and reads the next page once they reach the end.
+    void gorunenleriBildir();
+    void gorunenleriSonraBildir();
     QModelIndex gorunumIndeksi(int satir, int sutun = 0) const;
     int satirNo(const QModelIndex& i) const;
 
     GridModeli* model_ = nullptr;
     DetayliModel* detayModeli = nullptr;
     QTreeView* view = nullptr;
+    QTimer* gorunenZamanlayici = nullptr;
     QWidget* filtreSeridi = nullptr;
     QWidget* altSerit = nullptr;
     QLabel* bosEtiket = nullptr;

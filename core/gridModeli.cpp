@@ -3,9 +3,11 @@
 #include "core/bicim.h"
 #include "core/sayfaliModel.h"
 
-#include <QCollator>
 #include <QDateTime>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <sqlite3.h>
 
 namespace
 {
@@ -52,18 +54,192 @@ template <typename T> bool karsilastir(const QString& isle, const T& a, const T&
     return a == b;
 }
 
-const QCollator& trSiralama()
+// Reads the characters of a text one by one, in UTF-16 or UTF-8.
+struct Utf16Okur {
+    const char16_t* p;
+    const char16_t* son;
+    bool bitti() const { return p == son; }
+    char32_t al()
+    {
+        const char16_t c = *p++;
+        if (QChar::isHighSurrogate(c) && p != son && QChar::isLowSurrogate(*p))
+            return QChar::surrogateToUcs4(c, *p++);
+        return c;
+    }
+};
+
+struct Utf8Okur {
+    const unsigned char* p;
+    const unsigned char* son;
+    bool bitti() const { return p == son; }
+    char32_t al()
+    {
+        const unsigned char c = *p++;
+        if (c < 0x80)
+            return c;
+        int ek = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        char32_t k = ek == 3 ? c & 0x07 : ek == 2 ? c & 0x0F : c & 0x1F;
+        if (ek == 0)
+            return 0xFFFD;
+        for (; ek > 0 && p != son && (*p & 0xC0) == 0x80; --ek)
+            k = (k << 6) | (*p++ & 0x3F);
+        return ek == 0 ? k : 0xFFFD;
+    }
+};
+
+// The primary weights: what is not a letter or a digit by its code (ASCII) or all alike
+// (other symbols), the digits as numbers below the letters, the Turkish alphabet, then the
+// letters of other scripts.
+constexpr quint32 rakamAgirligi = 900;
+constexpr quint32 simgeAgirligi = 800;
+
+quint32 harfAgirligi(char32_t kucuk)
 {
-    static const QCollator c = [] {
-        QCollator k(trLocale());
-        k.setCaseSensitivity(Qt::CaseInsensitive);
-        k.setNumericMode(true);
-        return k;
+    static const char32_t alfabe[] = U"abcçdefgğhıijklmnoöpqrsştuüvwxyz";
+    for (quint32 i = 0; alfabe[i]; ++i)
+        if (alfabe[i] == kucuk)
+            return 1000 + i;
+    return 0;
+}
+
+quint32 agirlikHesapla(char32_t c)
+{
+    if (c == 'I')
+        return harfAgirligi(U'ı');
+    if (c == 0x130) // İ
+        return harfAgirligi(U'i');
+    if (c < 0x80) {
+        if (c >= 'A' && c <= 'Z')
+            return harfAgirligi(c - 'A' + 'a');
+        if (c >= 'a' && c <= 'z')
+            return harfAgirligi(c);
+        return c;
+    }
+    if (c == 0xA0)
+        return ' ';
+    if (!QChar::isLetter(c))
+        return simgeAgirligi;
+    const char32_t kucuk = QChar::toLower(c);
+    if (const quint32 a = harfAgirligi(kucuk))
+        return a;
+    // An accented letter (â, î, é) weighs as its plain letter; the accent only breaks ties.
+    const QString ayrik = QChar::decomposition(kucuk);
+    if (!ayrik.isEmpty() && ayrik.at(0).unicode() < 0x80)
+        if (const quint32 a = harfAgirligi(ayrik.at(0).toLower().unicode()))
+            return a;
+    return 0x10000 + kucuk;
+}
+
+quint32 agirlik(char32_t c)
+{
+    static const auto tablo = [] {
+        std::array<quint32, 0x250> t{};
+        for (char32_t i = 0; i < t.size(); ++i)
+            t[i] = agirlikHesapla(i);
+        return t;
     }();
-    return c;
+    return c < tablo.size() ? tablo[c] : agirlikHesapla(c);
+}
+
+bool rakam(char32_t c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// One step of the order: a letter or sign by its weight, a run of digits by its value.
+template <class Okur> struct Oge {
+    quint32 agirlik = 0;
+    Okur rakamlar{}; // the digits of a run, its leading zeros skipped
+    int basamak = 0;
+};
+
+template <class Okur> bool ogeOku(Okur& o, Oge<Okur>& g)
+{
+    if (o.bitti())
+        return false;
+    Okur bas = o;
+    const char32_t c = o.al();
+    if (!rakam(c)) {
+        g.agirlik = agirlik(c);
+        return true;
+    }
+    g.agirlik = rakamAgirligi;
+    // Leading zeros carry no value.
+    Okur anlamli = bas;
+    bool sifir = c == '0';
+    int basamak = sifir ? 0 : 1;
+    for (Okur ileri = o; !ileri.bitti();) {
+        Okur once = ileri;
+        const char32_t d = ileri.al();
+        if (!rakam(d))
+            break;
+        o = ileri;
+        if (sifir && d != '0') {
+            sifir = false;
+            anlamli = once;
+        }
+        basamak += sifir ? 0 : 1;
+    }
+    g.rakamlar = sifir ? o : anlamli;
+    g.basamak = basamak;
+    return true;
+}
+
+template <class Okur> int birincilKarsilastir(Okur a, Okur b)
+{
+    Oge<Okur> x, y;
+    for (;;) {
+        const bool varA = ogeOku(a, x), varB = ogeOku(b, y);
+        if (!varA || !varB)
+            return varA ? 1 : varB ? -1 : 0;
+        if (x.agirlik != y.agirlik)
+            return x.agirlik < y.agirlik ? -1 : 1;
+        if (x.agirlik != rakamAgirligi)
+            continue;
+        if (x.basamak != y.basamak)
+            return x.basamak < y.basamak ? -1 : 1;
+        for (int i = 0; i < x.basamak; ++i) {
+            const char32_t d1 = x.rakamlar.al(), d2 = y.rakamlar.al();
+            if (d1 != d2)
+                return d1 < d2 ? -1 : 1;
+        }
+    }
 }
 
 } // namespace
+
+int trKarsilastir(QStringView a, QStringView b)
+{
+    const auto* pa = reinterpret_cast<const char16_t*>(a.utf16());
+    const auto* pb = reinterpret_cast<const char16_t*>(b.utf16());
+    if (const int k =
+            birincilKarsilastir(Utf16Okur{pa, pa + a.size()}, Utf16Okur{pb, pb + b.size()}))
+        return k;
+    return a.compare(b);
+}
+
+int trKarsilastirUtf8(const char* a, int na, const char* b, int nb)
+{
+    const auto* pa = reinterpret_cast<const unsigned char*>(a);
+    const auto* pb = reinterpret_cast<const unsigned char*>(b);
+    if (const int k = birincilKarsilastir(Utf8Okur{pa, pa + na}, Utf8Okur{pb, pb + nb}))
+        return k;
+    const int n = std::memcmp(a, b, size_t(qMin(na, nb)));
+    if (n != 0)
+        return n < 0 ? -1 : 1;
+    return na < nb ? -1 : na > nb ? 1 : 0;
+}
+
+void trSiralamaTanimla(sqlite3* vt)
+{
+    if (!vt)
+        return;
+    sqlite3_create_collation(vt, "trsira", SQLITE_UTF8, nullptr,
+                             [](void*, int n1, const void* a, int n2, const void* b) {
+                                 return trKarsilastirUtf8(static_cast<const char*>(a), n1,
+                                                          static_cast<const char*>(b), n2);
+                             });
+}
 
 QString gridMetni(const QVariant& deger, GridBicim bicim)
 {
@@ -169,6 +345,39 @@ QString GridFiltre::metin() const
 GridModeli::GridModeli(QObject* parent) : QSortFilterProxyModel(parent)
 {
     setSortRole(Qt::EditRole);
+    // Other rows: what was on show is not known until the view says it again.
+    auto unut = [this] { gorunenIlk = gorunenSon = -1; };
+    connect(this, &QAbstractItemModel::modelReset, this, unut);
+    connect(this, &QAbstractItemModel::layoutChanged, this, unut);
+}
+
+void GridModeli::setGorunenSatirlar(int ilk, int son)
+{
+    gorunumVar = true;
+    gorunenIlk = ilk;
+    gorunenSon = son;
+}
+
+bool GridModeli::sonaYakin() const
+{
+    if (!gorunumVar)
+        return true;
+    const int ekran = qMax(1, gorunenSon - gorunenIlk + 1);
+    return gorunenSon + ekran >= rowCount();
+}
+
+bool GridModeli::canFetchMore(const QModelIndex& ust) const
+{
+    if (!ust.isValid() && !sonaYakin())
+        return false;
+    return QSortFilterProxyModel::canFetchMore(ust);
+}
+
+void GridModeli::fetchMore(const QModelIndex& ust)
+{
+    if (!ust.isValid() && !sonaYakin())
+        return;
+    QSortFilterProxyModel::fetchMore(ust);
 }
 
 void GridModeli::setSutunlar(const QList<GridSutun>& sutunlar)
@@ -527,5 +736,5 @@ bool GridModeli::lessThan(const QModelIndex& sol, const QModelIndex& sag) const
     const double da = a.toDouble(&sa), db = b.toDouble(&sb);
     if (sa && sb)
         return da < db;
-    return trSiralama().compare(a.toString(), b.toString()) < 0;
+    return trKarsilastir(a.toString(), b.toString()) < 0;
 }

@@ -63,6 +63,17 @@ public:
 // Formats a raw value as the grid shows it.
 QString gridMetni(const QVariant& deger, GridBicim bicim);
 
+// Turkish alphabetical order of two texts, without regard to letter case: Ç after C, Ğ after G,
+// I (ı) before İ (i), Ö after O, Ş after S, Ü after U; digits by value ("Ürün 9" before
+// "Ürün 10") and before letters; accents (â, î, û) as their plain letter. Texts equal so are
+// ordered by their characters, so the order is total. The same rule for UTF-8 serves SQLite
+// (the collation "trsira").
+int trKarsilastir(QStringView a, QStringView b);
+int trKarsilastirUtf8(const char* a, int na, const char* b, int nb);
+// Registers that order as the collation "trsira" on a connection: "order by adi collate trsira".
+struct sqlite3;
+void trSiralamaTanimla(sqlite3* vt);
+
 class SayfaliModel;
 
 // Over a paged source (SayfaliModel) the filter, the sort and the sums are the source's: they
@@ -115,6 +126,15 @@ public:
     void setSourceModel(QAbstractItemModel* kaynak) override;
     void sort(int sutun, Qt::SortOrder sira = Qt::AscendingOrder) override;
 
+    // The rows a view shows (first and last). Once a view tells them, the source's next page is
+    // read only when the rows on show come within a screen of the end of those read: a tree
+    // view asks canFetchMore on every relayout, not only when scrolled, and a yes each time
+    // would read a paged list whole. Without a view whoever asks gets the next page.
+    void setGorunenSatirlar(int ilk, int son);
+    bool sonaYakin() const;
+    bool canFetchMore(const QModelIndex& ust) const override;
+    void fetchMore(const QModelIndex& ust) override;
+
 signals:
     void filtreDegisti();
     // The sums (and count) of a paged source were read again.
@@ -139,4 +159,6 @@ private:
     QString genelArama;
     RenkKurali renkKurali;
     SayfaliModel* sayfali_ = nullptr;
+    bool gorunumVar = false;
+    int gorunenIlk = -1, gorunenSon = -1;
 };

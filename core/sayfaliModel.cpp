@@ -4,7 +4,6 @@
 #include "core/para.h"
 #include "core/veritabani.h"
 
-#include <QCollator>
 #include <QEventLoop>
 #include <QLoggingCategory>
 #include <QSqlDriver>
@@ -84,26 +83,13 @@ void kurus(sqlite3_context* ctx, int, sqlite3_value** arg)
     sqlite3_result_double(ctx, Para::tl(sqlite3_value_double(arg[0])).tl());
 }
 
-// The grid's sort order for texts: Turkish letters in their places, numbers by value.
-int trsira(void*, int n1, const void* a, int n2, const void* b)
-{
-    static thread_local const QCollator c = [] {
-        QCollator k(trLocale());
-        k.setCaseSensitivity(Qt::CaseInsensitive);
-        k.setNumericMode(true);
-        return k;
-    }();
-    return c.compare(QString::fromUtf8(static_cast<const char*>(a), n1),
-                     QString::fromUtf8(static_cast<const char*>(b), n2));
-}
-
 void islevleriTanimla(sqlite3* vt)
 {
     const int tur = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     sqlite3_create_function(vt, "gridkosul", 3, tur, nullptr, gridkosul, nullptr, nullptr);
     sqlite3_create_function(vt, "gridiceren", 3, tur, nullptr, gridiceren, nullptr, nullptr);
     sqlite3_create_function(vt, "kurus", 1, tur, nullptr, kurus, nullptr, nullptr);
-    sqlite3_create_collation(vt, "trsira", SQLITE_UTF8, nullptr, trsira);
+    trSiralamaTanimla(vt);
 }
 
 // The fields of a statement, from its compiled form: nothing is run.
@@ -279,8 +265,9 @@ private:
     {
         if (!q.prepare(sql)) {
             if (gecerli(calisan)) {
-                *hata = q.lastError().text();
-                qCWarning(lcSayfali).noquote() << "Liste hazırlanamadı:" << *hata;
+                // The grid shows the Turkish reason; the driver's words are logged.
+                *hata = hataMetni(q.lastError());
+                qCWarning(lcSayfali).noquote() << "Liste hazırlanamadı:" << q.lastError().text();
             }
             return false;
         }
@@ -289,8 +276,8 @@ private:
         if (!q.exec()) {
             // A cancelled statement is no error: the newer one brings its own rows.
             if (gecerli(calisan)) {
-                *hata = q.lastError().text();
-                qCWarning(lcSayfali).noquote() << "Liste:" << *hata;
+                *hata = hataMetni(q.lastError());
+                qCWarning(lcSayfali).noquote() << "Liste:" << q.lastError().text();
             }
             return false;
         }
@@ -324,8 +311,10 @@ private:
             sorgu.reset();
             return;
         }
-        const QString hata =
-            sorgu->lastError().isValid() && !daha ? sorgu->lastError().text() : QString();
+        const bool hatali = sorgu->lastError().isValid() && !daha;
+        if (hatali)
+            qCWarning(lcSayfali).noquote() << "Liste okunamadı:" << sorgu->lastError().text();
+        const QString hata = hatali ? hataMetni(sorgu->lastError()) : QString();
         // Read to the end: the read transaction ends, so checkpoints are not held back.
         if (!daha)
             sorgu.reset();

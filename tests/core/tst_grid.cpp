@@ -2,12 +2,15 @@
 #include "core/gridF.h"
 #include "core/gridModeli.h"
 #include "core/sayfaliModel.h"
+#include "core/veritabani.h"
 #include "reports/raporVeriSeti.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTreeView>
@@ -440,6 +443,140 @@ private slots:
         g.sort(g.sutunNo(u"satisfiyat1"_s), Qt::AscendingOrder);
         QCOMPARE(g.deger(0, u"stokadi"_s).toString(), QStringLiteral("Ilık Su"));
         QCOMPARE(g.deger(3, u"stokadi"_s).toString(), QStringLiteral("Beyaz Peynir"));
+    }
+
+    // A long paged list on a screen: left alone it holds what it shows, not the whole list,
+    // also while the view lays its rows out again; a list with details under its rows as well.
+    // Scrolled to its end (the End key, the scroll bar) it reads the next page.
+    void sayfaliGosterilenKadar_data()
+    {
+        QTest::addColumn<bool>("detayli");
+        QTest::newRow("düz") << false;
+        QTest::newRow("detaylı") << true;
+    }
+    void sayfaliGosterilenKadar()
+    {
+        QFETCH(bool, detayli);
+        const auto k = tabloluKurulum(100000);
+        QVERIFY2(k->hazir(), qPrintable(k->hata));
+        SayfaliModel kaynak;
+        Tgrid grid;
+        grid.resize(1024, 768);
+        grid.setKaynak(&kaynak);
+        grid.setSutunlar(sutunlar);
+        if (detayli)
+            grid.setDetay(
+                [](int, QObject* sahip) {
+                    auto* d = new QStandardItemModel(1, 1, sahip);
+                    d->setHorizontalHeaderLabels({u"satir"_s});
+                    return d;
+                },
+                {{u"satir"_s, u"Satır"_s}});
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        kaynak.setSorgu(u"select * from urun"_s);
+        QVERIFY(kaynak.bekle());
+        const int ilk = grid.model()->rowCount();
+        QCOMPARE(ilk, kaynak.ilkSayfa);
+        // Left alone: the window relays out, pages that came would come on.
+        QTest::qWait(1500);
+        QVERIFY2(grid.model()->rowCount() <= kaynak.ilkSayfa + kaynak.sayfa,
+                 qPrintable(QString::number(grid.model()->rowCount())));
+        QVERIFY(!kaynak.yukleniyor());
+
+        QTreeView* v = grid.gorunum();
+        v->setFocus();
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {},
+                          v->visualRect(v->model()->index(0, 0)).center());
+        QTest::keyClick(v, Qt::Key_End);
+        QTRY_COMPARE(grid.model()->rowCount(), ilk + kaynak.sayfa);
+        QVERIFY(kaynak.bekle());
+        QTest::qWait(300);
+        QCOMPARE(grid.model()->rowCount(), ilk + kaynak.sayfa);
+
+        // The scroll bar's trough clicked under its handle, a page at a time, to the end.
+        QScrollBar* bar = v->verticalScrollBar();
+        const int onceki = grid.model()->rowCount();
+        for (int i = 0; i < 200 && grid.model()->rowCount() == onceki; ++i) {
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              QPoint(bar->width() / 2, bar->height() - 30));
+            QTest::qWait(5);
+        }
+        QTRY_COMPARE(grid.model()->rowCount(), onceki + kaynak.sayfa);
+        QVERIFY(kaynak.bekle());
+        QTest::qWait(300);
+        QCOMPARE(grid.model()->rowCount(), onceki + kaynak.sayfa);
+    }
+
+    // Names in the Turkish alphabet, letter case aside, numbers by value: the grid sorted by a
+    // touch on its header, a paged list sorted in its SQL, and "order by ... collate trsira"
+    // on the program's connection.
+    void turkceSiralama_data()
+    {
+        QTest::addColumn<QStringList>("sirali");
+        QTest::newRow("C Ç") << QStringList{u"Cam"_s, u"cz"_s, u"Çay"_s, u"çim"_s, u"Dut"_s};
+        QTest::newRow("G Ğ") << QStringList{u"Dag"_s, u"Dağ"_s, u"dağlı"_s, u"Dah"_s};
+        QTest::newRow("I ı İ i") << QStringList{u"Hurma"_s, u"Ilık"_s,  u"ırmak"_s,
+                                                u"İnci"_s,  u"istek"_s, u"Jöle"_s};
+        QTest::newRow("O Ö") << QStringList{u"Oya"_s, u"Ozan"_s, u"Ördek"_s, u"özel"_s, u"Pul"_s};
+        QTest::newRow("S Ş") << QStringList{u"Su"_s, u"Sz"_s, u"Şeker"_s, u"şiş"_s, u"Tuz"_s};
+        QTest::newRow("U Ü") << QStringList{u"Un"_s, u"uz"_s, u"Üzüm"_s, u"Vişne"_s};
+        QTest::newRow("Z sonda") << QStringList{u"Şalgam"_s, u"Üzüm"_s, u"Zeytin"_s};
+        QTest::newRow("harf büyüklüğü") << QStringList{u"armut"_s, u"Ayva"_s, u"elma"_s, u"Erik"_s};
+        QTest::newRow("sayılar") << QStringList{u"Ürün 2"_s, u"Ürün 10"_s, u"Ürün 100"_s};
+        QTest::newRow("şapkalı") << QStringList{u"kağıt"_s, u"kâğıt"_s, u"kalem"_s};
+    }
+    void turkceSiralama()
+    {
+        QFETCH(QStringList, sirali);
+        QStringList karisik = sirali;
+        std::reverse(karisik.begin(), karisik.end());
+        std::rotate(karisik.begin(), karisik.begin() + 1, karisik.end());
+
+        // In memory, sorted by a touch on the column's header.
+        auto* m = new QStandardItemModel(0, 1, this);
+        m->setHorizontalHeaderLabels({u"stokadi"_s});
+        for (const QString& a : karisik)
+            m->appendRow(new QStandardItem(a));
+        Tgrid grid;
+        grid.resize(600, 400);
+        grid.setKaynak(m);
+        grid.setSutunlar({{u"stokadi"_s, u"Ürün Adı"_s}});
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QHeaderView* h = grid.gorunum()->header();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(0) + 20, h->height() / 2));
+        QStringList gorunen = adlar(*grid.model());
+        if (h->sortIndicatorOrder() == Qt::DescendingOrder)
+            std::reverse(gorunen.begin(), gorunen.end());
+        QCOMPARE(gorunen, sirali);
+
+        const auto k = tabloluKurulum();
+        QVERIFY2(k->hazir(), qPrintable(k->hata));
+        TestKurulumu::sql(u"delete from urun"_s);
+        QSqlQuery ekle(myConn());
+        QVERIFY(ekle.prepare(u"insert into urun (stokadi) values (?)"_s));
+        for (const QString& a : karisik) {
+            ekle.addBindValue(a);
+            QVERIFY(ekle.exec());
+        }
+        // On the program's own connection.
+        QStringList sqlde;
+        for (const QVariantList& r :
+             TestKurulumu::satirlar(u"select stokadi from urun order by stokadi collate trsira"_s))
+            sqlde << r.value(0).toString();
+        QCOMPARE(sqlde, sirali);
+
+        // A paged list sorts in its SQL, on its own connection.
+        SayfaliModel kaynak;
+        kaynak.setSorgu(u"select stokadi from urun"_s);
+        GridModeli g;
+        g.setSourceModel(&kaynak);
+        QVERIFY(kaynak.bekle());
+        g.sort(0, Qt::AscendingOrder);
+        QVERIFY(kaynak.bekle());
+        QCOMPARE(adlar(g), sirali);
     }
 
     // The widget: filter row, footer, empty text, incremental search, detail under a row.

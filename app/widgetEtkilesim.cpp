@@ -52,6 +52,12 @@ void WidgetEtkilesim::duzMesaj(const QString& metin)
     QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Torvel Shop"), metin);
 }
 
+void WidgetEtkilesim::duzHata(const QString& metin)
+{
+    const OdakGeriVer geriVer;
+    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Hata"), metin);
+}
+
 double WidgetEtkilesim::sayiGir(const QString& baslik, const QString& onMetin)
 {
     const OdakGeriVer geriVer;

@@ -57,6 +57,50 @@ QVariant aciklamaDegeri(const Belge& b)
 }
 } // namespace
 
+namespace
+{
+// The first number of a database that had no counter yet: above every number given before it.
+// Those were the highest id + 1 when they were written, so the highest id ever given
+// (sqlite_sequence keeps it past deletions) bounds them; numbers written by hand or by an older
+// program are read from the documents themselves. Invoices carry the typed numbers of their
+// own series and are left out.
+qint64 ilkBelgeNo()
+{
+    QString enBuyuk = QStringLiteral("coalesce((select max(id) from fatura), 0)");
+    {
+        QSqlQuery q =
+            calistir(QStringLiteral("select 1 from sqlite_master where name = 'sqlite_sequence'"));
+        if (q.next())
+            enBuyuk += QStringLiteral(", coalesce((select seq from sqlite_sequence where name = "
+                                      "'fatura'), 0)");
+    }
+    const QString onEk = QStringLiteral("(case tipi when ") + sqlMetni(Kod::parcali) +
+                         QStringLiteral(" then ") + sqlMetni(Kod::parcaliSatis) +
+                         QStringLiteral(" else tipi end)");
+    const QString no = QStringLiteral("substr(faturano, length(") + onEk + QStringLiteral(") + 1)");
+    enBuyuk += QStringLiteral(", coalesce((select max(cast(") + no +
+               QStringLiteral(" as integer)) from fatura where tipi not in (") +
+               QStringList{sqlMetni(Kod::satisFaturasi), sqlMetni(Kod::satisFaturasiVeresiye),
+                           sqlMetni(Kod::alisFaturasi), sqlMetni(Kod::alisFaturasiVeresiye)}
+                   .join(QStringLiteral(", ")) +
+               QStringLiteral(") and faturano = ") + onEk + QStringLiteral(" || cast(") + no +
+               QStringLiteral(" as integer)), 0)");
+    QSqlQuery q = calistir(QStringLiteral("select max(") + enBuyuk + QStringLiteral(")"));
+    return (q.next() ? q.value(0).toLongLong() : 0) + 1;
+}
+} // namespace
+
+qint64 belgeNoAl()
+{
+    static HazirSorgu artir("update belgesayac set son = son + 1 where ad = 'belge' returning son");
+    if (const std::optional<QSqlRecord> r = artir.ilkSatir(std::initializer_list<QVariant>{}))
+        return r->value(0).toLongLong();
+    const qint64 ilk = ilkBelgeNo();
+    static HazirSorgu ekle("insert into belgesayac (ad, son) values ('belge', ?)");
+    ekle.yurut({ilk});
+    return ilk;
+}
+
 qint64 BelgeIslemi::odemeYaz(const Belge& b)
 {
     if (b.odemeTipi.isEmpty())
@@ -74,7 +118,10 @@ BelgeKaydi BelgeIslemi::yaz(const Belge& b)
 {
     BelgeKaydi k;
     k.odemeId = odemeYaz(b);
-    k.faturaNo = b.faturaNo.isEmpty() ? b.tipi + yeniNoAl(QStringLiteral("fatura")) : b.faturaNo;
+    if (b.faturaNo.isEmpty())
+        k.faturaNo = (b.noOnEki.isEmpty() ? b.tipi : b.noOnEki) + QString::number(belgeNoAl());
+    else
+        k.faturaNo = b.faturaNo;
     static HazirSorgu f("insert into fatura (faturano, cariid, tarih, vadetarihi, tipi, odemeid, "
                         "personelid, aciklama) values (?, ?, ?, ?, ?, ?, ?, ?)");
     f.yurut({k.faturaNo, b.cariId, tarihDegeri(b.tarih),
@@ -216,7 +263,7 @@ QString odemeEkle(const QString& odemeTipiAdi, double tutar)
         return QString::number(odemeSatiriYaz(*tip, Para::tl(tutar)));
     } catch (const VeritabaniHatasi& h) {
         qCWarning(lcBelge).noquote() << "Ödeme yazılamadı:" << h.teknik();
-        duzMesaj(QStringLiteral("Hata: ") + h.metin());
+        duzHata(QStringLiteral("Hata: ") + h.metin());
         return {};
     }
 }

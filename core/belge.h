@@ -48,7 +48,8 @@ struct OdemeParcasi {
 
 struct Belge {
     QString tipi;     // movement code of the document and, unless set per line, of its lines
-    QString faturaNo; // empty: tipi followed by the next document number
+    QString faturaNo; // empty: noOnEki (or tipi) followed by the next document number
+    QString noOnEki;  // what the number begins with when it is not the movement code
     qint64 cariId = Cari::perakende;
     QDateTime tarih;
     QDateTime vadeTarihi; // invalid: tarih
@@ -104,6 +105,11 @@ private:
     void eklerSil(qint64 faturaId);
     IslemKoruyucu koruyucu;
 };
+
+// The next document number, from a counter that only grows: a number once given is never given
+// again, also after its document is deleted. Runs inside the document's transaction, so a
+// document that is rolled back takes its number back with it. Throws VeritabaniHatasi.
+qint64 belgeNoAl();
 
 // How a failed document is told: onEk + the reason + sonEk, as one error message.
 struct BelgeMesaji {

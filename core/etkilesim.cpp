@@ -44,6 +44,11 @@ void bilgiMesaji(const QString& metin)
     Etkilesim::aktif()->mesaj(metin, mtBilgi);
 }
 
+void hataMesaji(const QString& metin)
+{
+    Etkilesim::aktif()->mesaj(metin, mtHata);
+}
+
 bool onayAl(const QString& metin)
 {
     return Etkilesim::aktif()->mesaj(metin, mtSoru);
@@ -52,6 +57,11 @@ bool onayAl(const QString& metin)
 void duzMesaj(const QString& metin)
 {
     Etkilesim::aktif()->duzMesaj(metin);
+}
+
+void duzHata(const QString& metin)
+{
+    Etkilesim::aktif()->duzHata(metin);
 }
 
 double sayiGir(const QString& baslik, const QString& onMetin)

@@ -27,6 +27,9 @@ public:
     virtual bool mesaj(const QString& metin, TMesajTipi tip) = 0;
     // The platform's plain message box, used where a routine bypasses the own dialog.
     virtual void duzMesaj(const QString& metin) = 0;
+    // The same box telling of a failure (an error icon, the caption "Hata"). A port that makes
+    // no difference shows it as a plain message.
+    virtual void duzHata(const QString& metin) { duzMesaj(metin); }
     // The numeric dialog with this caption and the box prefilled with onMetin: returns the
     // accepted number, 0 when cancelled.
     virtual double sayiGir(const QString& baslik, const QString& onMetin) = 0;
@@ -45,8 +48,11 @@ public:
 };
 
 void bilgiMesaji(const QString& metin);
+// A failure told in the program's own dialog: an error icon and the caption "Hata".
+void hataMesaji(const QString& metin);
 bool onayAl(const QString& metin);
 void duzMesaj(const QString& metin);
+void duzHata(const QString& metin);
 double sayiGir(const QString& baslik, const QString& onMetin = QString());
 double iadeFiyatiSec(int stokId, const QString& stokAdi);
 void ton(int frekans, int sureMs);

@@ -107,8 +107,8 @@ bool Guncelleme::uygula(const Bilgi& g, const KurulumBilgisi& b)
         return false;
     const QString guncelleyici = kurulumYolu(QStringLiteral("GUNCELLEME"));
     if (!QFileInfo(guncelleyici).isExecutable()) {
-        duzMesaj(QStringLiteral("GUNCELLEME.exe bulunamadı! Lütfen teknik destek ile iletişime "
-                                "geçin."));
+        duzHata(QStringLiteral("GUNCELLEME.exe bulunamadı! Lütfen teknik destek ile iletişime "
+                               "geçin."));
         return false;
     }
     duzMesaj(QStringLiteral("Güncelleme indiriliyor, lütfen bekleyin..."));
@@ -123,13 +123,13 @@ bool Guncelleme::uygula(const Bilgi& g, const KurulumBilgisi& b)
         qInfo("güncelleme indirilemedi: %s",
               qUtf8Printable(c.tamam ? QStringLiteral("zip değil") : c.hata));
         QFile::remove(paket);
-        duzMesaj(QStringLiteral("İndirme başarısız! İnternet bağlantınızı kontrol edin."));
+        duzHata(QStringLiteral("İndirme başarısız! İnternet bağlantınızı kontrol edin."));
         return false;
     }
     if (!programBaslat(QStringLiteral("GUNCELLEME"),
                        {kurulumKlasoru(), paket, QStringLiteral("torvel")})) {
-        duzMesaj(QStringLiteral("Güncelleme programı başlatılamadı! Lütfen teknik destek ile "
-                                "iletişime geçin."));
+        duzHata(QStringLiteral("Güncelleme programı başlatılamadı! Lütfen teknik destek ile "
+                               "iletişime geçin."));
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/kurulumBilgisi.h"
+#include "core/surum.h"
 
 #include <QString>
 #include <functional>
@@ -12,7 +13,7 @@ class QObject;
 // and the user agrees, downloads the package and hands it to the updater GUNCELLEME.
 namespace Guncelleme
 {
-inline const QString surum = QStringLiteral("Torvel Shop 19.04.2026");
+inline const QString surum = programAdiVeSurumu();
 
 // A field of the answer "DURUM:…|VERSIYON:…|URL:…|MESAJ:…": the first "KEY:" to the next "|",
 // trimmed; empty when the key is missing.

@@ -1,6 +1,7 @@
 #include "core/hakkindaF.h"
 
 #include "core/sqlFormF.h"
+#include "core/surum.h"
 #include "core/veritabani.h"
 
 #include <QEvent>
@@ -19,7 +20,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 
     ProductName = new QLabel(QStringLiteral("Torvel Shop"), this);
     ProductName->setStyleSheet(QStringLiteral("font-size: 20pt; font-weight: bold;"));
-    Version = new QLabel(QStringLiteral("Ver  16.7.23"), this);
+    Version = new QLabel(QStringLiteral("Ver  ") + programSurumu(), this);
+    Version->setObjectName(QStringLiteral("Version"));
     lblSirket = new QLabel(this);
     lblSirket->setObjectName(QStringLiteral("lblSirket"));
     lblSirket->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: bold;"));

@@ -5,6 +5,7 @@
 #include "core/etkilesim.h"
 #include "core/oturum.h"
 #include "core/skin.h"
+#include "core/surum.h"
 #include "core/veritabani.h"
 
 #include <QComboBox>
@@ -119,7 +120,7 @@ QWidget* TloginForm::altCubukKur(QWidget* cerceve)
     auto* altDuzen = new QHBoxLayout(alt);
     altDuzen->setContentsMargins(24, 12, 24, 12);
     altDuzen->setSpacing(12);
-    auto* surum = new QLabel(QStringLiteral("Ver. 01.12.25"), alt);
+    auto* surum = new QLabel(QStringLiteral("Ver. ") + programSurumu(), alt);
     surum->setObjectName(QStringLiteral("surum"));
     btn21 = new QPushButton(QStringLiteral("Giriş"), alt);
     btn1 = new QPushButton(QStringLiteral("Kapat"), alt);

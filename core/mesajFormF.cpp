@@ -24,21 +24,26 @@ struct Gorunum {
     QString baslik;
     SkinRengi renk;
     QString resim;
+    QString pencereBasligi; // what the task bar and screen readers name the window
 };
 
 Gorunum gorunum(TMesajTipi tip)
 {
     switch (tip) {
     case mtSoru:
-        return {QStringLiteral("  ONAY"), SkinRengi::Soru, QStringLiteral(":/resim/soru.svg")};
+        return {QStringLiteral("  ONAY"), SkinRengi::Soru, QStringLiteral(":/resim/soru.svg"),
+                QStringLiteral("Onay")};
     case mtHata:
-        return {QStringLiteral("  HATA"), SkinRengi::Hata, QStringLiteral(":/resim/hata.svg")};
+        return {QStringLiteral("  HATA"), SkinRengi::Hata, QStringLiteral(":/resim/hata.svg"),
+                QStringLiteral("Hata")};
     case mtUyari:
-        return {QStringLiteral("  UYARI"), SkinRengi::Uyari, QStringLiteral(":/resim/uyari.svg")};
+        return {QStringLiteral("  UYARI"), SkinRengi::Uyari, QStringLiteral(":/resim/uyari.svg"),
+                QStringLiteral("Uyarı")};
     case mtBilgi:
         break;
     }
-    return {QStringLiteral("  BİLGİ"), SkinRengi::Bilgi, QStringLiteral(":/resim/bilgi.svg")};
+    return {QStringLiteral("  BİLGİ"), SkinRengi::Bilgi, QStringLiteral(":/resim/bilgi.svg"),
+            QStringLiteral("Bilgi")};
 }
 
 // The buttons carry their own sheet so that no skin can repaint them: a widget's own style
@@ -180,6 +185,7 @@ void TmesajForm::Ayarla(const QString& Mesaj, TMesajTipi Tip)
     btn2->setDefault(false);
 
     baslikRengi = skinRengi(g.renk);
+    setWindowTitle(g.pencereBasligi);
     lblBaslik->setText(g.baslik);
     lblBaslik->raise();
 

@@ -8,8 +8,10 @@
 #include "core/stokMevcut.h"
 #include "core/veritabani.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSet>
@@ -95,7 +97,8 @@ public:
         sonKomut = sql;
         if (q.exec(sql))
             return true;
-        sonHata = q.lastError().text();
+        // Shown by the settings window's button; the driver's words go to the log (calisir).
+        sonHata = hataMetni(q.lastError());
         if (durdu)
             durdurulan = sql;
         return false;
@@ -188,6 +191,8 @@ void ikinciGecis(const QStringList& satirlar, GuncellemeSonucu& s, Bekci& bekci)
                                        QStringLiteral("\");"))) {
                 if (!bekci.durdurulan.isEmpty())
                     return;
+                qCWarning(lcSema).noquote()
+                    << "PRAGMA hatası (" << tablo << "):" << q.lastError().text();
                 bekci.bildir(QStringLiteral("PRAGMA hatası (") + tablo + QStringLiteral("): ") +
                              bekci.sonHata);
                 topla = false;
@@ -264,6 +269,23 @@ QString komutKisaltmasi(const QString& komut)
     return k.size() <= enCok ? k : k.left(enCok) + QStringLiteral("…");
 }
 
+// A stopped script under a name of its own beside it; its new path, empty when it could not be
+// moved.
+QString kenaraAl(const QString& dosya)
+{
+    const QString kok = dosya + QStringLiteral(".hatali-") +
+                        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString hedef = kok;
+    for (int i = 2; QFileInfo::exists(hedef); ++i)
+        hedef = kok + QLatin1Char('-') + QString::number(i);
+    if (QFile::rename(dosya, hedef)) {
+        qCWarning(lcSema).noquote() << "Durdurulan betik kenara alındı:" << hedef;
+        return hedef;
+    }
+    qCWarning(lcSema).noquote() << "Durdurulan betik kenara alınamadı:" << dosya;
+    return {};
+}
+
 } // namespace
 
 void sabitKayitlariOlustur()
@@ -272,6 +294,11 @@ void sabitKayitlariOlustur()
     if (IslemKoruyucu::acikMi())
         throw VeritabaniHatasi(
             QStringLiteral("Bir işlem sürerken veritabanı yapısı değiştirilemez."));
+    // No document can be numbered without the counter, so it comes before anything that may
+    // stop this routine: a restored older backup has none, and its script is long gone.
+    calistir(QStringLiteral("CREATE TABLE IF NOT EXISTS \"belgesayac\" (\"ad\" TEXT NOT NULL "
+                            "DEFAULT '', \"son\" INTEGER NOT NULL DEFAULT 0, PRIMARY "
+                            "KEY(\"ad\"))"));
     const struct {
         qint64 id;
         const char* ad;
@@ -331,8 +358,8 @@ GuncellemeSonucu betikUygula(const QByteArray& betik, const GuncellemeSecenekler
     s.calisti = true;
 
     if (!db.transaction()) {
-        s.hata = db.lastError().text();
-        qCWarning(lcSema).noquote() << "Şema betiği başlatılamadı:" << s.hata;
+        s.hata = hataMetni(db.lastError());
+        qCWarning(lcSema).noquote() << "Şema betiği başlatılamadı:" << db.lastError().text();
         return s;
     }
     const QList<TutulanTablo> tutulan = tutulanTablolar();
@@ -371,7 +398,7 @@ GuncellemeSonucu betikUygula(const QByteArray& betik, const GuncellemeSecenekler
                 t.doldur();
     } catch (const VeritabaniHatasi& h) {
         // Empty tables would stay empty: nothing is kept, the next start tries again.
-        s.hata = h.teknik();
+        s.hata = h.metin();
         qCWarning(lcSema).noquote() << "Tutulan tablo doldurulamadı:" << h.teknik();
         db.rollback();
         return s;
@@ -379,8 +406,8 @@ GuncellemeSonucu betikUygula(const QByteArray& betik, const GuncellemeSecenekler
     s.kaydedildi = db.commit();
     if (!s.kaydedildi) {
         // Nothing was kept: the script stays for the next start and no success is reported.
-        s.hata = db.lastError().text();
-        qCWarning(lcSema).noquote() << "Şema betiği kaydedilemedi:" << s.hata;
+        s.hata = hataMetni(db.lastError());
+        qCWarning(lcSema).noquote() << "Şema betiği kaydedilemedi:" << db.lastError().text();
         db.rollback();
     }
     return s;
@@ -403,13 +430,20 @@ GuncellemeSonucu veritabaniGuncelle(const QString& yol, const GuncellemeSecenekl
     if (secenek.bitince)
         secenek.bitince();
     if (!s.durdurulan.isEmpty()) {
-        // The script stays: whoever wrote it sees which statement to mend.
+        // Left in place, the script would hold every start for the whole time limit again. Put
+        // aside under a name that says it failed, it is still there for whoever mends it.
+        GuncellemeSonucu d = s;
+        d.kenarda = kenaraAl(dosya);
+        const QString sonu = d.kenarda.isEmpty()
+                                 ? QStringLiteral("script.sql silinmedi.")
+                                 : QStringLiteral("betik ") + QFileInfo(d.kenarda).fileName() +
+                                       QStringLiteral(" adıyla kenara alındı.");
         bilgiMesaji(QStringLiteral("Veritabanı güncellemesi durduruldu: bir komut %1 saniyede "
                                    "bitmedi.\r\nKomut: ")
                         .arg(sayiBicim(secenek.komutSuresiMs / 1000.0)) +
                     komutKisaltmasi(s.durdurulan) +
-                    QStringLiteral("\r\nDeğişiklikler geri alındı; script.sql silinmedi."));
-        return s;
+                    QStringLiteral("\r\nDeğişiklikler geri alındı; ") + sonu);
+        return d;
     }
     if (!s.kaydedildi)
         return s;

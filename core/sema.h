@@ -18,6 +18,7 @@ struct GuncellemeSonucu {
     int sutun = 0;           // columns added
     int atlanan = 0;         // CREATE and ALTER statements that failed
     QString durdurulan;      // the statement stopped for running too long; all rolled back
+    QString kenarda;         // where a stopped script was put aside (empty: it stayed in place)
     QString hata;            // why the transaction was not committed, when it was not
     QString sonKomut;        // the statement run last
 };
@@ -40,7 +41,9 @@ struct GuncellemeSecenekleri {
 // Applies the script at yol (by default script.sql in the installation folder) to myConn:
 // runs its CREATE statements, adds the columns its tables declare and the database lacks,
 // reports the counts and deletes the script when nothing failed. A statement that runs past
-// the time limit is stopped, everything is rolled back and the user is told which one.
+// the time limit is stopped, everything is rolled back, the script is put aside as
+// "script.sql.hatali-<date>" (so the next start does not wait for it again) and the user is
+// told once which statement it was.
 GuncellemeSonucu veritabaniGuncelle(const QString& yol = {},
                                     const GuncellemeSecenekleri& secenek = {});
 

@@ -49,6 +49,7 @@ public:
         return cevaplar.dequeue();
     }
     void duzMesaj(const QString& metin) override { kayitlar.append({mtBilgi, metin, true}); }
+    void duzHata(const QString& metin) override { kayitlar.append({mtHata, metin, true}); }
     double sayiGir(const QString& baslik, const QString& onMetin) override
     {
         sayiBasliklari << baslik;

@@ -5,6 +5,7 @@
 #include "core/sema.h"
 #include "core/veritabani.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -54,7 +55,8 @@ void SistemAyarlari::veritabaniniGuncelle()
     }
     QSqlDatabase db = myConn();
     if (!db.isOpen() && !db.open()) {
-        duzMesaj(QStringLiteral("Ana veritabanı bağlantı hatası: ") + db.lastError().text());
+        qWarning().noquote() << "Ana veritabanı bağlantı hatası:" << db.lastError().text();
+        duzMesaj(QStringLiteral("Ana veritabanı bağlantı hatası: ") + hataMetni(db.lastError()));
         return;
     }
     if (!f.open(QIODevice::ReadOnly)) {

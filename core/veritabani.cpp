@@ -2,6 +2,7 @@
 
 #include "core/bicim.h"
 #include "core/etkilesim.h"
+#include "core/gridModeli.h"
 
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -16,10 +17,45 @@ VeritabaniHatasi::VeritabaniHatasi(const QString& metin, const QString& teknik)
 {
 }
 
+QString hataMetni(int kod, const QString& metin)
+{
+    switch (kod & 0xff) {
+    case SQLITE_CONSTRAINT:
+        // A trigger's RAISE is ours and already says what is wrong, in Turkish; SQLite's own
+        // constraint texts end in "constraint failed".
+        if (!metin.trimmed().isEmpty() && !metin.contains(QLatin1String("constraint failed")))
+            return metin.trimmed();
+        return QStringLiteral("Kayıt yazılamadı: aynı kayıt zaten var ya da zorunlu bir bilgi "
+                              "eksik.");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("Veritabanı şu an başka bir işlem tarafından kullanılıyor; lütfen "
+                              "biraz sonra tekrar deneyin.");
+    case SQLITE_READONLY:
+        return QStringLiteral("Veritabanı dosyasına yazılamıyor (salt okunur).");
+    case SQLITE_IOERR:
+        return QStringLiteral("Veritabanı dosyası okunurken ya da yazılırken disk hatası oluştu.");
+    case SQLITE_FULL:
+        return QStringLiteral("Disk dolu, veritabanına yazılamadı.");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("Veritabanı dosyası bozuk ya da bir veritabanı dosyası değil.");
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("Veritabanı dosyası açılamadı.");
+    case SQLITE_INTERRUPT:
+        return QStringLiteral("İşlem durduruldu.");
+    default:
+        return QStringLiteral("Veritabanı işlemi yapılamadı.");
+    }
+}
+
 QString hataMetni(const QSqlError& h)
 {
-    const QString d = h.databaseText().trimmed();
-    return d.isEmpty() ? h.text() : d;
+    // Errors of Qt's own ("No Fields to update", "Driver not loaded") carry no SQLite code and
+    // fall to the plain sentence; the driver's words stay in the log.
+    bool sayi = false;
+    const int kod = h.nativeErrorCode().toInt(&sayi);
+    return hataMetni(sayi ? kod : 0, h.databaseText());
 }
 
 VeritabaniHatasi::VeritabaniHatasi(const QSqlError& hata, const QString& sql)
@@ -66,9 +102,12 @@ void trkucukTanimla(QSqlDatabase& db)
     const QVariant h = db.driver()->handle();
     if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
         return;
-    if (auto* vt = *static_cast<sqlite3* const*>(h.data()))
+    if (auto* vt = *static_cast<sqlite3* const*>(h.data())) {
         sqlite3_create_function(vt, "trkucuk", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                 trkucuk, nullptr, nullptr);
+        // Lists of names are ordered in the Turkish alphabet: "order by adi collate trsira".
+        trSiralamaTanimla(vt);
+    }
 }
 
 sqlite3* okumaBaglantisi(const QString& ad, const QString& dosya, const QString& secenek,
@@ -193,11 +232,14 @@ sqlite3_stmt* HazirSorgu::hazirla()
         if (!db)
             throw VeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı açık değil"));
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &st,
-                               nullptr) != SQLITE_OK)
-            throw VeritabaniHatasi(QString::fromUtf8(sqlite3_errmsg(db)),
-                                   QString::fromUtf8(sqlite3_errmsg(db)) + QStringLiteral(" ") +
-                                       QString::fromUtf8(sql));
+        const int r = sqlite3_prepare_v3(db, sql.constData(), int(sql.size()),
+                                         SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+        if (r != SQLITE_OK) {
+            const QString hata = QString::fromUtf8(sqlite3_errmsg(db));
+            throw VeritabaniHatasi(hataMetni(r, hata),
+                                   hata + QStringLiteral(" [") + QString::number(r) +
+                                       QStringLiteral("] ") + QString::fromUtf8(sql));
+        }
         deyim = st;
         tutamak = db;
         sablon.clear();
@@ -244,8 +286,9 @@ std::optional<QSqlRecord> HazirSorgu::adimla()
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
     if (r != SQLITE_ROW && r != SQLITE_DONE)
-        throw VeritabaniHatasi(hata, hata + QStringLiteral(" [") + QString::number(r) +
-                                         QStringLiteral("] ") + QString::fromUtf8(sql));
+        throw VeritabaniHatasi(hataMetni(r, hata), hata + QStringLiteral(" [") +
+                                                       QString::number(r) + QStringLiteral("] ") +
+                                                       QString::fromUtf8(sql));
     return sonuc;
 }
 

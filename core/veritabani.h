@@ -28,9 +28,13 @@ private:
     QString teknik_;
 };
 
-// The part of a database error a cashier may read: the database's own text (a trigger's
-// message, "database is locked"), without the driver's words such as "Unable to fetch row".
+// The part of a database error a cashier may read, in Turkish: a trigger's own message as it
+// is, otherwise a sentence for the kind of failure (the file is locked, full, damaged ...). The
+// engine's and the driver's words ("file is not a database", "No Fields to update") are for the
+// log only (VeritabaniHatasi::teknik()).
 QString hataMetni(const QSqlError& hata);
+// The same from SQLite's result code and its message.
+QString hataMetni(int sqliteKodu, const QString& metin);
 
 QSqlDatabase myConn();
 // myConn's SQLite handle, for what Qt SQL does not offer (online backup); null when closed.

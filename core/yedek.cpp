@@ -144,7 +144,7 @@ bool veritabaniYedekle(const QString& hedef)
         return true;
     }
     qWarning("Yedekleme: %s", qPrintable(hata));
-    bilgiMesaji(QStringLiteral("Yedekleme başarısız! Dosya kopyalanamadı.\r\nKaynak: ") + kaynak);
+    hataMesaji(QStringLiteral("Yedekleme başarısız! Dosya kopyalanamadı.\r\nKaynak: ") + kaynak);
     return false;
 }
 
@@ -154,14 +154,21 @@ QString yedekDogrula(const QString& yol)
                                          "yükleme yapılmadı.");
     if (!QFileInfo(yol).isFile())
         return QStringLiteral("Seçilen dosya bulunamadı: ") + yol;
+    // SQLite's own words ("file is not a database") are for the log, not for the cashier.
     GeciciBaglanti b(yol);
-    if (!b.acik)
-        return bozuk + QStringLiteral("\r\n") + b.hata;
+    if (!b.acik) {
+        qWarning("Geri yükleme, %s: %s", qPrintable(yol), qPrintable(b.hata));
+        return bozuk;
+    }
     QSqlQuery q(b.db());
-    if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next())
-        return bozuk + QStringLiteral("\r\n") + q.lastError().text();
-    if (q.value(0).toString() != QStringLiteral("ok"))
-        return bozuk + QStringLiteral("\r\n") + q.value(0).toString();
+    if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next()) {
+        qWarning("Geri yükleme, %s: %s", qPrintable(yol), qPrintable(q.lastError().text()));
+        return bozuk;
+    }
+    if (q.value(0).toString() != QStringLiteral("ok")) {
+        qWarning("Geri yükleme, %s: %s", qPrintable(yol), qPrintable(q.value(0).toString()));
+        return bozuk;
+    }
     q.finish();
     // The program's tables, and in them no column the program does not know: a file with the
     // right names and foreign contents would break every screen after the restart. An older
@@ -215,7 +222,8 @@ GeriYukleme veritabaniGeriYukle(const QString& secilen)
         hata = icineKopyala(secilen);
     if (!hata.isEmpty()) {
         qWarning("Geri yükleme: %s", qPrintable(hata));
-        bilgiMesaji(QStringLiteral("Geri yükleme hatası: ") + hata);
+        hataMesaji(QStringLiteral("Geri yükleme hatası: yedek kopyalanamadı. Ayrıntılar hata.log "
+                                  "dosyasında."));
         return GeriYukleme::Basarisiz;
     }
     // The program restarts on the restored file; nothing may write here before it does.

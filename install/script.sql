@@ -327,6 +327,15 @@ CREATE TABLE IF NOT EXISTS "stokmevcut" (
 PRIMARY KEY("stokid")
 );
 
+CREATE TABLE IF NOT EXISTS "belgesayac" (
+-- the last document number given; it only grows, so the number of a deleted
+-- document is never given again. Without a row the first document starts it
+-- above every number the database already holds.
+"ad" TEXT NOT NULL DEFAULT '',
+"son" INTEGER NOT NULL DEFAULT 0,
+PRIMARY KEY("ad")
+);
+
 CREATE INDEX IF NOT EXISTS ix_stok_barkod ON stok (barkod);
 CREATE INDEX IF NOT EXISTS ix_stok_barkod2 ON stok (barkod2);
 CREATE INDEX IF NOT EXISTS ix_stok_barkod3 ON stok (barkod3);

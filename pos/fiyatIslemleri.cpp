@@ -53,7 +53,7 @@ bool FiyatIslemleri::fiyatGuncelle(qint64 stokId, const QString& fiyatAlani, dou
         islem.onayla();
     } catch (const VeritabaniHatasi& h) {
         qWarning("fiyat güncellenemedi: %s", qUtf8Printable(h.teknik()));
-        bilgiMesaji(QStringLiteral("Fiyat güncellenirken hata oluştu: ") + h.metin());
+        hataMesaji(QStringLiteral("Fiyat güncellenirken hata oluştu: ") + h.metin());
         return false;
     }
     bilgiMesaji(QStringLiteral("Fiyat Başarıyla Güncellendi: ") + yeni.bicim() +

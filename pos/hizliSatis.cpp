@@ -10,6 +10,7 @@
 #include "core/para.h"
 #include "core/sabitler.h"
 #include "core/stokMevcut.h"
+#include "core/surum.h"
 #include "core/veritabani.h"
 #include "pos/terazi.h"
 #include "stock/stokHavuzu.h"
@@ -287,7 +288,7 @@ QString HizliSatis::durumMetni()
     auto q = sorguOlustur(QStringLiteral("select * from ayarlar where id=1"), true);
     const QString ad =
         q && q->next() ? q->value(QStringLiteral("sirketAdi")).toString().trimmed() : QString();
-    return ad + QStringLiteral(" Ver: 1510.25");
+    return ad + QStringLiteral(" Ver: ") + programSurumu();
 }
 
 QStringList HizliSatis::iadeGecmisFiyatlari(int stokId, const QString& stokAdi)

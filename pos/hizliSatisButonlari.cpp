@@ -158,7 +158,7 @@ std::optional<qint64> grupKaydet(const Grup& g)
         return g.id > 0 ? g.id : q.lastInsertId().toLongLong();
     } catch (const VeritabaniHatasi& h) {
         qWarning("hızlı satış grubu kaydedilemedi: %s", qUtf8Printable(h.teknik()));
-        bilgiMesaji(QStringLiteral("Hata: ") + h.metin());
+        hataMesaji(QStringLiteral("Hata: ") + h.metin());
         return std::nullopt;
     }
 }
@@ -183,7 +183,7 @@ bool grupSil(qint64 grupId)
         islem.onayla();
     } catch (const VeritabaniHatasi& h) {
         qWarning("hızlı satış grubu silinemedi: %s", qUtf8Printable(h.teknik()));
-        bilgiMesaji(QStringLiteral("Hata: ") + h.metin());
+        hataMesaji(QStringLiteral("Hata: ") + h.metin());
         return false;
     }
     return true;
@@ -228,7 +228,7 @@ bool ogeSil(qint64 ogeId)
         return q.numRowsAffected() > 0;
     } catch (const VeritabaniHatasi& h) {
         qWarning("hızlı satış düğmesi silinemedi: %s", qUtf8Printable(h.teknik()));
-        bilgiMesaji(QStringLiteral("Hata: ") + h.metin());
+        hataMesaji(QStringLiteral("Hata: ") + h.metin());
         return false;
     }
 }
@@ -256,7 +256,7 @@ bool resimEkle(qint64 stokId, const QString& dosya)
         }
     } catch (const VeritabaniHatasi& h) {
         qWarning("resim kaydedilemedi: %s", qUtf8Printable(h.teknik()));
-        bilgiMesaji(QStringLiteral("Hata: ") + h.metin());
+        hataMesaji(QStringLiteral("Hata: ") + h.metin());
         return false;
     }
     bilgiMesaji(QLatin1Char('"') + dosya + QStringLiteral("\"\r\nStok kartına başarıyla eklendi."));

@@ -1022,7 +1022,7 @@ void ThizliSatisForm::lblAdClick(qint64 stokId)
         satis->barkodOku(QString::number(stokId));
     } catch (const VeritabaniHatasi& h) {
         qWarning("hızlı satış düğmesi: %s", qUtf8Printable(h.teknik()));
-        bilgiMesaji(QStringLiteral("Hata: ") + h.metin());
+        hataMesaji(QStringLiteral("Hata: ") + h.metin());
     }
     satis->FAdetCarpan = 1;
     barkodaOdaklan();

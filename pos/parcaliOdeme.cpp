@@ -147,7 +147,7 @@ bool ParcaliOdeme::kaydet(const Parcalar& p, qint64 cariId)
                 b.parcalar << OdemeParcasi{adi, t.tutar, t.odemeSatiri};
         }
         b.tipi = Kod::parcali;
-        b.faturaNo = QStringLiteral("PS") + yeniNoAl(QStringLiteral("fatura"));
+        b.noOnEki = Kod::parcaliSatis;
         b.cariId = cariId;
         b.tarih = QDateTime::currentDateTime();
         b.aciklama = QStringLiteral("Parçalı Satış");

@@ -2,12 +2,15 @@
 #include "app/mainFormF.h"
 #include "core/ayarlar.h"
 #include "core/beklemeFormF.h"
+#include "core/guncelleme.h"
+#include "core/hakkindaF.h"
 #include "core/loginFormF.h"
 #include "core/oturum.h"
 #include "core/platform.h"
 #include "core/senaryoEtkilesim.h"
 #include "core/skin.h"
 #include "core/veritabani.h"
+#include "pos/hizliSatis.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -192,16 +195,61 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets())
             QVERIFY(!(qobject_cast<TbeklemeForm*>(w) && w->isVisible()));
         QCOMPARE(aktifKullaniciId, 1);
-        QCOMPARE(
-            s.metinler(),
-            QStringList{QStringLiteral("Veritabanı güncellemesi durduruldu: bir komut 1 "
-                                       "saniyede bitmedi.\r\nKomut: ") +
-                        komut +
-                        QStringLiteral("\r\nDeğişiklikler geri alındı; script.sql silinmedi.")});
-        QVERIFY(betik.exists());
+        const QStringList kenarda =
+            QDir(k.klasor()).entryList({QStringLiteral("script.sql.hatali-*")}, QDir::Files);
+        QCOMPARE(kenarda.size(), 1);
+        QCOMPARE(s.metinler(),
+                 QStringList{QStringLiteral("Veritabanı güncellemesi durduruldu: bir komut 1 "
+                                            "saniyede bitmedi.\r\nKomut: ") +
+                             komut + QStringLiteral("\r\nDeğişiklikler geri alındı; betik ") +
+                             kenarda.at(0) + QStringLiteral(" adıyla kenara alındı.")});
+        QVERIFY(!betik.exists());
         QCOMPARE(TestKurulumu::deger(u"select count(*) from sqlite_master where name='sonsuz'"_s)
                      .toInt(),
                  0);
+
+        // The next start has nothing to wait for and nothing more to tell.
+        myConnKapat();
+        oturumuKapat();
+        s.kayitlar.clear();
+        beklemeGorundu = false;
+        QTimer::singleShot(0, this, [] {
+            auto* login = qobject_cast<TloginForm*>(QApplication::activeModalWidget());
+            QVERIFY(login);
+            login->edtpass->setText(QStringLiteral("1234"));
+            login->btn21->click();
+        });
+        bak.start(20);
+        TmainForm ikinci;
+        ikinci.betikSuresiMs = 1000;
+        QVERIFY(ikinci.FormCreate());
+        bak.stop();
+        QVERIFY(!beklemeGorundu);
+        QVERIFY(s.kayitlar.isEmpty());
+        QCOMPARE(aktifKullaniciId, 1);
+    }
+
+    // The program names one version wherever it shows or sends one: the build's project
+    // version.
+    void tekSurum()
+    {
+        TestKurulumu k;
+        QVERIFY(k.hazir());
+        const QString surum = QStringLiteral(PROJE_SURUMU);
+        TAboutBox hakkinda;
+        QCOMPARE(hakkinda.Version->text(), QStringLiteral("Ver  ") + surum);
+        TloginForm login;
+        auto* etiket = login.findChild<QLabel*>(QStringLiteral("surum"));
+        QVERIFY(etiket);
+        QCOMPARE(etiket->text(), QStringLiteral("Ver. ") + surum);
+        QVERIFY2(HizliSatis::durumMetni().endsWith(QStringLiteral(" Ver: ") + surum),
+                 qPrintable(HizliSatis::durumMetni()));
+        KurulumBilgisi b;
+        b.sunucu = QStringLiteral("https://torvel.example");
+        b.hesapAdi = QStringLiteral("Market");
+        b.hesapKodu = QStringLiteral("K1");
+        QVERIFY(Guncelleme::kontrolAdresi(b).contains(QStringLiteral("?version=Torvel%20Shop%20") +
+                                                      surum + QLatin1Char('&')));
     }
 
     // Leaving the login window without logging in ends the start.

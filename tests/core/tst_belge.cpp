@@ -5,6 +5,7 @@
 #include "core/sema.h"
 #include "core/senaryoEtkilesim.h"
 #include "pos/hizliSatis.h"
+#include "pos/parcaliOdeme.h"
 #include "pos/satisTamamla.h"
 #include "stock/stokIslem.h"
 
@@ -146,6 +147,84 @@ private slots:
         QCOMPARE(sayi(QStringLiteral("select count(*) from odeme where id=") +
                       QString::number(k->odemeId)),
                  0);
+    }
+
+    // A number, once given, is never given again: the newest document deleted, the next one
+    // of the same kind gets a number of its own, not the deleted one's.
+    void numaraTekrarVerilmez_data()
+    {
+        QTest::addColumn<QString>("tipi");
+        for (const QString& t :
+             {Kod::hizliSatis, Kod::hizliSatisVeresiye, Kod::stokGiris, Kod::stokCikis,
+              Kod::kasaTahsilat, Kod::odeme, Kod::borcEkle, Kod::alacakEkle, Kod::bankaGiris,
+              Kod::bankaCikis, Kod::kasaGiris, Kod::kasaCikis, Kod::gelir, Kod::gider})
+            QTest::newRow(qPrintable(t)) << t;
+    }
+    void numaraTekrarVerilmez()
+    {
+        QFETCH(QString, tipi);
+        SenaryoEtkilesim s;
+        const auto yaz = [&] {
+            Belge b;
+            b.tipi = tipi;
+            b.cariId = Cari::kasa;
+            b.tarih = QDateTime(QDate(2026, 5, 4), QTime(9, 15));
+            b.odemeTipi = OdemeTipi::nakit;
+            b.odemeTutari = Para::tl(5);
+            b.cariSatirlari << CariSatiri{Cari::kasa, Yon::giris, {}, Para::tl(5)};
+            const auto k = belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& i) { return i.yaz(b); });
+            return k ? k->faturaNo : QString();
+        };
+        QCOMPARE(yaz(), tipi + u"1"_s);
+        QCOMPARE(yaz(), tipi + u"2"_s);
+        QVERIFY(belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& i) {
+            i.sil(TestKurulumu::deger(u"select max(id) from fatura"_s).toLongLong());
+            return true;
+        }));
+        QCOMPARE(yaz(), tipi + u"3"_s);
+        QCOMPARE(yaz(), tipi + u"4"_s);
+        QCOMPARE(sayi(u"select count(distinct faturano) from fatura"_s), 3);
+        QVERIFY(s.kayitlar.isEmpty());
+    }
+
+    // The same through the till's own routines: a cash sale and a split sale, each deleted
+    // while newest and sold again.
+    void satistaNumaraTekrarVerilmez_data()
+    {
+        QTest::addColumn<bool>("parcali");
+        QTest::addColumn<QString>("onEk");
+        QTest::newRow("nakit satış") << false << u"HS"_s;
+        QTest::newRow("parçalı satış") << true << u"PS"_s;
+    }
+    void satistaNumaraTekrarVerilmez()
+    {
+        QFETCH(bool, parcali);
+        QFETCH(QString, onEk);
+        HizliSatis sepet;
+        SatisTamamlama tamamlama(sepet);
+        tamamlama.cekmeceAc = [] {};
+        SenaryoEtkilesim s;
+        const auto sat = [&] {
+            sepeteKoy(int(seker), 2, 1.15);
+            if (parcali)
+                QVERIFY(ParcaliOdeme::kaydet({Para::tl(2.3), {}, {}}, Cari::perakende));
+            else
+                QVERIFY(tamamlama.nakitSatis(QString(), QStringLiteral("PERAKENDE")));
+            TestKurulumu::sql(u"delete from tmpsatis"_s);
+        };
+        const auto sonNo = [] {
+            return TestKurulumu::deger(u"select faturano from fatura order by id desc limit 1"_s)
+                .toString();
+        };
+        sat();
+        sat();
+        QCOMPARE(sonNo(), onEk + u"2"_s);
+        QVERIFY(belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& i) {
+            i.sil(TestKurulumu::deger(u"select max(id) from fatura"_s).toLongLong());
+            return true;
+        }));
+        sat();
+        QCOMPARE(sonNo(), onEk + u"3"_s);
     }
 
     // What each column stores, as SQLite keeps it: the statements bind their values themselves,

@@ -181,6 +181,10 @@ private slots:
         QVERIFY(!Guncelleme::uygula(*g, kurulumBilgisiOku()));
         QCOMPARE(s.metinler().constLast(),
                  u"İndirme başarısız! İnternet bağlantınızı kontrol edin."_s);
+        // An error box, the notice before it an information box.
+        QCOMPARE(s.kayitlar.constLast().tip, mtHata);
+        QVERIFY(s.kayitlar.constLast().duz);
+        QCOMPARE(s.kayitlar.at(s.kayitlar.size() - 2).tip, mtBilgi);
         QVERIFY(!QFile::exists(k->yol(u"update_temp.zip"_s)));
     }
 
@@ -204,6 +208,8 @@ private slots:
         QVERIFY(!Guncelleme::uygula(*g, kurulumBilgisiOku()));
         QCOMPARE(s.metinler().constLast(),
                  u"GUNCELLEME.exe bulunamadı! Lütfen teknik destek ile iletişime geçin."_s);
+        QCOMPARE(s.kayitlar.constLast().tip, mtHata);
+        QVERIFY(s.kayitlar.constLast().duz);
         QVERIFY(!QFile::exists(k->yol(u"update_temp.zip"_s)));
     }
 

@@ -5,6 +5,7 @@
 #include "core/senaryoEtkilesim.h"
 #include "core/veritabani.h"
 
+#include <QFile>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -52,6 +53,81 @@ private slots:
         QVERIFY(!kayitVarMi(u"olmayan"_s, u"id"_s, u"1"_s));
 
         QCOMPARE(sqlMetni(QStringLiteral("O'Neil")), QStringLiteral("'O''Neil'"));
+    }
+
+    // What a cashier reads of a database failure is Turkish; SQLite's and Qt's own words stay
+    // in the technical text for the log. A trigger's message is the program's and stays.
+    void hataMetinleri_data()
+    {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("teknikte");
+        QTest::newRow("veritabanı olmayan dosya")
+            << u"dosya"_s << u"Veritabanı dosyası bozuk ya da bir veritabanı dosyası değil."_s
+            << u"file is not a database"_s;
+        QTest::newRow("kilitli") << u"kilit"_s
+                                 << u"Veritabanı şu an başka bir işlem tarafından kullanılıyor; "
+                                    "lütfen biraz sonra tekrar deneyin."_s
+                                 << u"database is locked"_s;
+        QTest::newRow("aynı anahtar")
+            << u"anahtar"_s
+            << u"Kayıt yazılamadı: aynı kayıt zaten var ya da zorunlu bir bilgi eksik."_s
+            << u"UNIQUE constraint failed"_s;
+        QTest::newRow("olmayan tablo")
+            << u"tablo"_s << u"Veritabanı işlemi yapılamadı."_s << u"no such table"_s;
+        QTest::newRow("tetikleyici") << u"tetik"_s << u"disk dolu"_s << u"disk dolu"_s;
+        QTest::newRow("Qt'nin kendi hatası")
+            << u"qt"_s << u"Veritabanı işlemi yapılamadı."_s << u"No Fields to update"_s;
+    }
+    void hataMetinleri()
+    {
+        QFETCH(QString, durum);
+        QFETCH(QString, metin);
+        QFETCH(QString, teknikte);
+        const QString baska = u"baska"_s;
+        std::optional<VeritabaniHatasi> hata;
+        {
+            QSqlDatabase ikinci = QSqlDatabase::addDatabase(u"QSQLITE"_s, baska);
+            ikinci.setDatabaseName(durum == u"dosya" ? k->yol(u"liste.txt"_s) : k->dbYolu());
+            if (durum == u"dosya") {
+                QFile f(k->yol(u"liste.txt"_s));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("Bu bir veritabanı değil, bir alışveriş listesi.\n");
+            }
+            QVERIFY(ikinci.open());
+            QSqlQuery tutan(ikinci);
+            if (durum == u"kilit") {
+                QVERIFY(tutan.exec(u"begin exclusive"_s));
+                TestKurulumu::sql(u"PRAGMA busy_timeout=0"_s);
+            }
+            if (durum == u"tetik")
+                TestKurulumu::sql(u"create temp trigger bozuk before insert on marka begin "
+                                  "select raise(abort, 'disk dolu'); end"_s);
+            const QString sql = durum == u"tablo"     ? u"select * from olmayanTablo"_s
+                                : durum == u"anahtar" ? u"insert into cari (id, carikodu) values "
+                                                        "(-99, 'X')"_s
+                                                      : u"insert into marka (adi) values ('X')"_s;
+            if (durum == u"qt") {
+                hata.emplace(
+                    QSqlError(u"No Fields to update"_s, QString(), QSqlError::StatementError), sql);
+            } else if (durum == u"dosya") {
+                QSqlQuery q(ikinci);
+                QVERIFY(!q.exec(u"select count(*) from sqlite_master"_s));
+                hata.emplace(q.lastError(), q.lastQuery());
+            } else {
+                try {
+                    calistir(sql);
+                } catch (const VeritabaniHatasi& h) {
+                    hata = h;
+                }
+            }
+            if (durum == u"kilit")
+                tutan.exec(u"rollback"_s);
+        }
+        QSqlDatabase::removeDatabase(baska);
+        QVERIFY(hata);
+        QCOMPARE(hata->metin(), metin);
+        QVERIFY2(hata->teknik().contains(teknikte), qPrintable(hata->teknik()));
     }
 
     void sorguOlustur_test()

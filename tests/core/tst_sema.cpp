@@ -1,11 +1,14 @@
 #include "../ortak/fikstur.h"
+#include "core/belge.h"
 #include "core/platform.h"
 #include "core/sema.h"
 #include "core/senaryoEtkilesim.h"
 #include "core/stokMevcut.h"
 #include "core/veritabani.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -227,9 +230,13 @@ private slots:
         TestKurulumu::sql(QStringLiteral("alter table ayarlar drop column skin"));
         TestKurulumu::sql(QStringLiteral("alter table stok drop column teraziBarkodu"));
         TestKurulumu::sql(QStringLiteral("drop table teknikservis"));
+        // A restored older backup: no document could be numbered without the counter.
+        TestKurulumu::sql(QStringLiteral("drop table if exists belgesayac"));
 
         for (int tur = 0; tur < 2; ++tur) {
             sabitKayitlariOlustur();
+            QCOMPARE(sutunlar(QStringLiteral("belgesayac")),
+                     (QSet<QString>{QStringLiteral("ad"), QStringLiteral("son")}));
             QCOMPARE(TestKurulumu::deger(u"select cariadi || carikodu from cari where id=-97"_s)
                          .toString(),
                      QStringLiteral("KASAKASA"));
@@ -374,12 +381,20 @@ private slots:
         QVERIFY(!r.kaydedildi);
         QVERIFY(sururken > 0);
         QCOMPARE(bitince, 1);
-        QCOMPARE(
-            s.metinler(),
-            QStringList{QStringLiteral("Veritabanı güncellemesi durduruldu: bir komut 0,3 "
-                                       "saniyede bitmedi.\r\nKomut: ") +
-                        komut +
-                        QStringLiteral("\r\nDeğişiklikler geri alındı; script.sql silinmedi.")});
+        // The script is put aside under a name that says it failed, whole, and the user is told
+        // where.
+        const QStringList kenarda =
+            QDir(k->klasor()).entryList({QStringLiteral("script.sql.hatali-*")}, QDir::Files);
+        QCOMPARE(kenarda.size(), 1);
+        QCOMPARE(QFileInfo(r.kenarda).fileName(), kenarda.at(0));
+        QFile eski(r.kenarda);
+        QVERIFY(eski.open(QIODevice::ReadOnly));
+        QVERIFY(eski.readAll().endsWith(komut.toUtf8()));
+        QCOMPARE(s.metinler(),
+                 QStringList{QStringLiteral("Veritabanı güncellemesi durduruldu: bir komut 0,3 "
+                                            "saniyede bitmedi.\r\nKomut: ") +
+                             komut + QStringLiteral("\r\nDeğişiklikler geri alındı; betik ") +
+                             kenarda.at(0) + QStringLiteral(" adıyla kenara alındı.")});
         // Everything before it is rolled back, no transaction is left open, the script stays.
         QVERIFY(sqlite3_get_autocommit(myConnTutamagi()) != 0);
         QCOMPARE(
@@ -388,7 +403,13 @@ private slots:
                 .toInt(),
             0);
         QVERIFY(!sutunlar(QStringLiteral("birim")).contains(QStringLiteral("yeni")));
-        QVERIFY(QFile::exists(yol));
+        // The next start neither waits for it again nor tells it twice.
+        QVERIFY(!QFile::exists(yol));
+        s.kayitlar.clear();
+        sururken = 0;
+        QVERIFY(!veritabaniGuncelle({}, secenek).calisti);
+        QCOMPARE(sururken, 0);
+        QVERIFY(s.kayitlar.isEmpty());
         // The program goes on with the same connection: the next script is applied.
         betikYaz(yol,
                  QStringLiteral("CREATE TABLE IF NOT EXISTS \"oncesi\" (\n\"id\" INTEGER\n);"));
@@ -451,6 +472,53 @@ private slots:
         const GuncellemeSonucu r2 = veritabaniGuncelle();
         QCOMPARE(r2.sutun, 0);
         QCOMPARE(r2.atlanan, 0);
+    }
+
+    // A database from before the document counter gains it from the shipped script, and its
+    // first number lies above every number given before: also a deleted document's, and one
+    // larger than its id. The typed numbers of invoices are their own series.
+    void belgeSayaciEskiNumaralarinUstunde_data()
+    {
+        QTest::addColumn<QStringList>("belgeler");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("belgesiz") << QStringList() << u"KA1"_s;
+        QTest::newRow("en yenisi silinmiş")
+            << QStringList{u"insert into fatura (id, faturano, tipi) values (1919, 'KA1919', "
+                           "'KA'), (1920, 'KA1920', 'KA')"_s,
+                           u"delete from fatura where id = 1920"_s}
+            << u"KA1921"_s;
+        QTest::newRow("numarası kimliğinden büyük")
+            << QStringList{u"insert into fatura (id, faturano, tipi) values (3, 'HS5000', 'HS'), "
+                           "(4, 'PS5001', 'PARCALI'), (5, 'SG12', 'SG')"_s}
+            << u"KA5002"_s;
+        QTest::newRow("fatura numaraları ayrı")
+            << QStringList{u"insert into fatura (id, faturano, tipi) values (7, 'SF900000', "
+                           "'SF'), (8, 'AF000012', 'AF'), (9, 'KA9', 'KA')"_s}
+            << u"KA10"_s;
+    }
+    void belgeSayaciEskiNumaralarinUstunde()
+    {
+        QFETCH(QStringList, belgeler);
+        QFETCH(QString, beklenen);
+        TestKurulumu::sql(QStringLiteral("drop table if exists belgesayac"));
+        for (const QString& sql : belgeler)
+            TestKurulumu::sql(sql);
+        SenaryoEtkilesim s;
+        betikYaz(k->yol(QStringLiteral("script.sql")), betikMetni());
+        QCOMPARE(veritabaniGuncelle().atlanan, 0);
+        QCOMPARE(sutunlar(QStringLiteral("belgesayac")).size(), 2);
+        const auto yaz = [] {
+            Belge b;
+            b.tipi = Kod::kasaGiris;
+            b.cariId = Cari::kasa;
+            b.tarih = QDateTime::currentDateTime();
+            b.cariSatirlari << CariSatiri{Cari::kasa, Yon::giris, {}, Para::tl(5)};
+            const auto r = belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& i) { return i.yaz(b); });
+            return r ? r->faturaNo : QString();
+        };
+        QCOMPARE(yaz(), beklenen);
+        const QString ikinci = yaz();
+        QCOMPARE(ikinci.mid(2).toLongLong(), beklenen.mid(2).toLongLong() + 1);
     }
 
     // A database from before kept stock and search keys: the script makes the tables and their

@@ -1,4 +1,5 @@
 #include "../ortak/fikstur.h"
+#include "core/gunluk.h"
 #include "core/senaryoEtkilesim.h"
 #include "core/veritabani.h"
 #include "core/yedek.h"
@@ -73,6 +74,7 @@ private slots:
             s.metinler(),
             QStringList{QStringLiteral("Yedekleme başarısız! Dosya kopyalanamadı.\r\nKaynak: ") +
                         k->dbYolu()});
+        QCOMPARE(s.kayitlar[0].tip, mtHata);
         QVERIFY(!veritabaniYedekle(k->dbYolu()));
         QCOMPARE(markaSayisi(), 1);
     }
@@ -81,14 +83,17 @@ private slots:
     {
         QTest::addColumn<QString>("tur");
         QTest::addColumn<QString>("mesajBasi");
+        // SQLite's words stay in the log; the cashier reads only the Turkish sentence.
         QTest::newRow("metin") << "metin"
-                               << "Seçilen dosya bozuk veya bir veritabanı değil.";
+                               << "Seçilen dosya bozuk veya bir veritabanı değil. Geri yükleme "
+                                  "yapılmadı.";
         QTest::newRow("boş") << "bos"
                              << "Seçilen dosya bir Torvel Shop veritabanı değil";
         QTest::newRow("yabancı") << "yabanci"
                                  << "Seçilen dosya bir Torvel Shop veritabanı değil";
         QTest::newRow("bozuk") << "bozuk"
-                               << "Seçilen dosya bozuk veya bir veritabanı değil.";
+                               << "Seçilen dosya bozuk veya bir veritabanı değil. Geri yükleme "
+                                  "yapılmadı.";
         QTest::newRow("yok") << "yok"
                              << "Seçilen dosya bulunamadı";
     }
@@ -115,9 +120,19 @@ private slots:
         }
         SenaryoEtkilesim s;
         s.cevaplar.enqueue(true);
+        gunlukKur(k->yol(QStringLiteral("hata.log")));
         QCOMPARE(veritabaniGeriYukle(dosya), GeriYukleme::Reddedildi);
+        gunlukKapat();
         QCOMPARE(s.kayitlar.size(), 1);
         QVERIFY2(s.kayitlar[0].metin.startsWith(mesajBasi), qPrintable(s.kayitlar[0].metin));
+        if (tur == QLatin1String("metin")) {
+            QCOMPARE(s.kayitlar[0].metin, mesajBasi);
+            QFile gunluk(k->yol(QStringLiteral("hata.log")));
+            QVERIFY(gunluk.open(QIODevice::ReadOnly));
+            QVERIFY(gunluk.readAll().contains("file is not a database"));
+        } else if (tur == QLatin1String("bozuk")) {
+            QCOMPARE(s.kayitlar[0].metin, mesajBasi);
+        }
         // Nothing was asked and the current database is untouched and still in use.
         QCOMPARE(s.cevaplar.size(), 1);
         QVERIFY(myConn().isOpen());

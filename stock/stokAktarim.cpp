@@ -62,9 +62,11 @@ class Sorgular
 {
 public:
     Sorgular()
+        // A row is the product whose main barcode it carries. A product that holds the barcode
+        // only as an extra one is another product: the conflict test below skips the row
+        // instead of renaming that product after it.
         : bul(hazirla(QStringLiteral("SELECT id, barkod, barkod2, barkod3, barkod4, barkod5, "
-                                     "barkod6, barkod7, barkod8 FROM stok WHERE ") +
-                      barkodKosulu)),
+                                     "barkod6, barkod7, barkod8 FROM stok WHERE barkod = :b"))),
           baskaBarkod(hazirla(QStringLiteral("SELECT id, stokkodu FROM stok WHERE id <> :id AND ") +
                               barkodKosulu)),
           baskaKod(hazirla(

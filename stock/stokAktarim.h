@@ -21,7 +21,8 @@ struct AktarimSonucu {
     QString ozet() const;
 };
 
-// Products created or updated from a spreadsheet's rows, matched by any of their barcodes.
+// Products created or updated from a spreadsheet's rows, matched by their main barcode; a row
+// whose barcodes another product already holds (in any of its eight columns) is skipped.
 // Everything happens in one transaction with a savepoint per row: a skipped row rolls back
 // alone, and a crash leaves the product table as it was. Counted quantities ("Envanter") are
 // booked as one stock entry and one stock exit document for the whole import.

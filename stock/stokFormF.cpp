@@ -1,6 +1,7 @@
 #include "stock/stokFormF.h"
 
 #include "core/dokunmatikKlavye.h"
+#include "core/dosyaDiyalogu.h"
 #include "core/etkilesim.h"
 #include "core/gridF.h"
 #include "core/skin.h"
@@ -16,7 +17,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -395,12 +395,13 @@ QVBoxLayout* TstokForm::resimSutunuKur()
     connect(actResimYukle, &QAction::triggered, this, &TstokForm::resimYukleClick);
     connect(actResmiSil, &QAction::triggered, this, &TstokForm::resmiSilClick);
 
-    edtKDV = new QLineEdit(QStringLiteral("20"), this);
-    edtKDV->setObjectName(QStringLiteral("edtKDV"));
+    // The product's VAT rate: the VAT buttons use it and receipts and invoices take it from
+    // the row. Whole percents, as the column holds them.
+    edtKDV = kutu(QStringLiteral("kdv"), QStringLiteral("edtKDV"));
     edtKDV->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edtKDV->setFixedWidth(90);
-    edtKDV->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]*,?[0-9]*")), edtKDV));
+    edtKDV->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), edtKDV));
     btnKlavye = dugme(QStringLiteral("KLAVYE"), this);
     btnKlavye->setFocusPolicy(Qt::NoFocus);
     btnKlavye->setCheckable(true);
@@ -529,7 +530,9 @@ QWidget* TstokForm::giyimSekmesiKur()
             gezgin->addWidget(b);
         }
         v->addLayout(gezgin);
+        // The buttons take no focus: the grid taking it back hands over an open editor's text.
         connect(ekle, &QPushButton::clicked, this, [g, m] {
+            g->gorunum()->setFocus();
             const int r = m->yeniSatir();
             if (r < 0)
                 return;
@@ -539,11 +542,15 @@ QWidget* TstokForm::giyimSekmesiKur()
             g->gorunum()->edit(i);
         });
         connect(sil, &QPushButton::clicked, this, [g, m] {
+            g->gorunum()->setFocus();
             const int r = g->aktifSatir();
             if (r >= 0)
                 m->sil(g->model()->mapToSource(g->model()->index(r, 0)).row());
         });
-        connect(kaydet, &QPushButton::clicked, this, [m] { m->kaydet(); });
+        connect(kaydet, &QPushButton::clicked, this, [g, m] {
+            g->gorunum()->setFocus();
+            m->kaydet();
+        });
         connect(vazgec, &QPushButton::clicked, this, [m] { m->vazgec(); });
         l->addWidget(kutu, 1);
         return g;
@@ -663,18 +670,9 @@ void TstokForm::yeniKayitModu()
     edtBarkod->setFocus();
 }
 
-void TstokForm::kdvKutusunuDoldur()
-{
-    // The box is the user's, but a product's own rate is the likeliest one to want.
-    const QVariant kdv = kart->deger(QStringLiteral("kdv"));
-    if (!kdv.isNull() && !kdv.toString().isEmpty())
-        edtKDV->setText(kdv.toString());
-}
-
 bool TstokForm::duzenlemeModu(const QString& stokKodu)
 {
     const bool var = kart->duzenlemeIcinAc(stokKodu);
-    kdvKutusunuDoldur();
     // The heading shows the stock on hand from the start.
     if (var)
         hareketleriListele();
@@ -686,7 +684,6 @@ bool TstokForm::duzenlemeModu(const QString& stokKodu)
 void TstokForm::LoadFromMasterRecord(const QSqlRecord& master)
 {
     kart->masterdanYukle(master);
-    kdvKutusunuDoldur();
     pcStok->setCurrentWidget(shtBilgi);
     edtStokADi->setFocus();
 }
@@ -920,8 +917,8 @@ void TstokForm::resimYukleClick()
 {
     if (!kart->degisiklikVar())
         return;
-    const QString dosya = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Resim Seç"), QString(),
+    const QString dosya = dosyaAcDiyalogu(
+        this, QStringLiteral("Resim Seç"),
         QStringLiteral("Resimler (*.jpg *.jpeg *.png *.bmp *.gif);;Tüm Dosyalar (*)"));
     if (!dosya.isEmpty())
         kart->resimYukle(dosya);

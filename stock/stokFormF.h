@@ -150,7 +150,6 @@ private:
     void toplamlariGoster();
     void hareketleriListele();
     void tanimAc();
-    void kdvKutusunuDoldur();
     bool etiketYazdir(const QString& yol, const QString& yazici);
     void klavyeyiYerlestir();
 

@@ -2,13 +2,17 @@
 
 #include "core/agIstemcisi.h"
 #include "core/kurulumBilgisi.h"
+#include "core/veritabani.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QUrl>
 #include <QUuid>
 #include <QVariant>
 
@@ -31,6 +35,17 @@ QString kodMetni(const QString& kod)
 {
     QString k = kod;
     return urlKodla(k.remove(QLatin1Char('-')));
+}
+
+// The database file as SQLite's URI. The till names myConn's file as myConn does
+// ("file:…?mode=rw"), which SQLite reads as a URI only when asked to; a plain path gets the same
+// form, so that a wrong path fails instead of leaving an empty database behind.
+QString dosyaAdresi(const QString& ad)
+{
+    if (ad.startsWith(QLatin1String("file:")))
+        return ad;
+    return QUrl::fromLocalFile(QFileInfo(ad).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+           QStringLiteral("?mode=rw");
 }
 } // namespace
 
@@ -129,8 +144,10 @@ QList<YuklemeParcasi> yuklemeParcalari(const QString& baglantiAdi)
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral(
             "SELECT barkod, barkod2, barkod3, barkod4, stokadi, satisfiyat1, satisfiyat2, "
-            "alisFiyat FROM stok WHERE barkod IS NOT NULL AND barkod <> '' AND satisfiyat1 > 0")))
+            "alisFiyat FROM stok WHERE barkod IS NOT NULL AND barkod <> '' AND satisfiyat1 > 0"))) {
+        qWarning("stok havuzu: ürünler okunamadı: %s", qUtf8Printable(q.lastError().text()));
         return parcalar;
+    }
     QJsonArray parca;
     qint64 sayi = 0;
     auto gonder = [&] {
@@ -191,14 +208,14 @@ bool StokHavuzuGonderici::baslat(const QString& veritabaniYolu)
     is = QThread::create([this, b, veritabaniYolu] {
         const QString ad = QStringLiteral("havuz_") + QUuid::createUuid().toString();
         QList<YuklemeParcasi> parcalar;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ad);
-            db.setDatabaseName(veritabaniYolu);
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
-            if (db.open())
-                parcalar = yuklemeParcalari(ad);
-            db.close();
-        }
+        QString hata;
+        if (okumaBaglantisi(ad, dosyaAdresi(veritabaniYolu),
+                            QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"), &hata))
+            parcalar = yuklemeParcalari(ad);
+        else
+            qWarning("stok havuzu: veritabanı açılamadı (%s): %s", qUtf8Printable(veritabaniYolu),
+                     qUtf8Printable(hata));
+        QSqlDatabase::database(ad, false).close();
         QSqlDatabase::removeDatabase(ad);
         const QString taban = adres(b) + QStringLiteral("?action=stok_gonder&code=") +
                               kodMetni(b.hesapKodu) + QStringLiteral("&il=") + urlKodla(b.il) +
@@ -215,7 +232,7 @@ bool StokHavuzuGonderici::baslat(const QString& veritabaniYolu)
             const HttpCevabi c = oturum.post(r, parcalar[i].json,
                                              QByteArrayLiteral("application/json; charset=utf-8"));
             if (!c.tamam)
-                qInfo("stok havuzu gönderimi %d: %s", i + 1, qUtf8Printable(c.hata));
+                qWarning("stok havuzu gönderimi %d: %s", i + 1, qUtf8Printable(c.hata));
             emit parcaGonderildi(i + 1, c.tamam);
         }
         emit bitti();

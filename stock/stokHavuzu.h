@@ -63,8 +63,9 @@ public:
     explicit StokHavuzuGonderici(QObject* parent = nullptr);
     ~StokHavuzuGonderici() override; // waits for a running upload to stop
 
-    // Starts an upload of the database file at veritabaniYolu when the installation's code
-    // and province are known; false when none was started.
+    // Starts an upload of the database file veritabaniYolu (myConn's name, as the till passes
+    // it, or a plain path) when the installation's code and province are known; false when none
+    // was started. A database that does not open and a batch that is not taken go to the log.
     bool baslat(const QString& veritabaniYolu);
     bool calisiyor() const;
 

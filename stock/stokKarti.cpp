@@ -62,10 +62,11 @@ QString barkodAlani(int n)
 // ---------------------------------------------------------------------------------------------
 
 GiyimListesi::GiyimListesi(const QString& tablo, const QString& adAlani, QObject* parent)
-    : QSqlTableModel(parent, myConn()), adAlani_(adAlani)
+    : YerindeListe(tablo, adAlani,
+                   adAlani == QLatin1String("renk_adi") ? QStringLiteral("Renk Adı")
+                                                        : QStringLiteral("Beden Adı"),
+                   parent)
 {
-    setTable(tablo);
-    setEditStrategy(QSqlTableModel::OnManualSubmit);
     kapat();
 }
 
@@ -80,7 +81,7 @@ void GiyimListesi::ac(qint64 stokId)
 
 void GiyimListesi::kapat()
 {
-    revertAll();
+    vazgec();
     stokId_ = 0;
     acik_ = false;
     setFilter(QStringLiteral("1 = 0"));
@@ -105,28 +106,9 @@ int GiyimListesi::yeniSatir()
     return satir;
 }
 
-bool GiyimListesi::kaydet()
-{
-    if (!isDirty())
-        return true;
-    if (submitAll())
-        return true;
-    qWarning().noquote() << "Renk/beden kaydı:" << lastError().text();
-    duzMesaj(QStringLiteral("Hata: ") + hataMetni(lastError()));
-    return false;
-}
-
 bool GiyimListesi::sil(int satir)
 {
-    if (satir < 0 || satir >= rowCount())
-        return false;
-    if (!onayAl(QStringLiteral("Seçili satır silinecek. Emin misiniz?")))
-        return false;
-    if (!removeRow(satir) || !kaydet()) {
-        revertAll();
-        return false;
-    }
-    return true;
+    return YerindeListe::sil(satir, QStringLiteral("Seçili satır silinecek. Emin misiniz?"));
 }
 
 bool GiyimListesi::insertRowIntoTable(const QSqlRecord& values)
@@ -193,7 +175,14 @@ void StokKarti::kayitKur(const QSqlRecord& r, Durum d, Mod m)
 
 void StokKarti::yeniKayit()
 {
-    kayitKur(bos_, Ekle, YeniMod);
+    kayitKur(yeniSatir(), Ekle, YeniMod);
+}
+
+QSqlRecord StokKarti::yeniSatir() const
+{
+    QSqlRecord r = bos_;
+    r.setValue(QStringLiteral("kdv"), varsayilanKdv);
+    return r;
 }
 
 bool StokKarti::duzenlemeIcinAc(const QString& stokKodu)
@@ -218,11 +207,14 @@ bool StokKarti::duzenlemeIcinAc(const QString& stokKodu)
 void StokKarti::masterdanYukle(const QSqlRecord& master)
 {
     if (!(kayitVar_ && durum_ == Ekle))
-        kayitKur(bos_, Ekle, MasterMod);
+        kayitKur(yeniSatir(), Ekle, MasterMod);
     kayit.setValue(QStringLiteral("barkod"), master.value(QStringLiteral("barkod")));
     kayit.setValue(QStringLiteral("stokadi"), master.value(QStringLiteral("urunAdi")));
     kayit.setValue(QStringLiteral("stokkodu"), master.value(QStringLiteral("stokkodu")));
-    kayit.setValue(QStringLiteral("kdv"), master.value(QStringLiteral("kdv")));
+    // A master row without a rate keeps the one the box shows.
+    const QVariant kdv = master.value(QStringLiteral("kdv"));
+    if (!kdv.isNull() && !kdv.toString().isEmpty())
+        kayit.setValue(QStringLiteral("kdv"), kdv);
     kayit.setValue(QStringLiteral("birim"), master.value(QStringLiteral("birim")));
     kayit.setValue(QStringLiteral("satisfiyat1"), 0.0);
     kayit.setValue(QStringLiteral("satisfiyat2"), 0.0);
@@ -402,6 +394,9 @@ bool StokKarti::kaydet()
         return reddet(QStringLiteral("Birim alanı boş olamaz"), QStringLiteral("birim"));
     if (lookupAdi(QStringLiteral("grup"), QStringLiteral("grup")).isEmpty())
         return reddet(QStringLiteral("Grup alanı boş olamaz.."), QStringLiteral("grup"));
+    // Receipts and invoices take the rate from here: a product without one would sell at 0 %.
+    if (bos(QStringLiteral("kdv")))
+        return reddet(QStringLiteral("KDV alanı boş olamaz.."), QStringLiteral("kdv"));
     // The till's scale gives kilograms: a divisor left from a scale that sent grams would sell a
     // thousandth of the weight, and the till refuses to sell with it.
     if (kayit.value(QStringLiteral("tartiliUrun")).toInt() == 1 &&
@@ -442,8 +437,8 @@ bool StokKarti::kaydet()
 
 void StokKarti::yaz()
 {
-    // Every column but the key, as the card's row holds it; kdv, marka, tipi and pasif go back
-    // as they came.
+    // Every column but the key, as the card's row holds it; marka, tipi and pasif go back as
+    // they came.
     QStringList sutunlar;
     QList<QVariant> degerler;
     for (int i = 0; i < kayit.count(); ++i) {

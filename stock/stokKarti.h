@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/raporVeriSeti.h"
+#include "stock/stokTanim.h"
 
 #include <QObject>
 #include <QSqlRecord>
@@ -13,14 +14,13 @@ class QSqlQueryModel;
 // The colours or the sizes of a clothing product (stok_renk / stok_beden), edited in place.
 // A row is posted when the grid leaves it or on "Kaydet"; a row posted without its product
 // gets the card's product.
-class GiyimListesi : public QSqlTableModel
+class GiyimListesi : public YerindeListe
 {
     Q_OBJECT
 public:
     // tablo "stok_renk" with adAlani "renk_adi", or "stok_beden" with "beden_adi".
     GiyimListesi(const QString& tablo, const QString& adAlani, QObject* parent = nullptr);
 
-    QString adAlani() const { return adAlani_; }
     // Shows the rows of this product; kapat() shows none and takes no new rows.
     void ac(qint64 stokId);
     void kapat();
@@ -30,18 +30,13 @@ public:
     // A new row at the end, numbered one after the product's last; -1 when the list is closed
     // or a pending row could not be posted.
     int yeniSatir();
-    // Posts pending rows; a refusal of the database is shown and the rows stay as typed.
-    bool kaydet();
+    // Asks, then deletes the row. True when deleted.
     bool sil(int satir);
-    void vazgec() { revertAll(); }
-
-    bool submit() override { return kaydet(); }
 
 protected:
     bool insertRowIntoTable(const QSqlRecord& values) override;
 
 private:
-    QString adAlani_;
     qint64 stokId_ = 0;
     bool acik_ = false;
 };
@@ -61,6 +56,8 @@ public:
     static const QString yeniBaslik;
     static const QString duzenleBaslik;
     static const QString masterBaslik;
+    // The VAT rate in percent a new card starts with.
+    static constexpr int varsayilanKdv = 20;
 
     explicit StokKarti(QObject* parent = nullptr);
     ~StokKarti() override;
@@ -72,7 +69,7 @@ public:
     static bool sepetteMi(qint64 id);
     static const QString sepetteMesaji;
 
-    // New-card mode: an empty row being inserted.
+    // New-card mode: an empty row being inserted, with the usual VAT rate.
     void yeniKayit();
     // Edit mode on the product with this stock code; false when there is none (the card is
     // then empty).
@@ -161,6 +158,7 @@ signals:
 
 private:
     void kayitKur(const QSqlRecord& r, Durum d, Mod m);
+    QSqlRecord yeniSatir() const; // a new card's row before anything is typed
     bool duzenlemeyeAl();
     bool reddet(const QString& mesaj, const QString& odak);
     bool bos(const QString& alan) const;

@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -35,11 +36,17 @@ TstokTanimForm::TstokTanimForm(QWidget* parent) : QDialog(parent)
     connect(btnKaydet, &QPushButton::clicked, this, &TstokTanimForm::btnKaydetClick);
     connect(btnVazgec, &QPushButton::clicked, this, &TstokTanimForm::btnVazgecClick);
     connect(btnKapat, &QPushButton::clicked, this, &TstokTanimForm::reject);
-    // Changing the tab posts what was typed on the one left.
+    // Changing the tab posts what was typed on the one left; a row still without a name keeps
+    // that tab.
     connect(pcTanim, &QTabWidget::currentChanged, this, [this] {
+        if (sekmeDonuyor)
+            return;
         for (TanimListesi* t : {qBirim, qGrup, qMarka})
-            if (t != aktifListe())
-                t->kaydet();
+            if (t != aktifListe() && !t->kaydet()) {
+                const QScopedValueRollback<bool> k(sekmeDonuyor, true);
+                bosAdaGit(t);
+                return;
+            }
     });
     pcTanim->setCurrentIndex(0);
 }
@@ -100,11 +107,35 @@ Tgrid* TstokTanimForm::aktifGrid() const
     return qobject_cast<Tgrid*>(pcTanim->currentWidget());
 }
 
-void TstokTanimForm::btnEkleClick()
+void TstokTanimForm::duzenlemeyiBitir()
 {
-    const int r = aktifListe()->yeniSatir();
+    // The buttons take no focus: the grid taking it back hands over the text of an open editor.
+    aktifGrid()->gorunum()->setFocus();
+}
+
+void TstokTanimForm::bosAdaGit(TanimListesi* t)
+{
+    const int r = t->bosAdliSatir();
     if (r < 0)
         return;
+    const QList<TanimListesi*> l = {qBirim, qGrup, qMarka};
+    pcTanim->setCurrentIndex(static_cast<int>(l.indexOf(t)));
+    Tgrid* g = aktifGrid();
+    const QModelIndex i =
+        g->model()->mapFromSource(t->index(r, t->fieldIndex(QStringLiteral("adi"))));
+    g->gorunum()->setCurrentIndex(i);
+    g->gorunum()->setFocus();
+    g->gorunum()->edit(i);
+}
+
+void TstokTanimForm::btnEkleClick()
+{
+    duzenlemeyiBitir();
+    const int r = aktifListe()->yeniSatir();
+    if (r < 0) {
+        bosAdaGit(aktifListe());
+        return;
+    }
     Tgrid* g = aktifGrid();
     const QModelIndex i = g->model()->mapFromSource(
         aktifListe()->index(r, aktifListe()->fieldIndex(QStringLiteral("adi"))));
@@ -115,11 +146,13 @@ void TstokTanimForm::btnEkleClick()
 
 void TstokTanimForm::btnSilClick()
 {
+    duzenlemeyiBitir();
     Tgrid* g = aktifGrid();
     const int r = g->aktifSatir();
     if (r < 0)
         return;
-    aktifListe()->sil(g->model()->mapToSource(g->model()->index(r, 0)).row());
+    if (!aktifListe()->sil(g->model()->mapToSource(g->model()->index(r, 0)).row()))
+        bosAdaGit(aktifListe());
 }
 
 void TstokTanimForm::btnDuzenleClick()
@@ -134,9 +167,9 @@ void TstokTanimForm::btnDuzenleClick()
 
 void TstokTanimForm::btnKaydetClick()
 {
-    // An open editor hands its text over first.
-    aktifGrid()->gorunum()->setFocus();
-    aktifListe()->kaydet();
+    duzenlemeyiBitir();
+    if (!aktifListe()->kaydet())
+        bosAdaGit(aktifListe());
 }
 
 void TstokTanimForm::btnVazgecClick()
@@ -146,10 +179,12 @@ void TstokTanimForm::btnVazgecClick()
 
 void TstokTanimForm::reject()
 {
-    setFocus();
+    duzenlemeyiBitir();
     for (TanimListesi* t : {qBirim, qGrup, qMarka})
-        if (!t->kaydet())
+        if (!t->kaydet()) {
+            bosAdaGit(t);
             return;
+        }
     QDialog::reject();
 }
 

@@ -44,6 +44,11 @@ public slots:
     void reject() override;
 
 private:
+    // An open editor hands its text to the list.
+    void duzenlemeyiBitir();
+    // After a refusal: the tab of the list and the editor of its row without a name.
+    void bosAdaGit(TanimListesi* t);
+    bool sekmeDonuyor = false;
     Tgrid* sekmeKur(const QString& tablo, const QString& baslik, const QString& adBasligi,
                     TanimListesi** liste);
     // The navigator under the tabs; it works on the tab shown.

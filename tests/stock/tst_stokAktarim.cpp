@@ -149,6 +149,38 @@ private slots:
         QCOMPARE(deger(u"V1"_s, u"stokadi"_s).toString(), u"Var Olan"_s);
     }
 
+    // A main barcode that another product holds as one of its extra barcodes belongs to that
+    // product: the row is skipped and the product keeps its code, name and barcodes.
+    void anaBarkodBaskaUrununEkBarkodu_data()
+    {
+        QTest::addColumn<QString>("sutun");
+        for (int n = 2; n <= 8; ++n) {
+            const QString s = u"barkod"_s + QString::number(n);
+            QTest::newRow(qPrintable(s)) << s;
+        }
+    }
+    void anaBarkodBaskaUrununEkBarkodu()
+    {
+        QFETCH(QString, sutun);
+        urunEkle({{u"stokkodu"_s, u"V1"_s},
+                  {u"stokadi"_s, u"Var Olan"_s},
+                  {u"barkod"_s, u"999"_s},
+                  {sutun, u"777"_s}});
+        const QStringList satir{u"Y1"_s, u"Yeni Ad"_s, u"777"_s, u"15"_s, {}, {}, {}};
+        const QStringList iyi{u"Y2"_s, u"İyi"_s, u"333"_s, u"5"_s, {}, {}, {}};
+        const AktarimSonucu r = aktar({satir, iyi});
+        QCOMPARE(r.hatalar, QStringList{u"HATA: \"777\" barkodu, V1 kodlu başka bir üründe zaten "
+                                        "kayıtlı. Satır atlanıyor (Satır No: 1)."_s});
+        QCOMPARE(r.aktarilan, 1);
+        QCOMPARE(r.aktarilamayan, 1);
+        QCOMPARE(kayitSayisi(u"select count(*) from stok"_s), 2);
+        QCOMPARE(deger(u"V1"_s, u"stokadi"_s).toString(), u"Var Olan"_s);
+        QCOMPARE(deger(u"V1"_s, u"barkod"_s).toString(), u"999"_s);
+        QCOMPARE(deger(u"V1"_s, sutun).toString(), u"777"_s);
+        QCOMPARE(deger(u"V1"_s, u"satisfiyat1"_s).toDouble(), 10.0);
+        QCOMPARE(deger(u"Y1"_s, u"id"_s).toString(), u"(yok)"_s);
+    }
+
     // The search keys follow the written names and codes, none is left for a refused row; a
     // trigger of another kind on stok still runs for every row.
     void aramaAnahtarlari_data()

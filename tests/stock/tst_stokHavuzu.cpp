@@ -1,6 +1,7 @@
 // The price pool: encoding, the service's answers, the upload's batches, the suggestion dialog,
 // and real HTTPS against a local service with a test certificate authority.
 #include "../ortak/httpsSunucusu.h"
+#include "core/gunluk.h"
 #include "core/senaryoEtkilesim.h"
 #include "pos/hizliSatis.h"
 #include "stock/stokHavuzu.h"
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QUrl>
 
 using namespace stokFikstur;
 using namespace Qt::StringLiterals;
@@ -51,6 +53,8 @@ private slots:
         kurulum = std::make_unique<TestKurulumu>();
         QVERIFY2(kurulum->hazir(), qPrintable(kurulum->hata));
         yoneticiOl();
+        // The test service records into one file per certificate: each test reads its own.
+        QFile::remove(sertifikalar.yol(u"sunucu.log"_s));
     }
     void cleanup() { kurulum.reset(); }
 
@@ -184,6 +188,86 @@ private slots:
             QCOMPARE(f.SecilenFiyat, 15.75);
             QCOMPARE(f.SecilenAlis, 0.0);
         }
+    }
+
+    // The till's timer starts the upload with myConn's own file name (a "file:" URI); a plain
+    // path works as well. 1,200 products arrive as batches of 500, 500 and 200.
+    void yuklemeKasadanBaslar_data()
+    {
+        QTest::addColumn<bool>("kasaninAdi");
+        QTest::newRow("myConn'un adı") << true;
+        QTest::newRow("düz yol") << false;
+    }
+    void yuklemeKasadanBaslar()
+    {
+        QFETCH(bool, kasaninAdi);
+        QVERIFY2(sertifikalar.hata.isEmpty(), qPrintable(sertifikalar.hata));
+        HttpsTestSunucusu s(sertifikalar, u"sunucu"_s);
+        QVERIFY(s.port > 0);
+        kurulumIni(s.port);
+        for (int i = 0; i < 1200; ++i)
+            urunEkle({{u"stokkodu"_s, u"P%1"_s.arg(i)},
+                      {u"barkod"_s, u"86%1"_s.arg(i, 11, 10, QChar(u'0'))},
+                      {u"satisfiyat1"_s, 12.5}});
+        StokHavuzuGonderici g;
+        QSignalSpy bitti(&g, &StokHavuzuGonderici::bitti);
+        QSignalSpy parcalar(&g, &StokHavuzuGonderici::parcaGonderildi);
+        QVERIFY(g.baslat(kasaninAdi ? myConn().databaseName() : kurulum->dbYolu()));
+        QVERIFY(bitti.wait(60000));
+        QCOMPARE(parcalar.size(), 3);
+        QFile kayit(s.kayit);
+        QVERIFY(kayit.open(QIODevice::ReadOnly));
+        const QList<QByteArray> satirlar = kayit.readAll().trimmed().split('\n');
+        QCOMPARE(satirlar.size(), 3);
+        const QList<QByteArray> ekler{"&batch=1&ilk=1\t", "&batch=2&ilk=0\t", "&batch=3&ilk=0\t"};
+        const QList<int> boylar{500, 500, 200};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(satirlar[i].contains(ekler[i]), satirlar[i].left(200).constData());
+            QCOMPARE(QJsonDocument::fromJson(satirlar[i].split('\t').last()).array().size(),
+                     boylar[i]);
+        }
+    }
+
+    // An upload that fails says why in the program's log; a database name that leads nowhere
+    // leaves no empty database behind.
+    void yuklemeHatasiGunlukte_data()
+    {
+        QTest::addColumn<bool>("veritabaniVar");
+        QTest::addColumn<bool>("sunucuVar");
+        QTest::addColumn<QString>("satir");
+        QTest::newRow("veritabanı yok") << false << true << u"stok havuzu: veritabanı açılamadı"_s;
+        QTest::newRow("sunucu yok") << true << false << u"stok havuzu gönderimi 1:"_s;
+    }
+    void yuklemeHatasiGunlukte()
+    {
+        QFETCH(bool, veritabaniVar);
+        QFETCH(bool, sunucuVar);
+        QFETCH(QString, satir);
+        QVERIFY2(sertifikalar.hata.isEmpty(), qPrintable(sertifikalar.hata));
+        std::unique_ptr<HttpsTestSunucusu> s;
+        if (sunucuVar) {
+            s = std::make_unique<HttpsTestSunucusu>(sertifikalar, u"sunucu"_s);
+            QVERIFY(s->port > 0);
+        }
+        kurulumIni(sunucuVar ? s->port : 1); // nothing listens on port 1
+        urunEkle({{u"stokkodu"_s, u"P1"_s}, {u"barkod"_s, u"8690001"_s}});
+        const QString yok = kurulum->yol(u"baska/db.db"_s);
+        const QString gunluk = kurulum->yol(u"hata.log"_s);
+        gunlukKur(gunluk);
+        StokHavuzuGonderici g;
+        QSignalSpy bitti(&g, &StokHavuzuGonderici::bitti);
+        // Named as myConn names its file.
+        const QString yokAdi =
+            QUrl::fromLocalFile(yok).toString(QUrl::FullyEncoded) + u"?mode=rw"_s;
+        QVERIFY(g.baslat(veritabaniVar ? myConn().databaseName() : yokAdi));
+        const bool tamam = bitti.wait(60000);
+        gunlukKapat();
+        QVERIFY(tamam);
+        QFile f(gunluk);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString metin = QString::fromUtf8(f.readAll());
+        QVERIFY2(metin.contains(satir), qPrintable(metin));
+        QVERIFY(!QFile::exists(yok));
     }
 
     // Real HTTPS: the trusted local service answers, a self-signed one is refused.

@@ -96,6 +96,10 @@ private slots:
         QTest::newRow("grup seçilmemiş")
             << QVariantMap{{QStringLiteral("grup"), QStringLiteral("")}}
             << QStringLiteral("Grup alanı boş olamaz..") << QStringLiteral("grup");
+        // Receipts take the product's rate: a product without one would sell at 0 %.
+        QTest::newRow("KDV boş") << QVariantMap{{QStringLiteral("kdv"), QStringLiteral("")}}
+                                 << QStringLiteral("KDV alanı boş olamaz..")
+                                 << QStringLiteral("kdv");
         // The scale gives kilograms: a weighed product priced per kilogram needs no divisor.
         QTest::newRow("tartılı, gram çarpanı")
             << QVariantMap{{QStringLiteral("tartiliUrun"), QStringLiteral("1")},
@@ -150,6 +154,7 @@ private slots:
         QCOMPARE(q.value(QStringLiteral("satisfiyat1")).toDouble(), 12.5);
         QCOMPARE(q.value(QStringLiteral("barkod5")).toString(), QStringLiteral("555"));
         QCOMPARE(q.value(QStringLiteral("tartiCarpan")).toInt(), 1); // empty becomes 1
+        QCOMPARE(q.value(QStringLiteral("kdv")).toInt(), 20);        // the rate the new card shows
         QVERIFY(q.value(QStringLiteral("barkod")).isNull());
     }
 

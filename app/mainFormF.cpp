@@ -3,6 +3,7 @@
 #include "core/ayarKullaniciF.h"
 #include "core/ayarlar.h"
 #include "core/beklemeFormF.h"
+#include "core/dosyaDiyalogu.h"
 #include "core/ekranKaydi.h"
 #include "core/etkilesim.h"
 #include "core/guncelleme.h"
@@ -18,7 +19,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -526,15 +526,12 @@ void TmainForm::yedekleClick()
 {
     if (!yetkiKontrol(QStringLiteral("VTYEDEKLE")))
         return;
-    QFileDialog d(this, QStringLiteral("Veritabanını Yedekle"));
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setNameFilters(
-        {QStringLiteral("Veritabanı Yedeği (*.db)"), QStringLiteral("Tüm Dosyalar (*)")});
-    d.setDefaultSuffix(QStringLiteral("db"));
-    d.selectFile(yedekDosyaAdi(QDateTime::currentDateTime()));
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+    const QString hedef = dosyaKaydetDiyalogu(
+        this, QStringLiteral("Veritabanını Yedekle"), yedekDosyaAdi(QDateTime::currentDateTime()),
+        QStringLiteral("Veritabanı Yedeği (*.db);;Tüm Dosyalar (*)"), QStringLiteral("db"));
+    if (hedef.isEmpty())
         return;
-    veritabaniYedekle(d.selectedFiles().constFirst());
+    veritabaniYedekle(hedef);
 }
 
 void TmainForm::geriYukleClick()
@@ -542,8 +539,8 @@ void TmainForm::geriYukleClick()
     if (!yetkiKontrol(QStringLiteral("VTGRYUKLE")))
         return;
     const QString secilen =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Yedek Dosyası Seç"), QString(),
-                                     QStringLiteral("Veritabanı Yedeği (*.db);;Tüm Dosyalar (*)"));
+        dosyaAcDiyalogu(this, QStringLiteral("Yedek Dosyası Seç"),
+                        QStringLiteral("Veritabanı Yedeği (*.db);;Tüm Dosyalar (*)"));
     if (secilen.isEmpty())
         return;
     if (veritabaniGeriYukle(secilen) != GeriYukleme::Basarili)

@@ -1,6 +1,7 @@
 #include "pos/ayarHizliSatisButonlariF.h"
 
 #include "core/dokunmatikKlavye.h"
+#include "core/dosyaDiyalogu.h"
 #include "core/gridF.h"
 #include "core/sayfaliModel.h"
 #include "core/skin.h"
@@ -8,7 +9,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -257,8 +257,8 @@ TayarHizliSatisButtonlariF::TayarHizliSatisButtonlariF(QWidget* parent) : QDialo
         return f.secili();
     };
     resimDosyasiSec = [this] {
-        return QFileDialog::getOpenFileName(
-            this, QStringLiteral("Resim Seç"), QString(),
+        return dosyaAcDiyalogu(
+            this, QStringLiteral("Resim Seç"),
             QStringLiteral("Resim Dosyaları (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG);;"
                            "Tüm Dosyalar (*)"));
     };

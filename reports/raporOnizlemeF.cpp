@@ -1,10 +1,10 @@
 #include "reports/raporOnizlemeF.h"
 
+#include "core/dosyaDiyalogu.h"
 #include "core/etkilesim.h"
 #include "reports/rapor.h"
 #include "reports/raporYazdir.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -204,9 +204,9 @@ void TraporOnizleme::pdfAktar()
 {
     QString dosyaAdi = ad.isEmpty() ? QStringLiteral("rapor") : ad;
     dosyaAdi.replace(QLatin1Char('/'), QLatin1Char('-'));
-    const QString yol = QFileDialog::getSaveFileName(this, QStringLiteral("PDF olarak kaydet"),
-                                                     dosyaAdi + QStringLiteral(".pdf"),
-                                                     QStringLiteral("PDF dosyası (*.pdf)"));
+    const QString yol = dosyaKaydetDiyalogu(this, QStringLiteral("PDF olarak kaydet"),
+                                            dosyaAdi + QStringLiteral(".pdf"),
+                                            QStringLiteral("PDF dosyası (*.pdf)"));
     if (yol.isEmpty())
         return;
     QPdfWriter pdf(yol);

@@ -1,12 +1,12 @@
 #include "stock/stokAktarimFormF.h"
 
+#include "core/dosyaDiyalogu.h"
 #include "core/etkilesim.h"
 #include "core/skin.h"
 #include "stock/stokAktarim.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -165,9 +165,9 @@ bool TstokAktarimForm::dosyaOku(const QString& yol)
 
 void TstokAktarimForm::btnDosyaAcClick()
 {
-    const QString yol = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Dosya Aç"), QString(),
-        QStringLiteral("Tablolar (*.xlsx *.xls *.ods *.csv);;Tüm Dosyalar (*)"));
+    const QString yol =
+        dosyaAcDiyalogu(this, QStringLiteral("Dosya Aç"),
+                        QStringLiteral("Tablolar (*.xlsx *.xls *.ods *.csv);;Tüm Dosyalar (*)"));
     if (!yol.isEmpty())
         dosyaOku(yol);
 }

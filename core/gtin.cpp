@@ -52,5 +52,11 @@ QStringList gtinBicimleri(const QString& okunan)
         if (b != okunan)
             l << b;
     }
+    // A UPC-A whose number system is 0, kept where cells hold numbers, lost its leading zero.
+    if (anlamli.size() > 8 && anlamli.size() <= 11) {
+        const QString b = on4.right(11);
+        if (b != okunan)
+            l << b;
+    }
     return l;
 }

@@ -13,6 +13,8 @@ int gtinKontrolBasamagi(QStringView govde);
 bool gtinGecerli(QStringView kod);
 // The other spellings of the same item a shop may have stored: the code with leading zeros
 // dropped or added, in each GTIN length. The scanned code may carry more leading zeros than any
-// length (some scanners pad); its digits after them must make a valid GTIN. Anything else has
-// no other spelling: "00000017" is never "17".
+// length (some scanners pad); its digits after them must make a valid GTIN. A UPC-A starting
+// with 0 has its 11-digit spelling too, as a sheet that held it as a number saved it
+// ("36000291452" for 036000291452). Anything else has no other spelling: "00000017" is never
+// "17".
 QStringList gtinBicimleri(const QString& okunan);

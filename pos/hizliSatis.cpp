@@ -30,10 +30,26 @@ constexpr int enCokAdet = 9999;
 constexpr double enCokSatirMiktari = 99999;
 constexpr double enCokSatirTutari = 1e9;
 
-const QString sekizBarkod = QStringLiteral(
-    "SELECT * FROM stok WHERE barkod = :pBarkod OR barkod2 = :pBarkod OR barkod3 = :pBarkod OR "
-    "barkod4 = :pBarkod OR barkod5 = :pBarkod OR barkod6 = :pBarkod OR barkod7 = :pBarkod OR "
-    "barkod8 = :pBarkod");
+// The scanned code (?1) and the other spellings of the same item (?2 to ?6) against the eight
+// barcode columns: an indexed equality each, in one statement; the code as scanned wins.
+constexpr int barkodAdaySayisi = 6;
+const QString sekizBarkod = []() -> QString {
+    QStringList sutunlar{QStringLiteral("barkod")};
+    for (int n = 2; n <= 8; ++n)
+        sutunlar << QStringLiteral("barkod") + QString::number(n);
+    QStringList yerler;
+    for (int n = 1; n <= barkodAdaySayisi; ++n)
+        yerler << QLatin1Char('?') + QString::number(n);
+    const QString liste = QStringLiteral(" IN (") + yerler.join(QStringLiteral(", ")) + u')';
+    QStringList kosul, aynen;
+    for (const QString& s : sutunlar) {
+        kosul << s + liste;
+        aynen << s + QStringLiteral(" = ?1");
+    }
+    return QStringLiteral("SELECT * FROM stok WHERE ") + kosul.join(QStringLiteral(" OR ")) +
+           QStringLiteral(" ORDER BY (") + aynen.join(QStringLiteral(" OR ")) +
+           QStringLiteral(") DESC, id LIMIT 1");
+}();
 
 std::optional<QSqlRecord> ilkSatir(QSqlQuery& q)
 {
@@ -409,9 +425,13 @@ QList<QVariantList> HizliSatis::etiketSatirlari(const QList<qint64>& ids)
     return l;
 }
 
-std::optional<QSqlRecord> HizliSatis::barkodlaBul(const QString& barkod)
+std::optional<QSqlRecord> HizliSatis::barkodlaBul(const QString& barkod,
+                                                  const QStringList& digerBicimler)
 {
-    return barkodSorgusu.ilkSatir(barkod);
+    QStringList a = digerBicimler.mid(0, barkodAdaySayisi - 1);
+    while (a.size() < barkodAdaySayisi - 1)
+        a << barkod;
+    return barkodSorgusu.ilkSatir({barkod, a[0], a[1], a[2], a[3], a[4]});
 }
 
 void HizliSatis::barkodOku(const QString& stokID, const QString& barkod)
@@ -445,12 +465,7 @@ void HizliSatis::barkodOku(const QString& stokID, const QString& barkod)
             barkodYok(t);
             return;
         }
-        urun = barkodlaBul(t);
-        for (const QString& aday : gtinBicimleri(t)) {
-            if (urun)
-                break;
-            urun = barkodlaBul(aday);
-        }
+        urun = barkodlaBul(t, gtinBicimleri(t));
         if (!urun) {
             // A label-scale barcode: the package was weighed (or priced) at the counter, and
             // its barcode says how much; the till's own scale has nothing to do with it.
@@ -518,8 +533,8 @@ bool HizliSatis::gramajAl(Okuma& o)
              QStringLiteral(" için tartı çarpanı 0 olamaz. Stok kartını düzeltiniz."));
         return false;
     }
-    // The scale gives kilograms: a divisor left from a scale that sent grams would sell a
-    // thousandth of the weight.
+    // The scale gives kilograms; the divisor says in which unit the product is sold (see
+    // tartiMiktari). One that fits no shop scale is a typing slip on the card.
     if (!tartiCarpaniUygun(carpan)) {
         hata(QStringLiteral("Hata: ") + ad + QStringLiteral(": ") + tartiCarpaniUyarisi(carpan) +
              QStringLiteral(" Stok kartını düzeltiniz."));
@@ -535,8 +550,8 @@ bool HizliSatis::gramajAl(Okuma& o)
             return false;
         kg = gram / 1000.0;
     }
-    o.tartiToplami = kg / carpan * satisFiyati(o.urun);
-    o.w = kg / carpan;
+    o.w = tartiMiktari(kg, carpan);
+    o.tartiToplami = o.w * satisFiyati(o.urun);
     return true;
 }
 

@@ -133,7 +133,10 @@ private:
         bool ozelFiyat = false;
         double tartiToplami = 0.0;
     };
-    std::optional<QSqlRecord> barkodlaBul(const QString& barkod);
+    // The product with this barcode in any of its eight columns, or with one of the other
+    // spellings of the same item (at most five; see gtinBicimleri).
+    std::optional<QSqlRecord> barkodlaBul(const QString& barkod,
+                                          const QStringList& digerBicimler = {});
     bool gramajAl(Okuma& o);
     void barkodYok(const QString& t);
     // The price pool's step for an unknown barcode: true when it answered (sold or cancelled).

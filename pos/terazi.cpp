@@ -131,48 +131,36 @@ TeraziOkumasi teraziOku(const QString& portAdi, terazi::Model model)
     const QDeadlineTimer dinleme(acilisBeklemesi + okumaSuresi);
     const QDeadlineTimer son(acilisBeklemesi + okumaSuresi + istekBeklemesi + okumaSuresi);
     const QByteArray soru = istek(model);
-    QByteArray tampon;
-    bool basiBelli = false; // joined a stream mid-way until the first line end
-    std::optional<Olcum> olcum;
+    Okuyucu okuyucu(model);
     bool soruldu = false;
     QDeadlineTimer tekrarSor;
     QElapsedTimer sessizlik;
-    auto al = [&](const std::optional<Olcum>& o) {
-        // A status that says nothing wrong does not undo the weight just read.
-        if (o && !(o->durum == Durum::Bilgi && olcum && olcum->durum == Durum::Tamam))
-            olcum = o;
-    };
     while (!son.hasExpired()) {
         if (port.bytesAvailable() > 0 ||
             port.waitForReadyRead(int(std::clamp<qint64>(son.remainingTime(), 1, 50)))) {
-            tampon += port.readAll();
+            okuyucu.ekle(port.readAll());
             sessizlik.start();
-            const Tarama t = tara(tampon, model, basiBelli);
-            if (t.tuketilen > 0)
-                basiBelli = true;
-            tampon.remove(0, t.tuketilen);
-            al(t.son);
         } else if (!saglam(port)) {
             break;
-        } else if (soruldu && basiBelli && !tampon.isEmpty() && sessizlik.elapsed() >= 100) {
+        } else if (okuyucu.bekleyenVar() && sessizlik.elapsed() >= 100) {
             // An answer without a line end is over when the line has gone quiet.
-            al(cerceveCoz(tampon, model));
-            tampon.clear();
+            okuyucu.sustu();
         }
-        if (olcum && olcum->durum == Durum::Tamam)
+        if (okuyucu.agirlikVar())
             break;
         if (soru.isEmpty() || !dinleme.hasExpired())
             continue;
         // Silent so far: ask once. Asked and not stable yet: ask again now and then.
-        if ((!soruldu && !olcum) || (soruldu && olcum && tekrarSor.hasExpired())) {
+        const bool okunan = okuyucu.olcum().has_value();
+        if ((!soruldu && !okunan) || (soruldu && okunan && tekrarSor.hasExpired())) {
             istekGonder(port, soru);
-            tampon.clear();
-            basiBelli = true; // what comes now is the answer, from its start
+            okuyucu.soruldu();
             soruldu = true;
             tekrarSor.setRemainingTime(yenidenSorma);
         }
     }
     port.close();
+    const std::optional<Olcum>& olcum = okuyucu.olcum();
     if (!olcum)
         return sonuc;
     sonuc.aile = olcum->aile;
@@ -199,16 +187,29 @@ double terazidenAgirlikAl(const QString& portAdi)
     return teraziOku(portAdi).kg;
 }
 
+namespace
+{
+// Divisors up to this are kilograms; above it, grams (a shop scale weighs less than 30 kg).
+constexpr double enBuyukKgCarpan = 30.0;
+} // namespace
+
 bool tartiCarpaniUygun(double carpan)
 {
-    return carpan >= 0.001 && carpan <= 30.0;
+    return carpan >= 0.001 && carpan <= enBuyukKgCarpan * 1000.0;
 }
 
 QString tartiCarpaniUyarisi(double carpan)
 {
     return QStringLiteral("Tartı çarpanı ") + sayiBicim(carpan) +
-           QStringLiteral(" teraziye uymuyor: terazi ağırlığı kilogram olarak verir, kilogram "
-                          "fiyatı için çarpan 1 olmalıdır.");
+           QStringLiteral(" teraziye uymuyor: kilogram fiyatı için çarpan 1 (ya da gram "
+                          "gönderen teraziler için verilen 1000) olmalıdır.");
+}
+
+double tartiMiktari(double kg, double carpan)
+{
+    const double birimKg = carpan > enBuyukKgCarpan ? carpan / 1000.0 : carpan;
+    // To the milligram, as the scale's kilograms are: 0,75 and not 0,7500000000000001.
+    return std::round(kg / birimKg * 1e6) / 1e6;
 }
 
 std::optional<double> tartiMetniniKabulEt(const QString& metin)

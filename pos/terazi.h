@@ -37,13 +37,16 @@ TeraziOkumasi teraziOku(const QString& portAdi, terazi::Model model = terazi::Mo
 double TerazidenAgirlikAl();
 double terazidenAgirlikAl(const QString& portAdi);
 
-// The divisor of a product sold by weight turns the scale's kilograms into the product's selling
-// unit: 1 for a price per kilogram (no divisor needed), 0.001 per gram, 0.5 per half kilo. One
-// that cannot fit a shop scale's kilograms (above 30, such as the 1000 of scales that sent
-// grams, or below a gram) is refused at the till and warned about on the stock card.
+// The divisor of a product sold by weight is the size of its selling unit. Up to 30 it is in
+// kilograms: 1 for a price per kilogram, 0.5 per half kilo, 0.001 per gram. Above that it is in
+// grams, as cards were set for scales that sent grams: 1000 per kilogram, 100 per 100 g. The
+// scale's reading is kilograms whatever it sent, so both give the same quantity: 750 g on the
+// scale is 0,75 with 1 and with 1000. Below a gram or above 30 kg it fits no shop scale.
 bool tartiCarpaniUygun(double carpan);
 // Why the divisor does not fit, for the cashier and the stock card.
 QString tartiCarpaniUyarisi(double carpan);
+// The quantity to sell of kg kilograms for a divisor that fits.
+double tartiMiktari(double kg, double carpan);
 
 // What the numeric dialog accepts: the trimmed text as a number, "." or "," as the decimal
 // point. A number other than 0 is accepted, and 0 only when typed as exactly "0".

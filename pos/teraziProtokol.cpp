@@ -13,6 +13,7 @@ constexpr char EOT = 0x04;
 constexpr char ACK = 0x06;
 constexpr char NAK = 0x15;
 constexpr char ESC = 0x1B;
+constexpr char CAN = 0x18;
 
 // No frame of any family is longer; a longer run without a terminator is line noise.
 constexpr qsizetype enUzunCerceve = 64;
@@ -31,6 +32,9 @@ constexpr ModelAdi modeller[] = {
     {Model::Nci, u"NCI / Weigh-Tronix ECR"},
     {Model::Dibal, u"Dibal"},
     {Model::Dialog06, u"Dialog 06"},
+    {Model::Digi, u"DIGI"},
+    {Model::D70, u"D70"},
+    {Model::DigiTron, u"Digi-Tron"},
 };
 
 bool rakam(char c)
@@ -48,7 +52,8 @@ bool okur(Model m, Aile a)
 {
     switch (m) {
     case Model::Otomatik:
-        return true;
+        // Frames without their unit are a weight only for the model that fixes it.
+        return a != Aile::Digi && a != Aile::D70 && a != Aile::DigiTron;
     case Model::CasIstek:
     case Model::CasSurekli:
         return a == Aile::Cas || a == Aile::Duz; // the 10-byte CAS frame is a bare number
@@ -57,15 +62,28 @@ bool okur(Model m, Aile a)
     case Model::Toledo8217:
         return a == Aile::Toledo8217;
     case Model::MtSics:
-        return a == Aile::MtSics;
+        // An OHAUS balance not switched to MT-SICS prints the plain weight line.
+        return a == Aile::MtSics || a == Aile::Duz;
     case Model::Nci:
         return a == Aile::Nci;
     case Model::Dibal:
         return a == Aile::Dibal;
     case Model::Dialog06:
         return a == Aile::Dialog06;
+    case Model::Digi:
+        return a == Aile::Digi;
+    case Model::D70:
+        return a == Aile::D70;
+    case Model::DigiTron:
+        return a == Aile::DigiTron;
     }
     return false;
+}
+
+// The 10-byte CAS frame is a bare number of kilograms; only the CAS models take one.
+bool birimsizKg(Model m)
+{
+    return m == Model::CasIstek || m == Model::CasSurekli;
 }
 
 // kg per unit; none for a unit that is no weight (pcs, %).
@@ -256,17 +274,21 @@ std::optional<Olcum> toledo8217(QByteArrayView g)
     return agirliktan(*s, Aile::Toledo8217);
 }
 
-// NCI / Weigh-Tronix ECR status line "S" + 2 or 3 bytes of 0x30..0x3F. First byte: bit 0 in
-// motion, bit 1 at zero, bits 2-3 RAM/EEPROM fault. Second: bit 0 under capacity, bit 1 over
-// capacity, bits 2-3 ROM/calibration fault. Third (optional): bit 3 initial zero error.
+// NCI / Weigh-Tronix ECR status line "S" + 2 or 3 bytes of 0x30..0x3F; Adam's scales answer the
+// same request with the three bytes alone. First byte: bit 0 in motion, bit 1 at zero, bits 2-3
+// RAM/EEPROM fault. Second: bit 0 under capacity, bit 1 over capacity, bits 2-3 ROM/calibration
+// fault. Third (optional): bit 3 initial zero error. Without its "S" it looks like a number, but a
+// number without its unit is no weight here, so the two cannot be taken for each other.
 std::optional<Olcum> nciDurum(QByteArrayView c)
 {
-    if (c.size() < 3 || c.size() > 5 || c[0] != 'S')
+    if (c.size() >= 3 && c.size() <= 4 && c[0] == 'S')
+        c = c.sliced(1);
+    else if (c.size() != 3)
         return std::nullopt;
-    for (qsizetype k = 1; k < c.size(); ++k)
-        if ((c[k] & 0xF0) != 0x30)
+    for (const char b : c)
+        if ((b & 0xF0) != 0x30)
             return std::nullopt;
-    const int b1 = c[1] & 0x0F, b2 = c[2] & 0x0F, b3 = c.size() > 3 ? c[3] & 0x0F : 0;
+    const int b1 = c[0] & 0x0F, b2 = c[1] & 0x0F, b3 = c.size() > 2 ? c[2] & 0x0F : 0;
     return olcum(
         oncelikli(b2 & 0x02, b2 & 0x01, (b1 & 0x0C) || (b2 & 0x0C) || (b3 & 0x08), b1 & 0x01),
         Aile::Nci);
@@ -316,29 +338,213 @@ std::optional<Olcum> dialog06(QByteArrayView g)
     return olcum(Durum::Tamam, Aile::Dialog06, w.toInt() / 1000.0);
 }
 
-// Dibal terminal protocol: "9B", weight status ('0' right, '1' fault), 5-digit weight in grams,
-// then price, amount status, amount and the checksum.
+// The checksum of Dibal's frames: all the bytes before it XORed together.
+bool dibalSaglamasi(QByteArrayView c)
+{
+    char x = 0;
+    for (const char b : c.first(c.size() - 1))
+        x = char(x ^ b);
+    return x == c.back();
+}
+
+// Dibal terminal protocol. The answer to the request "98" (a price and its checksum) is "99",
+// weight status ('0' right, '1' fault), 5-digit weight in grams, amount status, 6-digit amount
+// and the checksum; pressing the total key sends "9B", weight status, weight, 6-digit price,
+// amount status, amount and the checksum.
 std::optional<Olcum> dibal(QByteArrayView c)
 {
-    if (c.size() < 8 || !c.startsWith("9B"))
+    const bool cevap = c.size() == 16 && c.startsWith("99");
+    const bool toplam = c.size() == 22 && c.startsWith("9B");
+    if (!(cevap || toplam) || !dibalSaglamasi(c))
         return std::nullopt;
-    const QByteArrayView w = c.sliced(3, 5);
-    if (!std::all_of(w.begin(), w.end(), rakam) || (c[2] != '0' && c[2] != '1'))
+    const QByteArrayView alanlar = c.sliced(2, c.size() - 3);
+    if (!std::all_of(alanlar.begin(), alanlar.end(), rakam) || (c[2] != '0' && c[2] != '1'))
         return std::nullopt;
     if (c[2] == '1')
         return olcum(Durum::Hata, Aile::Dibal);
-    return olcum(Durum::Tamam, Aile::Dibal, w.toByteArray().toInt() / 1000.0);
+    return olcum(Durum::Tamam, Aile::Dibal, c.sliced(3, 5).toByteArray().toInt() / 1000.0);
 }
 
-// A bare number with an optional unit: the continuous line of many indicators ("  0.750kg"),
-// the 10-byte CAS frame ("0004.876"). Upper-case units are the NCI weight line.
-std::optional<Olcum> duz(QByteArrayView c)
+// Elzab: ESC, 'S' stable or 'U' unstable, ' ' or '-', six characters of kilograms with the point
+// ("13.045"); with a price the frame starts with CAN and the price, the amount and a check byte
+// follow the weight.
+std::optional<Olcum> elzab(QByteArrayView c)
 {
-    const std::optional<Sayi> s = sayiOku(c);
+    if (!((c.size() == 9 && c[0] == ESC) || (c.size() == 24 && c[0] == CAN)))
+        return std::nullopt;
+    if ((c[1] != 'S' && c[1] != 'U') || (c[2] != ' ' && c[2] != '-'))
+        return std::nullopt;
+    const QByteArrayView w = c.sliced(3, 6);
+    if (w[2] != '.' || !std::all_of(w.begin() + 3, w.end(), rakam) || !rakam(w[1]) ||
+        !(rakam(w[0]) || w[0] == ' '))
+        return std::nullopt;
+    if (c[2] == '-')
+        return olcum(Durum::Eksi, Aile::Elzab);
+    if (c[1] == 'U')
+        return olcum(Durum::Dengesiz, Aile::Elzab);
+    return olcum(Durum::Tamam, Aile::Elzab, w.toByteArray().trimmed().toDouble());
+}
+
+// DIGI: five digits of grams ("00750").
+std::optional<Olcum> digi(QByteArrayView c)
+{
+    if (c.size() != 5 || !std::all_of(c.begin(), c.end(), rakam))
+        return std::nullopt;
+    return olcum(Durum::Tamam, Aile::Digi, c.toByteArray().toInt() / 1000.0);
+}
+
+// D70 ("Cb" string): '$' ('@' when its key was pressed), stability '0' stable, '1' unstable,
+// '3' negative or overloaded, then five digits without the point. A shop scale shows kilograms
+// with three decimals, so the digits are grams.
+std::optional<Olcum> d70(QByteArrayView c)
+{
+    if (c.size() != 7 || (c[0] != '$' && c[0] != '@'))
+        return std::nullopt;
+    const QByteArrayView w = c.sliced(2);
+    if (!std::all_of(w.begin(), w.end(), rakam))
+        return std::nullopt;
+    switch (c[1]) {
+    case '0':
+        return olcum(Durum::Tamam, Aile::D70, w.toByteArray().toInt() / 1000.0);
+    case '1':
+        return olcum(Durum::Dengesiz, Aile::D70);
+    case '3':
+        return olcum(Durum::Hata, Aile::D70);
+    }
+    return std::nullopt;
+}
+
+// Digi-Tron: a status byte (0x40 always set; 0x04 in balance; 0x02 centre of zero; 0x01 tare
+// in use; the higher bits counting, overload and below zero) and six characters of kilograms
+// with the point ("00.750"). The stream pauses when the display shows no weight.
+std::optional<Olcum> digiTron(QByteArrayView c)
+{
+    if (c.size() != 7)
+        return std::nullopt;
+    const auto d = static_cast<unsigned char>(c[0]);
+    const QByteArrayView w = c.sliced(1);
+    if ((d & 0xC0) != 0x40 || !w.contains('.'))
+        return std::nullopt;
+    const std::optional<Sayi> s = sayiOku(w);
+    if (!s || !s->birim.isEmpty())
+        return std::nullopt;
+    if (d & 0x38)
+        return olcum(Durum::Hata, Aile::DigiTron);
+    if (s->deger < 0)
+        return olcum(Durum::Eksi, Aile::DigiTron);
+    if (!(d & 0x04))
+        return olcum(Durum::Dengesiz, Aile::DigiTron);
+    return olcum(Durum::Tamam, Aile::DigiTron, s->deger);
+}
+
+// The words a weight line may carry around its number: gross or net (the weight to sell), tare
+// (not what is sold), or the question mark of a weight still moving.
+enum class Isaret { Bilinmez, Agirlik, Dara, Hareket };
+Isaret isaret(QByteArrayView kelime)
+{
+    const QByteArray k = kelime.toByteArray().toUpper();
+    for (const char* a : {"G", "N", "GS", "NT", "GR", "G/W", "N/W", "GROSS", "NET"})
+        if (k == a)
+            return Isaret::Agirlik;
+    for (const char* a : {"T", "T/W", "TR", "PT", "TARE"})
+        if (k == a)
+            return Isaret::Dara;
+    return k == "?" ? Isaret::Hareket : Isaret::Bilinmez;
+}
+
+struct Satir {
+    Sayi sayi;
+    bool dara = false;
+    bool hareket = false;
+};
+
+// A weight line: gross/net or tare words, a signed number, its unit, more words; blanks between
+// any of them. "  0.750kg", "G/W +   2.00 kg" (Adam), "    1.234 kg    N" and "  12.73 g    ?"
+// (OHAUS), "   1.234kgGR" (Adam's continuous line). Anything else on the line: none.
+std::optional<Satir> satirOku(QByteArrayView c)
+{
+    Satir r;
+    qsizetype i = 0;
+    const qsizetype n = c.size();
+    auto bosluk = [&] {
+        while (i < n && c[i] == ' ')
+            ++i;
+    };
+    auto kelime = [&] {
+        const qsizetype bas = i;
+        while (i < n && ((c[i] >= 'a' && c[i] <= 'z') || (c[i] >= 'A' && c[i] <= 'Z') ||
+                         c[i] == '/' || c[i] == '?'))
+            ++i;
+        return c.sliced(bas, i - bas);
+    };
+    auto isle = [&](Isaret s) {
+        r.dara = r.dara || s == Isaret::Dara;
+        r.hareket = r.hareket || s == Isaret::Hareket;
+        return s != Isaret::Bilinmez;
+    };
+    bosluk();
+    for (QByteArrayView k = kelime(); !k.isEmpty(); k = kelime()) {
+        if (!isle(isaret(k)))
+            return std::nullopt;
+        bosluk();
+    }
+    // The number and its unit; the unit may run into a word ("kgGR").
+    qsizetype son = i;
+    while (son < n &&
+           !((c[son] >= 'a' && c[son] <= 'z') || (c[son] >= 'A' && c[son] <= 'Z') || c[son] == '?'))
+        ++son;
+    std::optional<Sayi> s = sayiOku(c.sliced(i, son - i));
     if (!s)
         return std::nullopt;
-    const bool nci = !s->birim.isEmpty() && s->birim == s->birim.toUpper() && s->birim != "T";
-    return agirliktan(*s, nci ? Aile::Nci : Aile::Duz);
+    i = son;
+    const QByteArrayView harfler = kelime();
+    if (!harfler.isEmpty()) {
+        qsizetype birim = harfler.size();
+        while (birim > 0 && !birimCarpani(harfler.first(birim)))
+            --birim;
+        // "t" alone is tonnes, but "T" after a unit is the tare mark.
+        if (birim == 0 && !isle(isaret(harfler)))
+            return std::nullopt;
+        if (birim > 0 && birim < harfler.size() && !isle(isaret(harfler.sliced(birim))))
+            return std::nullopt;
+        s->birim = harfler.first(birim).toByteArray();
+    }
+    bosluk();
+    for (QByteArrayView k = kelime(); !k.isEmpty(); k = kelime()) {
+        if (!isle(isaret(k)))
+            return std::nullopt;
+        bosluk();
+    }
+    if (i != n)
+        return std::nullopt;
+    r.sayi = *s;
+    return r;
+}
+
+// A weight line of the continuous kind (Aile::Duz) or an NCI weight line (its unit in capitals,
+// or any line the NCI model reads). Its unit must be on the line, except for the CAS models,
+// whose 10-byte frame is an 8-byte number of kilograms.
+std::optional<Olcum> satirCoz(QByteArrayView c, Model model)
+{
+    const std::optional<Satir> r = satirOku(c);
+    if (!r)
+        return std::nullopt;
+    Aile a = Aile::Duz;
+    if (r->sayi.birim.isEmpty()) {
+        if (!birimsizKg(model) || c.size() != 8 || r->dara || r->hareket)
+            return std::nullopt;
+        a = Aile::Cas;
+    } else if (model == Model::Nci ||
+               (r->sayi.birim == r->sayi.birim.toUpper() && okur(model, Aile::Nci))) {
+        a = Aile::Nci;
+    }
+    if (!okur(model, a))
+        return std::nullopt;
+    if (r->dara)
+        return olcum(Durum::Bilgi, a);
+    if (r->hareket)
+        return olcum(r->sayi.deger < 0 ? Durum::Eksi : Durum::Dengesiz, a);
+    return agirliktan(r->sayi, a);
 }
 
 std::optional<Olcum> coz(QByteArrayView cerceve, Model model)
@@ -373,15 +579,14 @@ std::optional<Olcum> coz(QByteArrayView cerceve, Model model)
     dene(Aile::Cas, cas);
     dene(Aile::MtSics, mtSics);
     dene(Aile::Dibal, dibal);
+    dene(Aile::Elzab, elzab);
     dene(Aile::Nci, nciDurum);
     dene(Aile::Nci, nciAgirlik);
-    if (!o && (okur(model, Aile::Duz) || okur(model, Aile::Nci))) {
-        o = duz(c);
-        if (o && o->aile == Aile::Nci && !okur(model, Aile::Nci))
-            o->aile = Aile::Duz;
-        if (o && !okur(model, o->aile))
-            o.reset();
-    }
+    dene(Aile::Digi, digi);
+    dene(Aile::D70, d70);
+    dene(Aile::DigiTron, digiTron);
+    if (!o)
+        o = satirCoz(c, model);
     return o;
 }
 } // namespace
@@ -425,9 +630,14 @@ QByteArray istek(Model m)
         return QByteArrayLiteral("W\r");
     case Model::Dialog06:
         return QByteArrayLiteral("\x04\x05");
+    case Model::Dibal:
+        // "98", a price of 00000 and its checksum: the scale answers "99" with its weight.
+        return QByteArrayLiteral("98000001\r\n");
     case Model::CasSurekli:
     case Model::TemEge:
-    case Model::Dibal: // sends when its total key is pressed
+    case Model::Digi:
+    case Model::D70:
+    case Model::DigiTron:
         return {};
     }
     return {};
@@ -452,6 +662,14 @@ QString aileAdi(Aile a)
         return QStringLiteral("Dibal");
     case Aile::Duz:
         return QStringLiteral("Sürekli metin");
+    case Aile::Elzab:
+        return QStringLiteral("Elzab");
+    case Aile::Digi:
+        return QStringLiteral("DIGI");
+    case Aile::D70:
+        return QStringLiteral("D70");
+    case Aile::DigiTron:
+        return QStringLiteral("Digi-Tron");
     }
     return {};
 }
@@ -504,6 +722,46 @@ Tarama tara(QByteArrayView tampon, Model model, bool basiBelli)
     if (tampon.size() - bas > enUzunCerceve)
         t.tuketilen = tampon.size();
     return t;
+}
+
+Okuyucu::Okuyucu(Model model, bool basiBelli) : model(model), basiBelli(basiBelli) {}
+
+void Okuyucu::ekle(QByteArrayView parca)
+{
+    if (parca.isEmpty())
+        return;
+    if (!soruldu_)
+        kendiliginden = true;
+    tampon += parca;
+    const Tarama t = tara(tampon, model, basiBelli);
+    if (t.tuketilen > 0)
+        basiBelli = true;
+    tampon.remove(0, t.tuketilen);
+    al(t.son);
+}
+
+void Okuyucu::soruldu()
+{
+    tampon.clear();
+    // A scale that was streaming goes on in the middle of a frame whatever is asked of it: the
+    // tail it sends first is no answer ("50\r" of "00750\r").
+    basiBelli = !kendiliginden;
+    soruldu_ = true;
+}
+
+void Okuyucu::sustu()
+{
+    if (!soruldu_ || !basiBelli || tampon.isEmpty())
+        return;
+    al(cerceveCoz(tampon, model));
+    tampon.clear();
+}
+
+void Okuyucu::al(const std::optional<Olcum>& o)
+{
+    // A status that says nothing wrong does not undo the weight just read.
+    if (o && !(o->durum == Durum::Bilgi && olcum_ && olcum_->durum == Durum::Tamam))
+        olcum_ = o;
 }
 
 QString durumMesaji(Durum d)

@@ -16,8 +16,10 @@
 namespace terazi
 {
 
-// The scale model of the settings (line 4 of ayarlar.txt). Otomatik recognises every family
-// below from the frame itself; a named model reads its own family only.
+// The scale model of the settings (line 4 of ayarlar.txt). Otomatik takes only a frame that
+// names its own unit (or whose protocol fixes it) and says whether the weight is stable; a bare
+// number could be grams or kilograms, so it is a weight only for a model that says which. A
+// named model reads its own family only.
 enum class Model {
     Otomatik,
     CasIstek,
@@ -27,7 +29,10 @@ enum class Model {
     MtSics,
     Nci,
     Dibal,
-    Dialog06
+    Dialog06,
+    Digi,    // five digits, grams
+    D70,     // "$", stability digit, five digits of grams
+    DigiTron // status byte, six characters of kilograms with the point
 };
 
 // The model box's items, "Otomatik" first.
@@ -39,7 +44,20 @@ QString modelAdi(Model m);
 QByteArray istek(Model m);
 
 // The family a frame was read as, for the scale finder's report.
-enum class Aile { Yok, Cas, Toledo8217, MtSics, Nci, Dialog06, Dibal, Duz };
+enum class Aile {
+    Yok,
+    Cas,
+    Toledo8217,
+    MtSics,
+    Nci,
+    Dialog06,
+    Dibal,
+    Duz,
+    Elzab,
+    Digi,
+    D70,
+    DigiTron
+};
 QString aileAdi(Aile a);
 
 enum class Durum {
@@ -71,6 +89,33 @@ struct Tarama {
 Tarama tara(QByteArrayView tampon, Model model = Model::Otomatik, bool basiBelli = true);
 // One frame, with or without its terminator; none when it is no frame of the model.
 std::optional<Olcum> cerceveCoz(QByteArrayView cerceve, Model model = Model::Otomatik);
+
+// One reading's bytes as they arrive, piece by piece, and what they come to so far: the scale
+// reading of the till and the tests feed it the same way.
+class Okuyucu
+{
+public:
+    // basiBelli: see tara. A reading that listens first joins a stream mid-way.
+    explicit Okuyucu(Model model = Model::Otomatik, bool basiBelli = false);
+    void ekle(QByteArrayView parca);
+    // A request has just gone out and what was collected is dropped. Its answer starts at a frame
+    // start, unless the scale was already sending by itself: then it goes on mid-frame.
+    void soruldu();
+    // The line has gone quiet after a request: an answer without a line end is whole.
+    void sustu();
+    const std::optional<Olcum>& olcum() const { return olcum_; }
+    bool agirlikVar() const { return olcum_ && olcum_->durum == Durum::Tamam; }
+    bool bekleyenVar() const { return !tampon.isEmpty(); }
+
+private:
+    void al(const std::optional<Olcum>& o);
+    Model model;
+    QByteArray tampon;
+    bool basiBelli;
+    bool kendiliginden = false; // bytes came before any request
+    bool soruldu_ = false;
+    std::optional<Olcum> olcum_;
+};
 
 // What the cashier is told when no weight came for this reason; empty for Tamam.
 QString durumMesaji(Durum d);

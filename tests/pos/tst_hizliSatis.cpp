@@ -205,6 +205,13 @@ private slots:
         QTest::newRow("EAN-13 saklanan, UPC okundu")
             << QStringLiteral("012345678905") << QStringLiteral("SIFIRLI");
         QTest::newRow("kısa kod, aynen") << QStringLiteral("17") << QStringLiteral("KISA");
+        // A sheet that held barcodes as numbers saved the UPC-A 036000291452 without its zero.
+        QTest::newRow("sıfırı düşmüş UPC, UPC okundu")
+            << QStringLiteral("036000291452") << QStringLiteral("SAYI");
+        QTest::newRow("sıfırı düşmüş UPC, EAN-13 okundu")
+            << QStringLiteral("0036000291452") << QStringLiteral("SAYI");
+        QTest::newRow("sıfırı düşmüş UPC, yanlış kontrol hanesi")
+            << QStringLiteral("036000291453") << QString();
         // Zeros are dropped only between two valid GTINs of one item: a short shop code is no
         // GTIN, and a wrong check digit makes the scan no GTIN either.
         QTest::newRow("EAN-8 sıfırları kısa kod değil") << QStringLiteral("00000017") << QString();
@@ -220,6 +227,7 @@ private slots:
         QFETCH(QString, okutulan);
         QFETCH(QString, kod);
         urunEkle({"17", "KISA", "Kısa Kodlu", 5.0});
+        urunEkle({"36000291452", "SAYI", "Sayı Olarak Saklanan", 5.0});
         SenaryoEtkilesim s;
         HizliSatis h;
         QCOMPARE(h.barkodKutusuEnter(okutulan), QString());
@@ -232,6 +240,20 @@ private slots:
         QCOMPARE(sepet()[0].kod, kod);
         QVERIFY(s.kayitlar.isEmpty());
         QCOMPARE(s.tonlar.value(0), qMakePair(1200, 100));
+    }
+
+    // Two cards hold spellings of one item: the one stored as scanned is sold.
+    void aynenSaklananOnce()
+    {
+        urunEkle({"036000291452", "UPC12", "On İki Haneli", 5.0});
+        urunEkle({"0036000291452", "EAN13", "On Üç Haneli", 5.0});
+        SenaryoEtkilesim s;
+        HizliSatis h;
+        h.barkodKutusuEnter(QStringLiteral("0036000291452"));
+        h.barkodKutusuEnter(QStringLiteral("036000291452"));
+        QCOMPARE(sepet().size(), 2);
+        QCOMPARE(sepet()[0].kod, QStringLiteral("EAN13"));
+        QCOMPARE(sepet()[1].kod, QStringLiteral("UPC12"));
     }
 
     // Repeated scans merge; returns and free prices always take a new line.
@@ -460,26 +482,40 @@ private slots:
     }
 
     // A product sold by weight takes the scale's stable kilograms; a refusal is told and the
-    // grams are asked for instead.
+    // grams are asked for instead. The divisor is the selling unit: 1 or, as cards were set for
+    // scales that sent grams, 1000 per kilogram; 100 per 100 g.
     void tartiliUrunTeraziden_data()
     {
         QTest::addColumn<QByteArray>("cerceve");
         QTest::addColumn<QString>("mesaj"); // empty: read, nothing asked
         QTest::addColumn<double>("adet");
-        QTest::newRow("kararlı") << QByteArray("ST,GS,+000.750kg\r\n") << QString() << 0.75;
-        QTest::newRow("gram gönderen") << QByteArray("ST,GS,+00750.0 g\r\n") << QString() << 0.75;
+        QTest::addColumn<int>("carpan");
+        QTest::newRow("kararlı") << QByteArray("ST,GS,+000.750kg\r\n") << QString() << 0.75 << 1;
+        QTest::newRow("gram gönderen")
+            << QByteArray("ST,GS,+00750.0 g\r\n") << QString() << 0.75 << 1;
+        QTest::newRow("gram gönderen, çarpan 1000")
+            << QByteArray("ST,GS,+00750.0 g\r\n") << QString() << 0.75 << 1000;
+        QTest::newRow("kilogram gönderen, çarpan 1000")
+            << QByteArray("ST,GS,+000.750kg\r\n") << QString() << 0.75 << 1000;
+        QTest::newRow("100 gram fiyatı")
+            << QByteArray("ST,GS,+00750.0 g\r\n") << QString() << 7.5 << 100;
         QTest::newRow("dengesiz") << QByteArray("US,GS,+000.750kg\r\n") << u"Terazi dengede değil"_s
-                                  << 0.5;
+                                  << 0.5 << 1;
         QTest::newRow("aşırı yük")
-            << QByteArray("OL,GS,+999.999kg\r\n") << u"Terazi aşırı yük"_s << 0.5;
-        QTest::newRow("eksi") << QByteArray("ST,GS,-000.500kg\r\n") << u"Terazi eksi değer"_s
-                              << 0.5;
+            << QByteArray("OL,GS,+999.999kg\r\n") << u"Terazi aşırı yük"_s << 0.5 << 1;
+        QTest::newRow("eksi") << QByteArray("ST,GS,-000.500kg\r\n") << u"Terazi eksi değer"_s << 0.5
+                              << 1;
+        // 500 g typed for a card set for a scale that sent grams.
+        QTest::newRow("dengesiz, çarpan 1000")
+            << QByteArray("US,GS,+000.750kg\r\n") << u"Terazi dengede değil"_s << 0.5 << 1000;
     }
     void tartiliUrunTeraziden()
     {
         QFETCH(QByteArray, cerceve);
         QFETCH(QString, mesaj);
         QFETCH(double, adet);
+        QFETCH(int, carpan);
+        TestKurulumu::sql(u"update stok set tartiCarpan = %1 where stokkodu = 'DOM'"_s.arg(carpan));
         AkanTerazi terazi(cerceve);
         if (!terazi.yok.isEmpty())
             QSKIP(qPrintable(terazi.yok));
@@ -508,18 +544,27 @@ private slots:
         QCOMPARE(sepet()[0].adet, 0.75);
         QCOMPARE(sepet()[0].toplam, 30.0);
 
-        // A divisor of 0, or one left from a scale that sent grams (the scale gives kilograms:
-        // 1000 would sell a thousandth), is reported and nothing is added.
-        urunEkle({"8690000000079", "GRAM", "Eski Gram Ayarı", 40.0, 0, 1, 1000});
-        h.barkodKutusuEnter(QStringLiteral("8690000000048"));
+        // The documented card for a scale sending grams: divisor 1000, price per kilogram. The
+        // grams typed when the scale gives nothing sell the same 0,75 kg.
+        urunEkle({"8690000000079", "GRAM", "Gram Ayarı", 40.0, 0, 1, 1000});
+        s.sayilar << 750;
         h.barkodKutusuEnter(QStringLiteral("8690000000079"));
-        QCOMPARE(sepet().size(), 1);
+        QCOMPARE(sepet().size(), 2);
+        QCOMPARE(sepet()[1].adet, 0.75);
+        QCOMPARE(sepet()[1].toplam, 30.0);
+
+        // A divisor of 0, or one that fits no shop scale (below a gram or above 30 kg), is
+        // reported and nothing is added.
+        urunEkle({"8690000000086", "YANLIS", "Yanlış Çarpan", 40.0, 0, 1, 50000});
+        h.barkodKutusuEnter(QStringLiteral("8690000000048"));
+        h.barkodKutusuEnter(QStringLiteral("8690000000086"));
+        QCOMPARE(sepet().size(), 2);
         QCOMPARE(s.kayitlar.size(), 2);
         QVERIFY(s.kayitlar[0].metin.startsWith(QStringLiteral("Hata: Çarpansız")));
         QCOMPARE(s.kayitlar[1].metin,
-                 QStringLiteral("Hata: Eski Gram Ayarı: Tartı çarpanı 1000 teraziye uymuyor: "
-                                "terazi ağırlığı kilogram olarak verir, kilogram fiyatı için "
-                                "çarpan 1 olmalıdır. Stok kartını düzeltiniz."));
+                 QStringLiteral("Hata: Yanlış Çarpan: Tartı çarpanı 50000 teraziye uymuyor: "
+                                "kilogram fiyatı için çarpan 1 (ya da gram gönderen teraziler "
+                                "için verilen 1000) olmalıdır. Stok kartını düzeltiniz."));
     }
 
     void stokUyarisi()

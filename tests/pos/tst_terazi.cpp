@@ -146,6 +146,51 @@ QByteArray cas22(const char* baslik, const char* agirlik, const char* birim, cha
     return b;
 }
 
+// A Dibal frame: the fields, the XOR of all of them, CR LF.
+QByteArray dibal(const QByteArray& alanlar)
+{
+    char x = 0;
+    for (const char c : alanlar)
+        x = char(x ^ c);
+    return alanlar + x + "\r\n";
+}
+
+// What one model makes of a frame: a weight in kilograms, or a refusal with its reason.
+QVariant kg(double d)
+{
+    return d;
+}
+QVariant red(terazi::Durum d)
+{
+    return QString::number(int(d));
+}
+
+// The models that read a plain weight line with its unit.
+const QStringList satirOkuyanlar{u"Otomatik"_s, u"Cas $"_s,           u"Cas Sürekli"_s,
+                                 u"TEM EGE"_s,  u"MT-SICS / OHAUS"_s, u"NCI / Weigh-Tronix ECR"_s};
+
+QVariantMap hepsi(const QStringList& modeller, const QVariant& sonuc)
+{
+    QVariantMap m;
+    for (const QString& ad : modeller)
+        m.insert(ad, sonuc);
+    return m;
+}
+
+// Whether what the reader came to is what the model should make of the frame (absent: never a
+// weight, whatever else).
+bool beklenen(const terazi::Okuyucu& o, const QVariant& b, QString& neden)
+{
+    const std::optional<terazi::Olcum>& s = o.olcum();
+    neden = s ? QStringLiteral("durum %1, %2 kg").arg(int(s->durum)).arg(s->kg)
+              : QStringLiteral("hiçbir şey");
+    if (!b.isValid())
+        return !o.agirlikVar();
+    if (b.typeId() == QMetaType::Double)
+        return o.agirlikVar() && s->kg == b.toDouble();
+    return s && int(s->durum) == b.toString().toInt();
+}
+
 // A 7E1 line read as 8 data bits: the even parity lands in the top bit.
 QByteArray parite(const QByteArray& b)
 {
@@ -266,8 +311,22 @@ private slots:
               tamam, 4.876);
         satir("dialog06 NAK", "Dialog 06", true, "\x15", dengesiz);
         // Dibal terminal frame: 9B, weight status, grams, price, amount status, amount, checksum.
-        satir("dibal", "Dibal", true, "9B004876001000000487600\r\n", tamam, 4.876);
-        satir("dibal hata", "Dibal", true, "9B104876001000000487600\r\n", hata);
+        satir("dibal", "Dibal", true,
+              dibal("9B"
+                    "0"
+                    "04876"
+                    "001000"
+                    "0"
+                    "004876"),
+              tamam, 4.876);
+        satir("dibal hata", "Dibal", true,
+              dibal("9B"
+                    "1"
+                    "04876"
+                    "001000"
+                    "0"
+                    "004876"),
+              hata);
         // The continuous line of TEM EGE and most indicators.
         satir("tem ege", "TEM EGE", true, "ST,GS,+004.876kg\r\n", tamam, 4.876);
         satir("düz satır", "TEM EGE", true, "  0.750kg\r\n", tamam, 0.75);
@@ -313,6 +372,126 @@ private slots:
             QCOMPARE(t.tuketilen, bayt.size());
         else
             QCOMPARE(bayt.mid(t.tuketilen), QByteArray("ST,GS,1\xC0,0009"));
+    }
+
+    // Each frame with each model, whole and as a stream read a byte at a time (joined at every
+    // byte of it, or an answer from its start): the weight, the refusal, or for every model not
+    // named, never a weight.
+    void herModel_data()
+    {
+        QTest::addColumn<QByteArray>("cerceve");
+        QTest::addColumn<bool>("akan"); // sent again and again; else the answer to a request
+        QTest::addColumn<QVariantMap>("sonuclar");
+        using terazi::Durum;
+        const QString oto = u"Otomatik"_s, nci = u"NCI / Weigh-Tronix ECR"_s;
+        auto satir = [](const char* ad, const QByteArray& c, bool akan, const QVariantMap& m) {
+            QTest::newRow(ad) << c << akan << m;
+        };
+        // Adam's answer to "W" over capacity: its status line is three digits without the "S".
+        satir("adam mdw aşırı yük", "\n^^^^^^kg\r\n020\r\x03", false,
+              {{oto, red(Durum::AsiriYuk)}, {nci, red(Durum::AsiriYuk)}});
+        satir("adam mdw kararlı", "\n  1.250kg\r\n000\r\x03", false,
+              hepsi(satirOkuyanlar, kg(1.25)));
+        satir("adam mdw hareket", "\n100\r\x03", false,
+              {{oto, red(Durum::Dengesiz)}, {nci, red(Durum::Dengesiz)}});
+        satir("adam mdw sürekli brüt", "\n   1.234kgGR\r\x03", true,
+              hepsi(satirOkuyanlar, kg(1.234)));
+        satir("adam G", "G/W +   2.00 kg\r\n", true, hepsi(satirOkuyanlar, kg(2.0)));
+        satir("adam N", "N/W +   1.00 kg\r\n", true, hepsi(satirOkuyanlar, kg(1.0)));
+        satir("adam dara satılmaz", "T/W +   0.50 kg\r\n", true,
+              hepsi(satirOkuyanlar, red(Durum::Bilgi)));
+        satir("ohaus düz", "     1.234 kg    N\r\n", true, hepsi(satirOkuyanlar, kg(1.234)));
+        satir("ohaus gram", "      750 g     \r\n", true, hepsi(satirOkuyanlar, kg(0.75)));
+        satir("ohaus dengesiz", "     12.73 g    ?\r\n", true,
+              hepsi(satirOkuyanlar, red(Durum::Dengesiz)));
+        // The unit decides, not the model: a scale sending grams sells the same 0,75 kg.
+        satir("düz kg", "  0.750kg\r\n", true, hepsi(satirOkuyanlar, kg(0.75)));
+        satir("elzab", "\x1bS 13.045\r\n", true, {{oto, kg(13.045)}});
+        satir("elzab dengesiz", "\x1bU 13.045\r\n", true, {{oto, red(Durum::Dengesiz)}});
+        satir("elzab eksi", "\x1bS-00.500\r\n", true, {{oto, red(Durum::Eksi)}});
+        satir("elzab fiyatlı",
+              "\x18S  0.75000055000000412"
+              "5\r\n",
+              true, {{oto, kg(0.75)}});
+        // Dibal answers "98" with "99"; the checksum is the XOR of the bytes before it.
+        satir("dibal cevabı", "9900031600000004\r\n", false,
+              {{oto, kg(0.316)}, {u"Dibal"_s, kg(0.316)}});
+        satir("dibal cevabı, hata", dibal("991007500000000"), false,
+              {{oto, red(Durum::Hata)}, {u"Dibal"_s, red(Durum::Hata)}});
+        satir("dibal bozuk sağlama", "9900031600000005\r\n", false, {});
+        satir("dibal toplam tuşu",
+              dibal("9B"
+                    "0"
+                    "00750"
+                    "012000"
+                    "0"
+                    "000900"),
+              false, {{oto, kg(0.75)}, {u"Dibal"_s, kg(0.75)}});
+        // Frames without their unit: a weight only for the model that fixes it.
+        satir("digi gram", "00750\r", true, {{u"DIGI"_s, kg(0.75)}});
+        satir("d70", "$000750\r", true, {{u"D70"_s, kg(0.75)}});
+        satir("d70 dengesiz", "$100750\r", true, {{u"D70"_s, red(Durum::Dengesiz)}});
+        satir("d70 eksi ya da aşırı", "$300000\r", true, {{u"D70"_s, red(Durum::Hata)}});
+        satir("digi-tron", "D00.750\r", true, {{u"Digi-Tron"_s, kg(0.75)}});
+        satir("digi-tron dara ile", "E00.750\r", true, {{u"Digi-Tron"_s, kg(0.75)}});
+        satir("digi-tron hareket", "@00.750\r", true, {{u"Digi-Tron"_s, red(Durum::Dengesiz)}});
+        satir("digi-tron aşırı", "T99.999\r", true, {{u"Digi-Tron"_s, red(Durum::Hata)}});
+        satir("cas10", "0004.876\r\n", true,
+              {{u"Cas $"_s, kg(4.876)}, {u"Cas Sürekli"_s, kg(4.876)}});
+        satir("birimsiz sayı", "  0.750\r\n", true, {});
+    }
+    void herModel()
+    {
+        QFETCH(QByteArray, cerceve);
+        QFETCH(bool, akan);
+        QFETCH(QVariantMap, sonuclar);
+        for (const QString& k : sonuclar.keys())
+            QVERIFY2(terazi::modelAdlari().contains(k), qPrintable(k));
+        for (const QString& ad : terazi::modelAdlari()) {
+            const terazi::Model m = terazi::modelOku(ad);
+            const QVariant b = sonuclar.value(ad);
+            QString neden;
+            terazi::Okuyucu butun(m, true);
+            butun.ekle(cerceve);
+            QVERIFY2(beklenen(butun, b, neden), qPrintable(ad + u" bütün: "_s + neden));
+            if (!akan) {
+                terazi::Okuyucu o(m, true);
+                for (const char c : cerceve)
+                    o.ekle(QByteArrayView(&c, 1));
+                QVERIFY2(beklenen(o, b, neden), qPrintable(ad + u" bayt bayt: "_s + neden));
+                continue;
+            }
+            // The till stops at the first stable weight; until then the newest frame counts.
+            const QByteArray akis = cerceve.repeated(3);
+            for (qsizetype bas = 0; bas < cerceve.size(); ++bas) {
+                terazi::Okuyucu o(m, false);
+                for (qsizetype i = bas; i < akis.size() && !o.agirlikVar(); ++i)
+                    o.ekle(akis.sliced(i, 1));
+                QVERIFY2(beklenen(o, b, neden),
+                         qPrintable(ad + u" akış, "_s + QString::number(bas) + u". bayttan: "_s +
+                                    neden));
+            }
+        }
+    }
+
+    // A stream the model cannot read is asked; it goes on in the middle of a frame, and that
+    // tail is no answer ("34 kg" of "Net: 1.234 kg").
+    void sorulunca_akisin_kuyrugu()
+    {
+        terazi::Okuyucu o(terazi::Model::Otomatik);
+        o.ekle("Net: 1.234 kg\r\nNet: 1.2");
+        QVERIFY(!o.olcum());
+        o.soruldu();
+        o.ekle("34 kg\r\nNet: 1.234 kg\r\nNet:");
+        QVERIFY(!o.olcum());
+        // A scale that was silent until asked answers from the start, line end or not.
+        terazi::Okuyucu sessiz(terazi::Model::CasIstek);
+        sessiz.soruldu();
+        sessiz.ekle("ST,GS,+00125.5 g");
+        QVERIFY(!sessiz.olcum());
+        sessiz.sustu();
+        QVERIFY(sessiz.agirlikVar());
+        QCOMPARE(sessiz.olcum()->kg, 0.1255);
     }
 
     // Every cut of a frame stream into two reads gives the weight, never a fragment.
@@ -476,6 +655,11 @@ private slots:
         QTest::newRow("önceden kalan veri")
             << int(SahteTerazi::Soran) << u"Cas $"_s << QByteArray("ST,GS,+00125.5 g\r\n")
             << QByteArray("ST,GS,+00099.0 g\r\n") << false << 0.1255 << yok << 1;
+        // A stream it cannot read is asked and goes on mid-frame: the tail ("34 kg") is no
+        // answer.
+        QTest::newRow("okunmayan akış sorulur")
+            << int(SahteTerazi::Damla) << u"Otomatik"_s << QByteArray("Net: 1.234 kg\r\n")
+            << QByteArray() << false << 0.0 << yok << 1;
         QTest::newRow("port meşgul")
             << int(SahteTerazi::Akan) << u"Otomatik"_s << QByteArray("  0.750kg\r\n")
             << QByteArray() << true << 0.0 << yok << 0;

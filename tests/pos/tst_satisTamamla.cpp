@@ -318,20 +318,21 @@ private slots:
         QCOMPARE(TestKurulumu::deger(QStringLiteral("select tutar from carihar")).toDouble(), 75.5);
     }
 
-    void faturaNoEnBuyukIdIleBuyur()
+    void faturaNoDigerBelgelerleBuyur()
     {
         SenaryoEtkilesim s;
-        // Other documents take numbers too: till sales need not be consecutive.
+        // Other documents take numbers from the same counter: till sales need not be
+        // consecutive. The first number of a database lies above the highest id ever given.
         belgeNumarasiyla(56, "SF");
         ornekSepet();
         QCOMPARE(t->nakitSatis(QString(), QStringLiteral("PERAKENDE"))->faturaNo,
                  QStringLiteral("HS57"));
         belgeNumarasiyla(80, "AF");
         ornekSepet();
-        QCOMPARE(t->kartSatis(QStringLiteral("PERAKENDE"), 0)->faturaNo, QStringLiteral("HS81"));
+        QCOMPARE(t->kartSatis(QStringLiteral("PERAKENDE"), 0)->faturaNo, QStringLiteral("HS59"));
         QCOMPARE(
             satirlar(QStringLiteral("select faturano from fatura where tipi='HS' order by id")),
-            (QList<QVariantList>{{QStringLiteral("HS57")}, {QStringLiteral("HS81")}}));
+            (QList<QVariantList>{{QStringLiteral("HS57")}, {QStringLiteral("HS59")}}));
     }
 
     void kartSatisi()

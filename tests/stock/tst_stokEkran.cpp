@@ -14,6 +14,7 @@
 #include "stock/stoklarFormF.h"
 #include "stokFikstur.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QSqlField>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
 
@@ -30,6 +32,34 @@ using namespace stokFikstur;
 
 namespace
 {
+
+// A person's choice in a combo box: a click opens it, a click on the item chooses it.
+void kombodanSec(QComboBox* c, const QString& metin)
+{
+    QTest::mouseClick(c, Qt::LeftButton);
+    QAbstractItemView* v = c->view();
+    QTRY_VERIFY(v->isVisible());
+    // A person looks before choosing: a release as fast as a double click is taken as the end
+    // of the opening click, not as a choice.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const int r = c->findText(metin);
+    QVERIFY2(r >= 0, qPrintable(metin));
+    const QModelIndex i = v->model()->index(r, c->modelColumn());
+    v->scrollTo(i);
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(i).center());
+    QTRY_VERIFY(!v->isVisible());
+    QCOMPARE(c->currentText(), metin);
+}
+
+// A box touched and its text typed over; "" only empties it.
+void uzerineYaz(QLineEdit* e, const QString& metin)
+{
+    QTest::mouseClick(e, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), e);
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClicks(e, metin);
+}
 
 // What zbarimg reads from a PNG, one QStringLiteral("TYPE:data") a line.
 QStringList barkodOku(const QString& png)
@@ -176,6 +206,73 @@ private slots:
                  1);
     }
 
+    // The VAT box is the product's rate: what it shows is written to stok.kdv, and a card
+    // whose box is empty is not saved.
+    void kdvKaydedilir_data()
+    {
+        QTest::addColumn<bool>("yeni");       // a new card, or the card of a product at 8 %
+        QTest::addColumn<QString>("yazilan"); // typed over the box; null: left as it is
+        QTest::addColumn<int>("kdv");         // -1: refused
+        QTest::newRow("yeni, dokunulmadan") << true << QString() << 20;
+        QTest::newRow("yeni, 10") << true << QStringLiteral("10") << 10;
+        QTest::newRow("yeni, 0") << true << QStringLiteral("0") << 0;
+        QTest::newRow("yeni, boş") << true << QStringLiteral("") << -1;
+        QTest::newRow("düzenle, 1") << false << QStringLiteral("1") << 1;
+        QTest::newRow("düzenle, boş") << false << QStringLiteral("") << -1;
+    }
+    void kdvKaydedilir()
+    {
+        QFETCH(bool, yeni);
+        QFETCH(QString, yazilan);
+        QFETCH(int, kdv);
+        urunEkle({{QStringLiteral("stokkodu"), QStringLiteral("A1")},
+                  {QStringLiteral("stokadi"), QStringLiteral("Ayran")},
+                  {QStringLiteral("kdv"), 8}});
+        SenaryoEtkilesim s;
+        TstokForm f;
+        if (yeni)
+            f.yeniKayitModu();
+        else
+            f.duzenlemeModu(QStringLiteral("A1"));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(f.edtKDV->text(), yeni ? QStringLiteral("20") : QStringLiteral("8"));
+        if (yeni) {
+            QTest::mouseClick(f.edtBarkod, Qt::LeftButton);
+            QTest::keyClicks(f.edtBarkod, QStringLiteral("8690001"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Kefir"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), f.edtSatisFiyat1KdvDahil);
+            QTest::keyClicks(f.edtSatisFiyat1KdvDahil, QStringLiteral("25"));
+            QTest::keyClick(f.edtSatisFiyat1KdvDahil, Qt::Key_Return);
+            kombodanSec(f.cbBirim, QStringLiteral("ADET"));
+            kombodanSec(f.cbGrup, QStringLiteral("GENEL"));
+        }
+        if (!yazilan.isNull())
+            uzerineYaz(f.edtKDV, yazilan);
+        QCOMPARE(f.edtKDV->text(), yazilan.isNull() ? QStringLiteral("20") : yazilan);
+        QTest::mouseClick(f.btnKaydet, Qt::LeftButton);
+
+        const QString kod = yeni ? QStringLiteral("8690001") : QStringLiteral("A1");
+        const QVariant kayitli = TestKurulumu::deger(
+            QStringLiteral("select kdv from stok where stokkodu = '") + kod + QLatin1Char('\''));
+        if (kdv < 0) {
+            QCOMPARE(s.metinler(), QStringList{QStringLiteral("KDV alanı boş olamaz..")});
+            QVERIFY(f.isVisible());
+            QCOMPARE(QApplication::focusWidget(), f.edtKDV);
+            if (yeni)
+                QVERIFY(!kayitli.isValid() || kayitli.isNull());
+            else
+                QCOMPARE(kayitli.toInt(), 8);
+            return;
+        }
+        QCOMPARE(s.metinler(), QStringList{QStringLiteral("Kayıt başarılı..")});
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QVERIFY(!kayitli.isNull());
+        QCOMPARE(kayitli.toInt(), kdv);
+    }
+
     void kapatirkenSorar()
     {
         urunEkle({{QStringLiteral("stokkodu"), QStringLiteral("A1")},
@@ -299,6 +396,68 @@ private slots:
         TstokForm kart;
         kart.duzenlemeModu(QStringLiteral("P"));
         QCOMPARE(kart.cbBirim->currentIndex(), -1);
+    }
+
+    // Ekle twice, then Vazgeç, on each tab: the empty row is refused in Turkish, dropped, and
+    // nothing without a name reaches the table; a typed name is posted by the next Ekle.
+    void tanimBosAd_data()
+    {
+        QTest::addColumn<int>("sekme");
+        QTest::addColumn<QString>("tablo");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("Birimler") << 0 << QStringLiteral("birim")
+                                  << QStringLiteral("Birim Adı alanı boş olamaz..");
+        QTest::newRow("Gruplar") << 1 << QStringLiteral("grup")
+                                 << QStringLiteral("Grup Adı alanı boş olamaz..");
+        QTest::newRow("Markalar") << 2 << QStringLiteral("marka")
+                                  << QStringLiteral("Marka Adı alanı boş olamaz..");
+    }
+    void tanimBosAd()
+    {
+        QFETCH(int, sekme);
+        QFETCH(QString, tablo);
+        QFETCH(QString, mesaj);
+        const QString sayim = QStringLiteral("select count(*) from ") + tablo;
+        const QString adsiz = sayim + QStringLiteral(" where trim(coalesce(adi, '')) = ''");
+        const int once = sayi(sayim);
+        SenaryoEtkilesim s;
+        TstokTanimForm f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTabBar* sekmeler = f.pcTanim->tabBar();
+        QTest::mouseClick(sekmeler, Qt::LeftButton, {}, sekmeler->tabRect(sekme).center());
+        QCOMPARE(f.pcTanim->currentIndex(), sekme);
+        TanimListesi* liste = f.aktifListe();
+        QTreeView* v = f.aktifGrid()->gorunum();
+
+        QTest::mouseClick(f.btnEkle, Qt::LeftButton);
+        QTest::mouseClick(f.btnEkle, Qt::LeftButton);
+        QCOMPARE(s.metinler(), QStringList{mesaj});
+        QCOMPARE(liste->rowCount(), once + 1); // the empty row, waiting for its name
+        QTest::mouseClick(f.btnVazgec, Qt::LeftButton);
+        QCOMPARE(liste->rowCount(), once);
+        QVERIFY(!liste->isDirty());
+        QCOMPARE(sayi(sayim), once);
+
+        // A name typed into the grid's editor is posted by the next Ekle; spaces are no name.
+        QTest::mouseClick(f.btnEkle, Qt::LeftButton);
+        QVERIFY(v->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("YENI TANIM"));
+        QTest::mouseClick(f.btnEkle, Qt::LeftButton);
+        QCOMPARE(sayi(sayim + QStringLiteral(" where adi = 'YENI TANIM'")), 1);
+        QVERIFY(v->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("   "));
+        QTest::mouseClick(f.btnKaydet, Qt::LeftButton);
+        QCOMPARE(s.metinler(), (QStringList{mesaj, mesaj}));
+        QVERIFY(v->isAncestorOf(QApplication::focusWidget())); // back in the row to name
+        QTest::mouseClick(f.btnKapat, Qt::LeftButton);
+        QCOMPARE(s.metinler(), (QStringList{mesaj, mesaj, mesaj}));
+        QVERIFY(f.isVisible());
+        QTest::mouseClick(f.btnVazgec, Qt::LeftButton);
+        QTest::mouseClick(f.btnKapat, Qt::LeftButton);
+        QVERIFY(!f.isVisible());
+        QCOMPARE(sayi(sayim), once + 1);
+        QCOMPARE(sayi(adsiz), 0);
     }
 
     void rafEtiketiOkunur_data()

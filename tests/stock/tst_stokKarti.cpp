@@ -100,18 +100,19 @@ private slots:
         QTest::newRow("KDV boş") << QVariantMap{{QStringLiteral("kdv"), QStringLiteral("")}}
                                  << QStringLiteral("KDV alanı boş olamaz..")
                                  << QStringLiteral("kdv");
-        // The scale gives kilograms: a weighed product priced per kilogram needs no divisor.
-        QTest::newRow("tartılı, gram çarpanı")
+        // The scale gives kilograms (or grams, for a divisor of 1000): other divisors would
+        // sell a wrong weight, and the till refuses to sell with them.
+        QTest::newRow("tartılı, ölçüsüz çarpan")
             << QVariantMap{{QStringLiteral("tartiliUrun"), QStringLiteral("1")},
-                           {QStringLiteral("tartiCarpan"), QStringLiteral("1000")}}
-            << QStringLiteral("Tartı çarpanı 1000 teraziye uymuyor: terazi ağırlığı kilogram "
-                              "olarak verir, kilogram fiyatı için çarpan 1 olmalıdır.")
+                           {QStringLiteral("tartiCarpan"), QStringLiteral("50000")}}
+            << QStringLiteral("Tartı çarpanı 50000 teraziye uymuyor: kilogram fiyatı için çarpan "
+                              "1 (ya da gram gönderen teraziler için verilen 1000) olmalıdır.")
             << QStringLiteral("tartiCarpan");
         QTest::newRow("tartılı, sıfır çarpan")
             << QVariantMap{{QStringLiteral("tartiliUrun"), QStringLiteral("1")},
                            {QStringLiteral("tartiCarpan"), QStringLiteral("0")}}
-            << QStringLiteral("Tartı çarpanı 0 teraziye uymuyor: terazi ağırlığı kilogram "
-                              "olarak verir, kilogram fiyatı için çarpan 1 olmalıdır.")
+            << QStringLiteral("Tartı çarpanı 0 teraziye uymuyor: kilogram fiyatı için çarpan 1 "
+                              "(ya da gram gönderen teraziler için verilen 1000) olmalıdır.")
             << QStringLiteral("tartiCarpan");
         QTest::newRow("ad başka üründe (yeni kart)")
             << QVariantMap{{QStringLiteral("stokadi"), QStringLiteral("Elma")}}

@@ -26,6 +26,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -119,6 +120,65 @@ QToolButton* yaziliDugme(QWidget* w, const QString& metin)
     return nullptr;
 }
 
+// Each dialog opened as a person reaches it.
+void yedekle()
+{
+    TmainForm m;
+    QAction* a = menuGirisi(m, u"Yedekle"_s);
+    QVERIFY(a && a->isEnabled());
+    a->trigger();
+}
+
+void geriYukle()
+{
+    TmainForm m;
+    QAction* a = menuGirisi(m, u"Yedekten Geri Yükle"_s);
+    QVERIFY(a && a->isEnabled());
+    a->trigger();
+}
+
+void stokAktarimi()
+{
+    TstokAktarimForm f;
+    f.show();
+    QTest::mouseClick(f.btnDosyaAc, Qt::LeftButton);
+}
+
+void stokKartiResmi()
+{
+    TstokForm f;
+    f.yeniKayitModu();
+    f.show();
+    QTest::mouseClick(f.imgResim, Qt::LeftButton);
+}
+
+void raporPdf()
+{
+    TraporOnizleme p(QList<RaporSayfasi>{RaporSayfasi{QSizeF(210, 297), {}}}, u"Rapor"_s);
+    p.show();
+    QToolButton* b = yaziliDugme(&p, u"PDF"_s);
+    QVERIFY(b);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void hizliSatisButonuResmi()
+{
+    const int stok = stokEkle(u"869001"_s, u"Simit"_s, 10, 10);
+    TestKurulumu::sql(u"insert into hsgrup (adi, sira) values ('Fırın', 1)"_s);
+    TestKurulumu::sql(u"insert into hssira (hsgrupid, stokid, sira) values "
+                      "((select id from hsgrup), %1, 1)"_s.arg(stok));
+    TayarHizliSatisButtonlariF f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QTRY_COMPARE(f.qStoklar->rowCount(), 1);
+    QTreeView* v = f.grdStoklar->gorunum();
+    const QModelIndex i = v->model()->index(0, f.grdStoklar->model()->sutunNo(u"resim"_s));
+    // On a small screen the column is scrolled into sight first.
+    v->scrollTo(i);
+    QTRY_VERIFY(v->viewport()->rect().contains(v->visualRect(i).center()));
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(i).center());
+}
+
 // Runs kontrol once the next file dialog shows; the dialog is closed afterwards unless kontrol
 // closed it. directoryLoaded is watched from the dialog's first show, before its loop runs.
 class DiyalogBekcisi : public QObject
@@ -197,49 +257,12 @@ private slots:
     void kilitlerKalir_data()
     {
         QTest::addColumn<Acici>("ac");
-        // Each dialog opened as a person reaches it.
-        QTest::newRow("Yedekle") << Acici([] {
-            TmainForm m;
-            QAction* a = menuGirisi(m, u"Yedekle"_s);
-            QVERIFY(a && a->isEnabled());
-            a->trigger();
-        });
-        QTest::newRow("Yedekten Geri Yükle") << Acici([] {
-            TmainForm m;
-            QAction* a = menuGirisi(m, u"Yedekten Geri Yükle"_s);
-            QVERIFY(a && a->isEnabled());
-            a->trigger();
-        });
-        QTest::newRow("Stok içeri aktarım") << Acici([] {
-            TstokAktarimForm f;
-            f.show();
-            QTest::mouseClick(f.btnDosyaAc, Qt::LeftButton);
-        });
-        QTest::newRow("Stok kartı resmi") << Acici([] {
-            TstokForm f;
-            f.yeniKayitModu();
-            f.show();
-            QTest::mouseClick(f.imgResim, Qt::LeftButton);
-        });
-        QTest::newRow("Rapor PDF") << Acici([] {
-            TraporOnizleme p(QList<RaporSayfasi>{RaporSayfasi{QSizeF(210, 297), {}}}, u"Rapor"_s);
-            p.show();
-            QToolButton* b = yaziliDugme(&p, u"PDF"_s);
-            QVERIFY(b);
-            QTest::mouseClick(b, Qt::LeftButton);
-        });
-        QTest::newRow("Hızlı satış butonu resmi") << Acici([] {
-            const int stok = stokEkle(u"869001"_s, u"Simit"_s, 10, 10);
-            TestKurulumu::sql(u"insert into hsgrup (adi, sira) values ('Fırın', 1)"_s);
-            TestKurulumu::sql(u"insert into hssira (hsgrupid, stokid, sira) values "
-                              "((select id from hsgrup), %1, 1)"_s.arg(stok));
-            TayarHizliSatisButtonlariF f;
-            f.show();
-            QTRY_COMPARE(f.qStoklar->rowCount(), 1);
-            QTreeView* v = f.grdStoklar->gorunum();
-            const QModelIndex i = v->model()->index(0, f.grdStoklar->model()->sutunNo(u"resim"_s));
-            QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(i).center());
-        });
+        QTest::newRow("Yedekle") << Acici(yedekle);
+        QTest::newRow("Yedekten Geri Yükle") << Acici(geriYukle);
+        QTest::newRow("Stok içeri aktarım") << Acici(stokAktarimi);
+        QTest::newRow("Stok kartı resmi") << Acici(stokKartiResmi);
+        QTest::newRow("Rapor PDF") << Acici(raporPdf);
+        QTest::newRow("Hızlı satış butonu resmi") << Acici(hizliSatisButonuResmi);
     }
 
     // While the dialog lists the installation folder, SQLite's locks stay held; an outside
@@ -249,7 +272,6 @@ private slots:
         QFETCH(Acici, ac);
         const QString db = k->dbYolu();
         const QString shm = k->yol(u"db.db-shm"_s);
-        const QString wal = k->yol(u"db.db-wal"_s);
         QVERIFY(bizimKilidimiz(shm));
         const bool dbKilitli = bizimKilidimiz(db);
 
@@ -284,10 +306,65 @@ private slots:
         QCOMPARE(dbHalaKilitli, dbKilitli);
         for (const QString& ad : {u"db.db"_s, u"db.db-wal"_s, u"db.db-shm"_s})
             QVERIFY2(!listelenen.contains(ad), qPrintable(listelenen.join(u", "_s)));
+        veritabaniSaglam();
+    }
 
-        // A technician's tool, a backup program: opens the database, reads, closes.
+    // A database file typed into the name box is refused and the dialog stays open: written
+    // over (a PDF, a backup over the log) or read as a picture or a sheet, it is lost or its
+    // locks are.
+    void veritabaniSecilemez_data()
+    {
+        QTest::addColumn<Acici>("ac");
+        QTest::addColumn<QString>("yazilan");
+        QTest::newRow("Rapor PDF") << Acici(raporPdf) << u"db.db"_s;
+        QTest::newRow("Yedekle") << Acici(yedekle) << u"db.db-wal"_s;
+        QTest::newRow("Stok kartı resmi") << Acici(stokKartiResmi) << u"db.db"_s;
+        QTest::newRow("Stok içeri aktarım") << Acici(stokAktarimi) << u"db.db-shm"_s;
+    }
+
+    void veritabaniSecilemez()
+    {
+        QFETCH(Acici, ac);
+        QFETCH(QString, yazilan);
+        SenaryoEtkilesim s;
+        bool acikKaldi = false;
+        DiyalogBekcisi bekci([&](QFileDialog* d, QFileSystemModel*, QStringList* yuklendi) {
+            const QString klasor = QFileInfo(k->klasor()).canonicalFilePath();
+            if (QFileInfo(d->directory().absolutePath()).canonicalFilePath() != klasor)
+                d->setDirectory(klasor);
+            QTRY_VERIFY(yuklendi->contains(klasor));
+            auto* ad = d->findChild<QLineEdit*>(u"fileNameEdit"_s);
+            QVERIFY(ad);
+            QTest::mouseClick(ad, Qt::LeftButton);
+            QTest::keyClick(ad, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(ad, yazilan);
+            // Asked whether to replace the file, the person says yes.
+            QTimer::singleShot(0, d, [] {
+                if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    m->button(QMessageBox::Yes)->click();
+            });
+            QTest::keyClick(ad, Qt::Key_Return);
+            acikKaldi = d->isVisible();
+        });
+        ac();
+        QVERIFY(bekci.goruldu);
+        QVERIFY(acikKaldi);
+        QVERIFY2(s.metinler().contains(
+                     u"Bu dosya programın kullandığı veritabanıdır, seçilemez:\r\n"_s + yazilan),
+                 qPrintable(s.metinler().join(u" | "_s)));
+        veritabaniSaglam();
+    }
+
+private:
+    // What the program wrote is there, its locks are held, and a technician's tool or a backup
+    // program that opens the database, reads and closes leaves the write-ahead log in use.
+    void veritabaniSaglam()
+    {
+        const QString db = k->dbYolu();
+        const QString shm = k->yol(u"db.db-shm"_s);
+        QVERIFY(bizimKilidimiz(shm));
         QCOMPARE(disaridanOkunan(db), QStringList{u"önce"_s});
-        QVERIFY(QFile::exists(wal));
+        QVERIFY(QFile::exists(k->yol(u"db.db-wal"_s)));
         QVERIFY(bizimKilidimiz(shm));
         TestKurulumu::sql(u"insert into deneme values ('sonra')"_s);
         QCOMPARE(disaridanOkunan(db), (QStringList{u"önce"_s, u"sonra"_s}));

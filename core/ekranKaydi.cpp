@@ -51,6 +51,20 @@ bool EkranKaydi::kayitAcicisiVar(const QString& ad)
     return kayitAcicilari().contains(ad);
 }
 
+QStringList EkranKaydi::adlar()
+{
+    QStringList a = acicilar().keys();
+    a.sort();
+    return a;
+}
+
+QStringList EkranKaydi::kayitAdlari()
+{
+    QStringList a = kayitAcicilari().keys();
+    a.sort();
+    return a;
+}
+
 bool EkranKaydi::ac(const QString& ad, QWidget* sahip)
 {
     // A copy: the screen may register or remove openers while it is open.

@@ -2,6 +2,7 @@
 
 #include <QLatin1String>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QSqlRecord;
@@ -24,6 +25,9 @@ void sil(const QString& ad);
 
 bool var(const QString& ad);
 bool kayitAcicisiVar(const QString& ad);
+// The names registered, sorted: the screens, and those opened for one row.
+QStringList adlar();
+QStringList kayitAdlari();
 
 // False when no screen is registered under the name.
 bool ac(const QString& ad, QWidget* sahip);

@@ -80,10 +80,11 @@ bool okur(Model m, Aile a)
     return false;
 }
 
-// The 10-byte CAS frame is a bare number of kilograms; only the CAS models take one.
+// The 10-byte CAS frame is a bare number of kilograms; only the models of scales that send it
+// take one.
 bool birimsizKg(Model m)
 {
-    return m == Model::CasIstek || m == Model::CasSurekli;
+    return m == Model::CasIstek || m == Model::CasSurekli || m == Model::TemEge;
 }
 
 // kg per unit; none for a unit that is no weight (pcs, %).
@@ -414,9 +415,10 @@ std::optional<Olcum> d70(QByteArrayView c)
     return std::nullopt;
 }
 
-// Digi-Tron: a status byte (0x40 always set; 0x04 in balance; 0x02 centre of zero; 0x01 tare
-// in use; the higher bits counting, overload and below zero) and six characters of kilograms
-// with the point ("00.750"). The stream pauses when the display shows no weight.
+// Digi-Tron: a status byte and six characters of kilograms with the point ("00.750"). 0x40 is
+// always set and 0x04 tells a stable weight ("D") from a moving one ("@"); 0x02 and 0x01 are
+// the centre of zero and the tare. Which of 0x08, 0x10, 0x20 is counting, overload or below
+// zero is not certain, so any of them refuses the weight.
 std::optional<Olcum> digiTron(QByteArrayView c)
 {
     if (c.size() != 7)
@@ -522,8 +524,8 @@ std::optional<Satir> satirOku(QByteArrayView c)
 }
 
 // A weight line of the continuous kind (Aile::Duz) or an NCI weight line (its unit in capitals,
-// or any line the NCI model reads). Its unit must be on the line, except for the CAS models,
-// whose 10-byte frame is an 8-byte number of kilograms.
+// or any line the NCI model reads). Its unit must be on the line, except for the CAS-like
+// models, whose 10-byte frame is an 8-byte number of kilograms with its point.
 std::optional<Olcum> satirCoz(QByteArrayView c, Model model)
 {
     const std::optional<Satir> r = satirOku(c);
@@ -531,7 +533,7 @@ std::optional<Olcum> satirCoz(QByteArrayView c, Model model)
         return std::nullopt;
     Aile a = Aile::Duz;
     if (r->sayi.birim.isEmpty()) {
-        if (!birimsizKg(model) || c.size() != 8 || r->dara || r->hareket)
+        if (!birimsizKg(model) || c.size() != 8 || r->sayi.ondalik < 0 || r->dara || r->hareket)
             return std::nullopt;
         a = Aile::Cas;
     } else if (model == Model::Nci ||

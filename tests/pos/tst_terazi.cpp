@@ -437,7 +437,8 @@ private slots:
         satir("digi-tron hareket", "@00.750\r", true, {{u"Digi-Tron"_s, red(Durum::Dengesiz)}});
         satir("digi-tron aşırı", "T99.999\r", true, {{u"Digi-Tron"_s, red(Durum::Hata)}});
         satir("cas10", "0004.876\r\n", true,
-              {{u"Cas $"_s, kg(4.876)}, {u"Cas Sürekli"_s, kg(4.876)}});
+              {{u"Cas $"_s, kg(4.876)}, {u"Cas Sürekli"_s, kg(4.876)}, {u"TEM EGE"_s, kg(4.876)}});
+        satir("cas10 noktasız", "00000750\r\n", true, {});
         satir("birimsiz sayı", "  0.750\r\n", true, {});
     }
     void herModel()

@@ -332,9 +332,9 @@ void TcariForm::servisIcinYeniModu()
     edtCariKod->setFocus();
 }
 
-void TcariForm::hizliKayitModu()
+void TcariForm::hizliKayitModu(const QString& tipAdi)
 {
-    kart->hizliKayit();
+    kart->hizliKayit(tipAdi);
     edtCariKod->setFocus();
 }
 
@@ -465,9 +465,9 @@ bool cariKartiServisIcin(QWidget* parent)
     return kartAc(parent, [](TcariForm& f) { f.servisIcinYeniModu(); });
 }
 
-bool hizliCariKayit(QWidget* parent)
+bool hizliCariKayit(const QString& tipAdi, QWidget* parent)
 {
-    return kartAc(parent, [](TcariForm& f) { f.hizliKayitModu(); });
+    return kartAc(parent, [&](TcariForm& f) { f.hizliKayitModu(tipAdi); });
 }
 
 bool cariKartiniDuzenle(qint64 cariId, QWidget* parent)

@@ -31,7 +31,7 @@ public:
     // The modes (caption and the preset type of the account).
     void yeniKayitModu(const QString& listeBasligi);
     void servisIcinYeniModu();
-    void hizliKayitModu();
+    void hizliKayitModu(const QString& tipAdi);
     bool duzenlemeModu(qint64 cariId);
 
     CariKarti* kart = nullptr;
@@ -100,5 +100,6 @@ private:
 // One call per mode, for the list, the invoice and the service screens. True when saved.
 bool cariKartiYeni(const QString& listeBasligi, QWidget* parent = nullptr);
 bool cariKartiServisIcin(QWidget* parent = nullptr);
-bool hizliCariKayit(QWidget* parent = nullptr);
+// The quick account of invoice entry, its type preset (ALICI or SATICI).
+bool hizliCariKayit(const QString& tipAdi, QWidget* parent = nullptr);
 bool cariKartiniDuzenle(qint64 cariId, QWidget* parent = nullptr);

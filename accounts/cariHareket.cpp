@@ -15,18 +15,33 @@
 
 namespace
 {
+// An amount as "#,##0.00" (1234.5 -> 1.234,50), written by the statement itself: the grid
+// filters the description and the statement prints it as it is listed. The stored amounts are
+// whole kuruş already, so the rounding only takes away the binary noise.
+QString paraMetniSql(const QString& x)
+{
+    const QString kurus =
+        QStringLiteral("cast(round(abs(") + x + QStringLiteral(") * 100) as integer)");
+    return QStringLiteral("(case when round(") + x +
+           QStringLiteral(", 2) < 0 then '-' else '' end || replace(printf('%,d', ") + kurus +
+           QStringLiteral(" / 100), ',', '.') || ',' || printf('%02d', ") + kurus +
+           QStringLiteral(" % 100))");
+}
+
 // A movement whose code has no name is a split sale's: its description says what part it was.
 QString hareketSutunlari()
 {
     return QStringLiteral(
-        "select carihar.id as islem_id, cari.CARIKODU, cari.CARIADI, fatura.tarih as tarihh, "
-        "fatura.id as faturaid, fatura.faturano, coalesce(harekettip.adi, :parcali) as "
-        "hareketadi, odeme.id as odemeid, odemetipi.adi as odemeadi, coalesce(carihar.tutar,0) "
-        "as tutar, case when coalesce(harekettip.adi, :parcali) = :parcali then 'Parçalı ödeme ' "
-        "|| case when coalesce(odemetipi.adi,'') <> '' then odemetipi.adi || ' ' else '' end || "
-        "'tutarı ' || coalesce(carihar.tutar,0) || ' TL' "
-        "when coalesce(fatura.aciklama,'') = '' then coalesce(odemetipi.adi,'') "
-        "else fatura.aciklama end as aciklama, carihar.gckodu ");
+               "select carihar.id as islem_id, cari.CARIKODU, cari.CARIADI, fatura.tarih as "
+               "tarihh, fatura.id as faturaid, fatura.faturano, coalesce(harekettip.adi, "
+               ":parcali) as hareketadi, odeme.id as odemeid, odemetipi.adi as odemeadi, "
+               "coalesce(carihar.tutar,0) as tutar, case when coalesce(harekettip.adi, :parcali) "
+               "= :parcali then 'Parçalı ödeme ' || case when coalesce(odemetipi.adi,'') <> '' "
+               "then odemetipi.adi || ' ' else '' end || 'tutarı ' || ") +
+           paraMetniSql(QStringLiteral("coalesce(carihar.tutar,0)")) +
+           QStringLiteral(" || ' TL' when coalesce(fatura.aciklama,'') = '' then "
+                          "coalesce(odemetipi.adi,'') else fatura.aciklama end as aciklama, "
+                          "carihar.gckodu ");
 }
 
 QString hareketBaglari()

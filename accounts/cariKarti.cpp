@@ -16,6 +16,8 @@ const QString CariKarti::yeniBaslik = QStringLiteral("Yeni Cari Kaydı");
 const QString CariKarti::hizliBaslik = QStringLiteral("Hizli Cari Kayit");
 const QString CariKarti::duzenleBaslik = QStringLiteral("Cari Kartı Düzenle");
 const QString CariKarti::listeSaticiBasligi = QStringLiteral("Cari Kartlar");
+const QString CariKarti::aliciTipi = QStringLiteral("ALICI");
+const QString CariKarti::saticiTipi = QStringLiteral("SATICI");
 
 namespace
 {
@@ -65,22 +67,21 @@ void CariKarti::kayitKur(const QSqlRecord& r, Durum d)
 void CariKarti::yeniKayit(const QString& listeBasligi)
 {
     mod_ = YeniMod;
-    varsayilanTip =
-        listeBasligi == listeSaticiBasligi ? QStringLiteral("SATICI") : QStringLiteral("ALICI");
+    varsayilanTip = listeBasligi == listeSaticiBasligi ? saticiTipi : aliciTipi;
     ekle();
 }
 
 void CariKarti::servisIcinYeni()
 {
     mod_ = ServisMod;
-    varsayilanTip = QStringLiteral("ALICI");
+    varsayilanTip = aliciTipi;
     ekle();
 }
 
-void CariKarti::hizliKayit()
+void CariKarti::hizliKayit(const QString& tipAdi)
 {
     mod_ = HizliMod;
-    varsayilanTip.clear();
+    varsayilanTip = tipAdi;
     ekle();
 }
 
@@ -96,6 +97,11 @@ bool CariKarti::duzenlemeIcinAc(qint64 id)
         return false;
     }
     sakli = q.record();
+    // An account appended from here is of the same kind as the one on show.
+    const QVariant tip = sakli.value(QStringLiteral("tip"));
+    for (int i = 0; i < tipler_->rowCount(); ++i)
+        if (!tip.isNull() && tipler_->data(tipler_->index(i, 0)).toLongLong() == tip.toLongLong())
+            varsayilanTip = tipler_->data(tipler_->index(i, 1)).toString();
     kayitKur(sakli, Gozat);
     return true;
 }

@@ -22,6 +22,8 @@ public:
     static const QString hizliBaslik;        // "Hizli Cari Kayit"
     static const QString duzenleBaslik;      // "Cari Kartı Düzenle"
     static const QString listeSaticiBasligi; // the supplier list's caption, "Cari Kartlar"
+    static const QString aliciTipi;          // "ALICI"
+    static const QString saticiTipi;         // "SATICI"
 
     explicit CariKarti(QObject* parent = nullptr);
 
@@ -30,9 +32,11 @@ public:
     void yeniKayit(const QString& listeBasligi);
     // A new customer for a service job: type ALICI.
     void servisIcinYeni();
-    // The quick account of invoice entry: no type preset.
-    void hizliKayit();
-    // Editing the account with this id; false when there is none.
+    // The quick account of invoice entry: the type of the invoice's other side (ALICI for a
+    // sales invoice, SATICI for a purchase invoice).
+    void hizliKayit(const QString& tipAdi);
+    // Editing the account with this id; false when there is none. The navigator's append then
+    // presets the type of the account on show: "+" on a customer's card adds a customer.
     bool duzenlemeIcinAc(qint64 id);
 
     Mod mod() const { return mod_; }

@@ -47,14 +47,15 @@ Toplam toplamYeri(const QString& ad)
     return ToplamYok;
 }
 
+// The summaries read like the grid's amounts beside them: 1.500,00 TL.
 QString tl(Para p)
 {
-    return p.sade() + QStringLiteral(" TL");
+    return p.bicim() + QStringLiteral(" TL");
 }
 
 QString bakiye(Para p)
 {
-    return QStringLiteral("Bakiye : ") + p.sade();
+    return QStringLiteral("Bakiye : ") + p.bicim();
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "invoices/faturaIslemF.h"
 
 #include "accounts/cariFormF.h"
+#include "accounts/cariKarti.h"
 #include "core/bicim.h"
 #include "core/gridF.h"
 #include "core/skin.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -76,6 +78,19 @@ public:
 };
 
 const char* const stil = R"(
+// The account box can be typed into, and such a box lays its list out at the height of the
+// text: its rows get the finger-sized height of the other lists' rows.
+class CariSatiriTemsilcisi : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        const QSize s = QStyledItemDelegate::sizeHint(o, i);
+        return QSize(s.width(), qMax(s.height(), 40));
+    }
+};
+
 QLabel#lblBaslik { font-size: 14pt; font-weight: bold; color: white; background: @vurgu;
     padding: 5px 12px; border-radius: 6px; }
 QGroupBox { font-weight: bold; }
@@ -173,6 +188,14 @@ TfaturaIslem::TfaturaIslem(QWidget* parent) : QDialog(parent)
     cbCariAdi->setModel(islem->qCariList);
     cbCariAdi->setModelColumn(1);
     cbCariAdi->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    cbCariAdi->setItemDelegate(new CariSatiriTemsilcisi(cbCariAdi));
+    // The popup's list takes the shown column only from a model that already has it, and this
+    // one is empty until it is read on show: without setting it again the popup opens with the
+    // rows laid out in another column, at no height.
+    connect(islem->qCariList, &QAbstractItemModel::modelReset, cbCariAdi, [this] {
+        if (auto* v = qobject_cast<QListView*>(cbCariAdi->view()))
+            v->setModelColumn(cbCariAdi->modelColumn());
+    });
     cbCariAdi->completer()->setFilterMode(Qt::MatchContains);
     cbCariAdi->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     cbCariAdi->lineEdit()->setPlaceholderText(QStringLiteral("Cari seçiniz..."));
@@ -487,7 +510,8 @@ void TfaturaIslem::btnYeniCariClick()
 {
     const qint64 onceki = islem->cariId;
     const QString metin = cbCariAdi->currentText();
-    hizliCariKayit(this);
+    // The other side of a sales invoice is a customer, of a purchase invoice a supplier.
+    hizliCariKayit(islem->alisMi() ? CariKarti::saticiTipi : CariKarti::aliciTipi, this);
     {
         const QSignalBlocker b(cbCariAdi);
         islem->cariListesiniYenile();

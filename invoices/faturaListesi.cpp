@@ -32,14 +32,18 @@ QString FaturaListesi::silmeYetkisi() const
 QString FaturaListesi::sorgu(const QString& faturaTuru)
 {
     // The payment column shows the name of the invoice's payment type rather than the id of
-    // its payment row.
+    // its payment row, and the user column who wrote it: the name, else the login, and the
+    // bare id only for a user who is gone.
     return QStringLiteral(
                "SELECT f.id, f.faturano, f.tipi, f.tarih, f.vadetarihi,   f.odemeid, "
                "f.personelid, f.aciklama,   COALESCE(c.cariadi, '') AS CARIADI,   "
                "COALESCE(ot.adi, '') AS adi,   COALESCE((SELECT SUM(sh.tutar) FROM stokhar sh "
-               "WHERE sh.faturaid = f.id), 0) AS tutar FROM fatura f LEFT JOIN cari c ON "
+               "WHERE sh.faturaid = f.id), 0) AS tutar, COALESCE(NULLIF(TRIM(COALESCE(u.ad, '') "
+               "|| ' ' || COALESCE(u.soyad, '')), ''), NULLIF(u.user, ''), "
+               "CAST(f.personelid AS TEXT), '') AS kullanici FROM fatura f LEFT JOIN cari c ON "
                "f.cariid = c.id LEFT JOIN odeme o ON o.id = f.odemeid LEFT JOIN odemetipi ot ON "
-               "ot.id = o.odemetipid WHERE f.tipi IN (") +
+               "ot.id = o.odemetipid LEFT JOIN \"user\" u ON u.id = f.personelid WHERE f.tipi IN "
+               "(") +
            (FaturaCesidi::alisMi(faturaTuru) ? QStringLiteral("'AF','AFV'")
                                              : QStringLiteral("'SF','SFV'")) +
            QStringLiteral(") ORDER BY f.tarih DESC, f.id DESC");

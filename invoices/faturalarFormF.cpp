@@ -52,7 +52,7 @@ TfaturalarForm::TfaturalarForm(QWidget* parent) : QDialog(parent)
         {QStringLiteral("vadetarihi"), QStringLiteral("Vade Tarihi"), GridBicim::TarihSaat, false,
          150},
         {QStringLiteral("tutar"), QStringLiteral("Tutar"), GridBicim::Para, false, 130},
-        {QStringLiteral("personelid"), QStringLiteral("Kullanici"), GridBicim::Tamsayi, false, 80},
+        {QStringLiteral("kullanici"), QStringLiteral("Kullanici"), GridBicim::Metin, false, 150},
     });
     grdFaturalar->setBosMetin(QStringLiteral("Kayıtlı fatura yok"));
     grdFaturalar->gorunum()->setEditTriggers(QAbstractItemView::NoEditTriggers);

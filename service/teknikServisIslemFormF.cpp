@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSqlQueryModel>
@@ -65,6 +66,13 @@ TteknikServisIslemForm::TteknikServisIslemForm(QWidget* parent) : QDialog(parent
     cbCariAdiList->setModel(islem->cariListesi());
     cbCariAdiList->setModelColumn(2);
     cbCariAdiList->setMinimumWidth(320);
+    // The popup's list takes the shown column only from a model that already has it, and this
+    // one is empty until the customers are read: without setting it again after every reading
+    // the popup opens with the rows laid out in another column, at no height.
+    connect(islem->cariListesi(), &QAbstractItemModel::modelReset, cbCariAdiList, [this] {
+        if (auto* v = qobject_cast<QListView*>(cbCariAdiList->view()))
+            v->setModelColumn(cbCariAdiList->modelColumn());
+    });
     edtCariBul = kutu(gbCari, QStringLiteral("edtCariBul"));
     edtCariBul->setPlaceholderText(QStringLiteral("Adının bir kısmını yazınız"));
     edtCariBul->setClearButtonEnabled(true);

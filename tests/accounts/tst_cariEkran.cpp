@@ -131,6 +131,40 @@ private slots:
         QVERIFY(s.metinler().isEmpty());
     }
 
+    // "+" on an account's card appends one of the same kind: typed in and saved, a customer's
+    // card adds a customer and a supplier's a supplier.
+    void kartaEkle_data()
+    {
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<QString>("tipAdi");
+        QTest::newRow("müşterinin kartı") << alici << u"ALICI"_qs;
+        QTest::newRow("tedarikçinin kartı") << satici << u"SATICI"_qs;
+    }
+    void kartaEkle()
+    {
+        QFETCH(int, tip);
+        QFETCH(QString, tipAdi);
+        const qint64 id = cariEkle(u"K1"_qs, u"Kartı Açık"_qs, tip);
+        SikiSenaryo s;
+        TcariForm f;
+        QVERIFY(f.duzenlemeModu(id));
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::mouseClick(f.btnEkle, Qt::LeftButton);
+        QCOMPARE(f.cbCariTipi->currentText(), tipAdi);
+        QCOMPARE(QApplication::focusWidget(), f.edtCariKod);
+        QTest::keyClicks(QApplication::focusWidget(), u"K2"_qs);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.edtCariAdi);
+        QTest::keyClicks(QApplication::focusWidget(), u"Yeni Gelen"_qs);
+        QTest::mouseClick(f.btnKaydet, Qt::LeftButton);
+        QCOMPARE(s.metinler(), QStringList{u"Cari Kaydı Yapıldı"_qs});
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(sayi(u"select tip from cari where CARIKODU='K2'"_qs), tip);
+        QCOMPARE(sayi(u"select CARIADI = 'Yeni Gelen' from cari where CARIKODU='K2'"_qs), 1);
+    }
+
     void kartSayfalari()
     {
         belgeEkle(ayse, Kod::hizliSatisVeresiye, Yon::giris, 1234.5, QDateTime::currentDateTime(),

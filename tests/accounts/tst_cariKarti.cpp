@@ -50,7 +50,10 @@ private slots:
         QTest::newRow("müşteri listesinden")
             << 0 << u"Müşteriler"_qs << u"Yeni Cari Kaydı"_qs << QVariant(alici);
         QTest::newRow("servis") << 1 << QString() << u"Yeni Cari Kaydı"_qs << QVariant(alici);
-        QTest::newRow("hızlı") << 2 << QString() << u"Hizli Cari Kayit"_qs << QVariant();
+        QTest::newRow("satış faturasından")
+            << 2 << u"ALICI"_qs << u"Hizli Cari Kayit"_qs << QVariant(alici);
+        QTest::newRow("alış faturasından")
+            << 2 << u"SATICI"_qs << u"Hizli Cari Kayit"_qs << QVariant(satici);
     }
     void modlar()
     {
@@ -64,7 +67,7 @@ private slots:
         else if (mod == 1)
             k.servisIcinYeni();
         else
-            k.hizliKayit();
+            k.hizliKayit(liste);
         QCOMPARE(k.baslik(), baslik);
         QCOMPARE(k.durum(), CariKarti::Ekle);
         QCOMPARE(k.deger(u"tip"_qs).isNull(), tip.isNull());
@@ -116,7 +119,7 @@ private slots:
         else if (mod == 1)
             k.servisIcinYeni();
         else if (mod == 2)
-            k.hizliKayit();
+            k.hizliKayit(CariKarti::aliciTipi);
         else {
             QVERIFY(k.duzenlemeIcinAc(c1));
             k.ekle();
@@ -137,7 +140,7 @@ private slots:
     void bosTipIkinciSecenek()
     {
         CariKarti k;
-        k.hizliKayit();
+        k.hizliKayit(QString());
         doldur(k, u"H1"_qs, u"Hızlı"_qs);
         SikiSenaryo s;
         QVERIFY(k.kaydet());
@@ -239,6 +242,30 @@ private slots:
 
     // The statement: documents in the range only, the whole end day, split-sale descriptions,
     // a movement without a document left out while the balance still counts it.
+    // A split sale's description carries its amount as money is written everywhere else.
+    void parcaliAciklama_data()
+    {
+        QTest::addColumn<double>("tutar");
+        QTest::addColumn<QString>("aciklama");
+        QTest::newRow("tam") << 50.0 << u"Parçalı ödeme tutarı 50,00 TL"_qs;
+        QTest::newRow("kuruş") << 0.1 << u"Parçalı ödeme tutarı 0,10 TL"_qs;
+        QTest::newRow("binler") << 1234.5 << u"Parçalı ödeme tutarı 1.234,50 TL"_qs;
+        QTest::newRow("milyonlar") << 1234567.89 << u"Parçalı ödeme tutarı 1.234.567,89 TL"_qs;
+    }
+    void parcaliAciklama()
+    {
+        QFETCH(double, tutar);
+        QFETCH(QString, aciklama);
+        const qint64 c = cariEkle(u"C1"_qs, u"Ayşe"_qs);
+        const QDate gun(2024, 3, 10);
+        parcaliSatisEkle(c, tutar, {}, QDateTime(gun, QTime(12, 0)));
+        CariHareketleri h;
+        h.listele(c, gun, gun);
+        QVERIFY(h.model()->bekle());
+        QCOMPARE(h.model()->rowCount(), 1);
+        QCOMPARE(sutun(h.model(), 0, u"aciklama"_qs).toString(), aciklama);
+    }
+
     void ekstre()
     {
         const qint64 c = cariEkle(u"C1"_qs, u"Ayşe"_qs);
@@ -275,7 +302,7 @@ private slots:
                                      u"PARÇALI SATIŞ"_qs, u"TAHSİLAT"_qs, u"KASA TAHSİLAT"_qs}));
         QCOMPARE(sutun(m, 1, u"faturano"_qs).toString(), u"B-1"_qs);
         QCOMPARE(aciklamalar[0], u"PERAKENDE SATIŞ - 1"_qs);
-        QCOMPARE(aciklamalar[2], u"Parçalı ödeme tutarı 50.0 TL"_qs);
+        QCOMPARE(aciklamalar[2], u"Parçalı ödeme tutarı 50,00 TL"_qs);
         QCOMPARE(aciklamalar[4], u"NAKİT"_qs); // no description: the payment type's name
         QCOMPARE(sutun(m, 4, u"odemeadi"_qs).toString(), u"NAKİT"_qs);
         QCOMPARE(sutun(m, 0, u"CARIADI"_qs).toString(), u"Ayşe"_qs);

@@ -73,9 +73,9 @@ private slots:
         QCOMPARE(f.dtTarih1->dateTime(), QDateTime(QDate(2019, 1, 1), QTime(0, 0)));
         QVERIFY(qAbs(f.dtTarih2->dateTime().secsTo(QDateTime::currentDateTime())) < 60);
         QCOMPARE(f.grdKasa->model()->rowCount(), 2);
-        QCOMPARE(f.lblKasa->text(), u"1500 TL\n250 TL\nBakiye : 1250"_qs);
-        QCOMPARE(f.lblBanka->text(), u"0 TL\n0 TL\nBakiye : 0"_qs);
-        QCOMPARE(f.lblGelirGider->text(), u"0 TL\n0 TL"_qs);
+        QCOMPARE(f.lblKasa->text(), u"1.500,00 TL\n250,00 TL\nBakiye : 1.250,00"_qs);
+        QCOMPARE(f.lblBanka->text(), u"0,00 TL\n0,00 TL\nBakiye : 0,00"_qs);
+        QCOMPARE(f.lblGelirGider->text(), u"0,00 TL\n0,00 TL"_qs);
         QVERIFY(f.Sil1->isEnabled());
 
         // The summaries follow what is typed into the column's filter box.
@@ -86,11 +86,11 @@ private slots:
         QVERIFY(kutu);
         f.grdKasa->setAktifSatir(1);
         QTest::keyClicks(kutu, u"giri"_qs);
-        QCOMPARE(f.lblKasa->text(), u"1500 TL\n0 TL\nBakiye : 1500"_qs);
+        QCOMPARE(f.lblKasa->text(), u"1.500,00 TL\n0,00 TL\nBakiye : 1.500,00"_qs);
         // The row chosen before stays chosen while it is shown, though it moved up.
         QCOMPARE(f.grdKasa->aktifDeger(u"tutar"_qs).toDouble(), 1500.0);
         kutu->clear();
-        QCOMPARE(f.lblKasa->text(), u"1500 TL\n250 TL\nBakiye : 1250"_qs);
+        QCOMPARE(f.lblKasa->text(), u"1.500,00 TL\n250,00 TL\nBakiye : 1.250,00"_qs);
     }
 
     // The end still shows a minute before the entry: after the dialog it is now and the entry
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(s.cariIslemleri.size(), 2);
         QVERIFY(qAbs(f.dtTarih2->dateTime().secsTo(QDateTime::currentDateTime())) < 60);
         // Two entries of 10,10 add up to the kuruş.
-        QCOMPARE(f.lblKasa->text(), u"20,2 TL\n0 TL\nBakiye : 20,2"_qs);
+        QCOMPARE(f.lblKasa->text(), u"20,20 TL\n0,00 TL\nBakiye : 20,20"_qs);
         QVERIFY(f.Sil1->isEnabled());
 
         // A cancelled dialog still moves the end.
@@ -169,7 +169,7 @@ private slots:
         f.btnListele->click();
         QCOMPARE(s.metinler(), QStringList{u"Başlangıç tarihi bitiş tarihinden sonra olamaz."_qs});
         QCOMPARE(f.grdKasa->model()->rowCount(), 1);
-        QCOMPARE(f.lblKasa->text(), u"100 TL\n0 TL\nBakiye : 100"_qs);
+        QCOMPARE(f.lblKasa->text(), u"100,00 TL\n0,00 TL\nBakiye : 100,00"_qs);
     }
 
     // "Yazdır" previews the rows the grid shows; the filter comes off with the preview.

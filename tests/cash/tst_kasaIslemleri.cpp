@@ -215,27 +215,30 @@ private slots:
         const L hepsi = {{u"BA"_qs, 300}, {u"BC"_qs, 120.5}, {u"KA"_qs, 1500},
                          {u"KC"_qs, 250}, {u"GL"_qs, 75},    {u"GD"_qs, 19.99}};
         QTest::newRow("boş") << L{} << QString()
-                             << QStringList{u"0 TL"_qs, u"0 TL"_qs, u"Bakiye : 0"_qs}
-                             << QStringList{u"0 TL"_qs, u"0 TL"_qs, u"Bakiye : 0"_qs}
-                             << QStringList{u"0 TL"_qs, u"0 TL"_qs};
+                             << QStringList{u"0,00 TL"_qs, u"0,00 TL"_qs, u"Bakiye : 0,00"_qs}
+                             << QStringList{u"0,00 TL"_qs, u"0,00 TL"_qs, u"Bakiye : 0,00"_qs}
+                             << QStringList{u"0,00 TL"_qs, u"0,00 TL"_qs};
         QTest::newRow("hepsi") << hepsi << QString()
-                               << QStringList{u"300 TL"_qs, u"120,5 TL"_qs, u"Bakiye : 179,5"_qs}
-                               << QStringList{u"1500 TL"_qs, u"250 TL"_qs, u"Bakiye : 1250"_qs}
-                               << QStringList{u"75 TL"_qs, u"19,99 TL"_qs};
+                               << QStringList{u"300,00 TL"_qs, u"120,50 TL"_qs,
+                                              u"Bakiye : 179,50"_qs}
+                               << QStringList{u"1.500,00 TL"_qs, u"250,00 TL"_qs,
+                                              u"Bakiye : 1.250,00"_qs}
+                               << QStringList{u"75,00 TL"_qs, u"19,99 TL"_qs};
         QTest::newRow("yalnız kasa girişi")
-            << hepsi << u"KASA GİRİŞ"_qs << QStringList{u"0 TL"_qs, u"0 TL"_qs, u"Bakiye : 0"_qs}
-            << QStringList{u"1500 TL"_qs, u"0 TL"_qs, u"Bakiye : 1500"_qs}
-            << QStringList{u"0 TL"_qs, u"0 TL"_qs};
+            << hepsi << u"KASA GİRİŞ"_qs
+            << QStringList{u"0,00 TL"_qs, u"0,00 TL"_qs, u"Bakiye : 0,00"_qs}
+            << QStringList{u"1.500,00 TL"_qs, u"0,00 TL"_qs, u"Bakiye : 1.500,00"_qs}
+            << QStringList{u"0,00 TL"_qs, u"0,00 TL"_qs};
         QTest::newRow("kuruşlar")
             << L{{u"KA"_qs, 10.10}, {u"KA"_qs, 20.20}, {u"GL"_qs, 0.1}, {u"GL"_qs, 0.2}}
-            << QString() << QStringList{u"0 TL"_qs, u"0 TL"_qs, u"Bakiye : 0"_qs}
-            << QStringList{u"30,3 TL"_qs, u"0 TL"_qs, u"Bakiye : 30,3"_qs}
-            << QStringList{u"0,3 TL"_qs, u"0 TL"_qs};
+            << QString() << QStringList{u"0,00 TL"_qs, u"0,00 TL"_qs, u"Bakiye : 0,00"_qs}
+            << QStringList{u"30,30 TL"_qs, u"0,00 TL"_qs, u"Bakiye : 30,30"_qs}
+            << QStringList{u"0,30 TL"_qs, u"0,00 TL"_qs};
         QTest::newRow("eksi bakiye binlerle")
             << L{{u"BA"_qs, 1000}, {u"BC"_qs, 12345.67}} << QString()
-            << QStringList{u"1000 TL"_qs, u"12345,67 TL"_qs, u"Bakiye : -11345,67"_qs}
-            << QStringList{u"0 TL"_qs, u"0 TL"_qs, u"Bakiye : 0"_qs}
-            << QStringList{u"0 TL"_qs, u"0 TL"_qs};
+            << QStringList{u"1.000,00 TL"_qs, u"12.345,67 TL"_qs, u"Bakiye : -11.345,67"_qs}
+            << QStringList{u"0,00 TL"_qs, u"0,00 TL"_qs, u"Bakiye : 0,00"_qs}
+            << QStringList{u"0,00 TL"_qs, u"0,00 TL"_qs};
     }
     void ozetler()
     {
@@ -268,7 +271,7 @@ private slots:
         QCOMPARE(k.model()->rowCount(), 2);
         const KasaOzeti o = ozet(k);
         QCOMPARE(o.kasaGiris, Para::tl(100));
-        QCOMPARE(o.gelirGiderSatirlari(), (QStringList{u"0 TL"_qs, u"0 TL"_qs}));
+        QCOMPARE(o.gelirGiderSatirlari(), (QStringList{u"0,00 TL"_qs, u"0,00 TL"_qs}));
     }
 
     void sil_data()

@@ -5,9 +5,12 @@
 #include "../ortak/fikstur.h"
 #include "../ortak/testYazicisi.h"
 #include "accounts/cariFormF.h"
+#include "accounts/cariKarti.h"
+#include "acilirListe.h"
 #include "core/ekranKaydi.h"
 #include "core/gridF.h"
 #include "core/oturum.h"
+#include "core/skin.h"
 #include "invoices/faturaEkranlari.h"
 #include "invoices/faturaIslemF.h"
 #include "invoices/faturaKurallari.h"
@@ -17,6 +20,7 @@
 #include "reports/raporOnizlemeF.h"
 #include "reports/raporYazdir.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -25,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQueryModel>
 #include <QTest>
 #include <QTimer>
@@ -255,6 +260,98 @@ private slots:
         QVERIFY(s.metinler().isEmpty());
     }
 
+    // The account box opened by its arrow lists the accounts at rows a finger can hit; the one
+    // clicked is shown and is the account of the saved invoice.
+    void cariListesiAcilir()
+    {
+        TestKurulumu::sql(u"insert into cari (CARIKODU, CARIADI, tip) values "
+                          "('T1', 'Bakkal Tedarik', 2), ('M3', 'Zeynep Kaya', 1)"_s);
+        const qint64 zeynep =
+            TestKurulumu::deger(u"select id from cari where CARIKODU='M3'"_s).toLongLong();
+        // In the program's look, whose rows are sized for a finger.
+        skinUygula(u"Office2010Blue"_s);
+        const auto skinsiz = qScopeGuard([] { skinKaldir(); });
+        SikiSenaryo s;
+        TfaturaIslem f;
+        f.setFaturaTuru(FaturaCesidi::satis);
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QAbstractItemView* v = acilirListe::ac(f.cbCariAdi);
+        QVERIFY(v);
+        QStringList gorunen;
+        for (int r = 0; r < v->model()->rowCount(); ++r) {
+            const QRect yer = acilirListe::satirYeri(f.cbCariAdi, r);
+            QVERIFY2(yer.height() >= 36,
+                     qPrintable(u"satır %1: %2 piksel"_s.arg(r).arg(yer.height())));
+            QVERIFY(v->viewport()->rect().contains(yer.center())); // on show, not scrolled away
+            gorunen << v->model()->index(r, f.cbCariAdi->modelColumn()).data().toString();
+        }
+        QCOMPARE(gorunen,
+                 (QStringList{u"Ayşe Yılmaz Gıda"_s, u"Bakkal Tedarik"_s, u"Zeynep Kaya"_s}));
+        QVERIFY(acilirListe::sec(f.cbCariAdi, 2));
+        QCOMPARE(f.cbCariAdi->currentText(), u"Zeynep Kaya"_s);
+        QCOMPARE(f.edtCariKod->text(), u"M3"_s);
+        QCOMPARE(f.cbCariTipi->currentText(), u"ALICI"_s);
+        QVERIFY(f.btnKaydet->isEnabled());
+        QVERIFY(f.islem->urunEkle(sut));
+        s.cevaplar << true;
+        QTest::mouseClick(f.btnKaydet, Qt::LeftButton);
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(TestKurulumu::deger(u"select cariid from fatura"_s).toLongLong(), zeynep);
+    }
+
+    // "+ Yeni Cari Ekle" opens a card preset to the other side of the invoice: a customer for a
+    // sales invoice, a supplier for a purchase invoice; typed and saved, it is of that type.
+    void yeniCariTipi_data()
+    {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("satış") << QString(FaturaCesidi::satis) << u"ALICI"_s;
+        QTest::newRow("alış") << QString(FaturaCesidi::alis) << u"SATICI"_s;
+    }
+    void yeniCariTipi()
+    {
+        QFETCH(QString, tur);
+        QFETCH(QString, tip);
+        SikiSenaryo s;
+        TfaturaIslem f;
+        f.setFaturaTuru(tur);
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        bool goruldu = false;
+        QString gosterilen;
+        QTimer::singleShot(0, this, [&] {
+            auto* c = qobject_cast<TcariForm*>(QApplication::activeModalWidget());
+            if (!c)
+                return;
+            goruldu = true;
+            c->activateWindow();
+            if (QTest::qWaitFor([c] { return QApplication::activeWindow() == c; })) {
+                gosterilen = c->cbCariTipi->currentText();
+                // A tap into the code box; Tab leads on to the name.
+                QTest::mouseClick(c->edtCariKod, Qt::LeftButton);
+                QTest::keyClicks(QApplication::focusWidget(), u"Y9"_s);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QTest::keyClicks(QApplication::focusWidget(), u"Yeni Lokanta"_s);
+                QTest::mouseClick(c->btnKaydet, Qt::LeftButton);
+            }
+            if (c->isVisible())
+                c->done(QDialog::Rejected);
+        });
+        QTest::mouseClick(f.btnYeniCari, Qt::LeftButton);
+        QVERIFY(goruldu);
+        QCOMPARE(gosterilen, tip);
+        QCOMPARE(s.metinler(), QStringList{u"Cari Kaydı Yapıldı"_s});
+        QCOMPARE(TestKurulumu::deger(u"select CARIADI from cari where CARIKODU='Y9'"_s).toString(),
+                 u"Yeni Lokanta"_s);
+        QCOMPARE(TestKurulumu::deger(u"select t.adi from cari c join caritip t on t.id = c.tip "
+                                     "where c.CARIKODU='Y9'"_s)
+                     .toString(),
+                 tip);
+    }
+
     void duzenleme()
     {
         const qint64 id = faturaYaz(u"CARI"_s);
@@ -312,6 +409,36 @@ private slots:
         l.btnSil->click();
         QCOMPARE(s.metinler().last(), u"Fatura silindi."_s);
         QCOMPARE(l.grdFaturalar->model()->rowCount(), 1);
+    }
+
+    // The user column names who wrote the invoice: the name, a user without one by the login,
+    // and only a user who is gone by the number.
+    void kullaniciSutunu_data()
+    {
+        QTest::addColumn<QString>("degisiklik");
+        QTest::addColumn<QString>("gorunen");
+        QTest::newRow("ad soyad") << u"update user set ad='Deniz', soyad='Aksoy' where id=1"_s
+                                  << u"Deniz Aksoy"_s;
+        QTest::newRow("adsız") << u"update user set ad='', soyad=null, user='kasa2' where id=1"_s
+                               << u"kasa2"_s;
+        QTest::newRow("silinmiş") << u"delete from user where id=1"_s << u"1"_s;
+    }
+    void kullaniciSutunu()
+    {
+        QFETCH(QString, degisiklik);
+        QFETCH(QString, gorunen);
+        faturaYaz(u"NAKİT"_s);
+        QCOMPARE(TestKurulumu::deger(u"select personelid from fatura"_s).toInt(), 1);
+        TestKurulumu::sql(degisiklik);
+        TfaturalarForm l;
+        l.setFaturaTuru(FaturaCesidi::satis);
+        l.show();
+        auto* m = l.grdFaturalar->model();
+        QCOMPARE(m->rowCount(), 1);
+        const int sutun = m->sutunNo(u"kullanici"_s);
+        QVERIFY(sutun >= 0);
+        QCOMPARE(m->headerData(sutun, Qt::Horizontal).toString(), u"Kullanici"_s);
+        QCOMPARE(m->data(m->index(0, sutun), Qt::DisplayRole).toString(), gorunen);
     }
 
     void pdfOkunur()

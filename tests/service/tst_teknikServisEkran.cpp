@@ -2,6 +2,7 @@
 // and row colours; nothing on an empty list; a job taken in and edited through the entry
 // screen; the state menu; "Müşteri" and the new-customer button with and without permission;
 // the missing template; and the acceptance receipt printed from its preview on a real queue.
+#include "../invoices/acilirListe.h"
 #include "../ortak/testYazicisi.h"
 #include "accounts/cariEkranlari.h"
 #include "accounts/cariFormF.h"
@@ -9,6 +10,7 @@
 #include "core/ekranKaydi.h"
 #include "core/gridF.h"
 #include "core/sayfaliModel.h"
+#include "core/skin.h"
 #include "reports/raporOnizlemeF.h"
 #include "reports/raporYazdir.h"
 #include "service/servisEkranlari.h"
@@ -16,6 +18,7 @@
 #include "service/teknikServisIslemFormF.h"
 #include "servisFikstur.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QTreeView>
 
@@ -239,6 +243,45 @@ private slots:
                     }
                 });
         QCOMPARE(f.grdTeknikServis->aktifDeger(u"cihaz"_s).toString(), u"Telefon"_s);
+    }
+
+    // "Cari Adı" opened by its arrow lists the customers at rows a finger can hit; the one
+    // clicked is shown and is the customer of the saved job.
+    void cariListesiAcilir()
+    {
+        cariEkle(u"M1"_s, u"Ahmet Yılmaz"_s);
+        const qint64 c = cariEkle(u"M2"_s, u"Mustafa Şahin"_s);
+        cariEkle(u"S1"_s, u"Toptancı"_s, satici);
+        // In the program's look, whose rows are sized for a finger.
+        skinUygula(u"Office2010Blue"_s);
+        const auto skinsiz = qScopeGuard([] { skinKaldir(); });
+        SikiSenaryo s;
+        TteknikServisIslemForm e;
+        e.yeniKayitHazirla();
+        e.show();
+        e.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        QAbstractItemView* v = acilirListe::ac(e.cbCariAdiList);
+        QVERIFY(v);
+        QStringList gorunen;
+        for (int r = 0; r < v->model()->rowCount(); ++r) {
+            const QRect yer = acilirListe::satirYeri(e.cbCariAdiList, r);
+            QVERIFY2(yer.height() >= 36,
+                     qPrintable(u"satır %1: %2 piksel"_s.arg(r).arg(yer.height())));
+            QVERIFY(v->viewport()->rect().contains(yer.center())); // on show, not scrolled away
+            gorunen << v->model()->index(r, e.cbCariAdiList->modelColumn()).data().toString();
+        }
+        QCOMPARE(gorunen, (QStringList{u"Ahmet Yılmaz"_s, u"Mustafa Şahin"_s, u"Toptancı"_s}));
+        QVERIFY(acilirListe::sec(e.cbCariAdiList, 1));
+        QCOMPARE(e.cbCariAdiList->currentText(), u"Mustafa Şahin"_s);
+        QTest::mouseClick(e.memAriza->viewport(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), e.memAriza);
+        QTest::keyClicks(QApplication::focusWidget(), u"Ekran kirik"_s);
+        QTest::mouseClick(e.btnKaydet, Qt::LeftButton);
+        QCOMPARE(s.metinler(), QStringList{u"Kayıt Başarılı.."_s});
+        QCOMPARE(TestKurulumu::deger(u"select cariid from teknikservis"_s).toLongLong(), c);
+        QCOMPARE(TestKurulumu::deger(u"select ariza from teknikservis"_s).toString(),
+                 u"Ekran kirik"_s);
     }
 
     // The state menu: the row takes its new colour after the list is read again.

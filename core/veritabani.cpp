@@ -121,8 +121,11 @@ sqlite3* okumaBaglantisi(const QString& ad, const QString& dosya, const QString&
         db.setConnectOptions(secenek);
         db.setDatabaseName(dosya);
         if (!db.open()) {
+            // Lists show the reason; the driver's words are for the log.
+            qWarning("Okuma bağlantısı açılamadı (%s): %s", qPrintable(dosya),
+                     qPrintable(db.lastError().text()));
             if (hata)
-                *hata = db.lastError().text();
+                *hata = hataMetni(db.lastError());
             return nullptr;
         }
         QSqlQuery q(db);

@@ -47,6 +47,18 @@ QList<VeritabaniYeri> veritabaniYerleri()
     return l;
 }
 
+// The database and the files SQLite keeps beside it; a copy a technician named "db.db-eski"
+// is the shop's own file and stays listed.
+bool veritabaniAdi(const QString& ad, const QString& veritabani)
+{
+    if (ad == veritabani)
+        return true;
+    if (!ad.startsWith(veritabani + QLatin1Char('-')))
+        return false;
+    const QStringView ek = QStringView(ad).mid(veritabani.size() + 1);
+    return ek == u"wal" || ek == u"shm" || ek == u"journal" || ek.startsWith(u"mj");
+}
+
 // The name first: only a name like the database's costs a look at its folder's real path.
 bool yerlerdenBiri(const QList<VeritabaniYeri>& yerler, const QString& yol)
 {
@@ -54,7 +66,7 @@ bool yerlerdenBiri(const QList<VeritabaniYeri>& yerler, const QString& yol)
     const QString ad = f.fileName();
     QString klasor;
     for (const VeritabaniYeri& y : yerler) {
-        if (ad != y.ad && !ad.startsWith(y.ad + QLatin1Char('-')))
+        if (!veritabaniAdi(ad, y.ad))
             continue;
         if (klasor.isEmpty())
             klasor = kanonikKlasor(f.absolutePath());

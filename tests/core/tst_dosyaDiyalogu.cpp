@@ -355,6 +355,33 @@ private slots:
         veritabaniSaglam();
     }
 
+    // Which paths are the open database's files: decided by name and real folder.
+    void veritabaniDosyasi_data()
+    {
+        QTest::addColumn<QString>("yol"); // relative to the installation folder
+        QTest::addColumn<bool>("veritabani");
+        QTest::newRow("veritabanı") << u"db.db"_s << true;
+        QTest::newRow("günlük") << u"db.db-wal"_s << true;
+        QTest::newRow("paylaşılan bellek") << u"db.db-shm"_s << true;
+        QTest::newRow("geri alma günlüğü") << u"db.db-journal"_s << true;
+        QTest::newRow("bağlantıyla aynı klasör") << u"baglanti/db.db-wal"_s << true;
+        QTest::newRow("klasörün içinden geri") << u"Raporlar/../db.db"_s << true;
+        QTest::newRow("teknisyenin kopyası") << u"db.db-eski"_s << false;
+        QTest::newRow("büyük harfle başka dosya") << u"DB.DB"_s << false;
+        QTest::newRow("başka klasördeki yedek") << u"Raporlar/db.db"_s << false;
+        QTest::newRow("yedek adı") << u"Torvel_Yedek_20250314_0905.db"_s << false;
+    }
+
+    void veritabaniDosyasi()
+    {
+        QFETCH(QString, yol);
+        QFETCH(bool, veritabani);
+        QVERIFY(QDir(k->klasor()).mkpath(u"Raporlar"_s));
+        // The installation reached through a link is the same folder.
+        QVERIFY(QFile::link(k->klasor(), k->yol(u"baglanti"_s)));
+        QCOMPARE(veritabaniDosyasiMi(k->yol(yol)), veritabani);
+    }
+
 private:
     // What the program wrote is there, its locks are held, and a technician's tool or a backup
     // program that opens the database, reads and closes leaves the write-ahead log in use.

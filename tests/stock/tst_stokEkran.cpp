@@ -439,6 +439,14 @@ private slots:
         QVERIFY(!liste->isDirty());
         QCOMPARE(sayi(sayim), once);
 
+        // Vazgeç while a name is being typed drops the row with what was typed.
+        QTest::mouseClick(f.btnEkle, Qt::LeftButton);
+        QVERIFY(v->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("VAZGECILEN"));
+        QTest::mouseClick(f.btnVazgec, Qt::LeftButton);
+        QCOMPARE(liste->rowCount(), once);
+        QCOMPARE(sayi(sayim), once);
+
         // A name typed into the grid's editor is posted by the next Ekle; spaces are no name.
         QTest::mouseClick(f.btnEkle, Qt::LeftButton);
         QVERIFY(v->isAncestorOf(QApplication::focusWidget()));

@@ -533,7 +533,10 @@ QWidget* TstokForm::giyimSekmesiKur()
         // The buttons take no focus: the grid taking it back hands over an open editor's text.
         connect(ekle, &QPushButton::clicked, this, [g, m] {
             g->gorunum()->setFocus();
-            const int r = m->yeniSatir();
+            // Refused: back into the row that still wants its name.
+            int r = m->yeniSatir();
+            if (r < 0)
+                r = m->bosAdliSatir();
             if (r < 0)
                 return;
             const QModelIndex i =

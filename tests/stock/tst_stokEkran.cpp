@@ -317,6 +317,52 @@ private slots:
         QVERIFY(!f.pcStok->isTabVisible(i));
     }
 
+    // The colour list of a clothing product: Vazgeç while a colour is being typed drops it, a
+    // row without a name is refused, a named one is posted by the next Ekle.
+    void giyimListesiVazgec()
+    {
+        const qint64 id = urunEkle(
+            {{QStringLiteral("stokkodu"), QStringLiteral("T1")}, {QStringLiteral("giyim"), 1}});
+        SenaryoEtkilesim s;
+        TstokForm f;
+        f.duzenlemeModu(QStringLiteral("T1"));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTabBar* sekmeler = f.pcStok->tabBar();
+        QTest::mouseClick(sekmeler, Qt::LeftButton, {},
+                          sekmeler->tabRect(f.pcStok->indexOf(f.shtGiyim)).center());
+        QCOMPARE(f.pcStok->currentWidget(), f.shtGiyim);
+        auto dugme = [&](const QString& baslik) {
+            for (QPushButton* b : f.grdRenk->parentWidget()->findChildren<QPushButton*>())
+                if (b->text() == baslik)
+                    return b;
+            return static_cast<QPushButton*>(nullptr);
+        };
+        QPushButton* ekle = dugme(QStringLiteral("Ekle"));
+        QPushButton* vazgec = dugme(QStringLiteral("Vazgeç"));
+        QVERIFY(ekle && vazgec);
+        QTreeView* v = f.grdRenk->gorunum();
+        const QString renkler =
+            QStringLiteral("select count(*) from stok_renk where stokid = ") + QString::number(id);
+
+        QTest::mouseClick(ekle, Qt::LeftButton);
+        QVERIFY(v->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("KIRMIZI"));
+        QTest::mouseClick(vazgec, Qt::LeftButton);
+        QCOMPARE(f.kart->renkler()->rowCount(), 0);
+        QCOMPARE(sayi(renkler), 0);
+
+        QTest::mouseClick(ekle, Qt::LeftButton);
+        QTest::mouseClick(ekle, Qt::LeftButton);
+        QCOMPARE(s.metinler(), QStringList{QStringLiteral("Renk Adı alanı boş olamaz..")});
+        QCOMPARE(sayi(renkler), 0);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("MAVI"));
+        QTest::mouseClick(ekle, Qt::LeftButton);
+        QCOMPARE(sayi(renkler + QStringLiteral(" and renk_adi = 'MAVI'")), 1);
+        QTest::mouseClick(vazgec, Qt::LeftButton);
+        QCOMPARE(f.kart->renkler()->rowCount(), 1);
+    }
+
     void hareketSekmesi()
     {
         const qint64 id = urunEkle({{QStringLiteral("stokkodu"), QStringLiteral("S1")},

@@ -31,20 +31,17 @@ constexpr double enCokSatirMiktari = 99999;
 constexpr double enCokSatirTutari = 1e9;
 
 // The scanned code (?1) and the other spellings of the same item (?2 to ?6) against the eight
-// barcode columns: an indexed equality each, in one statement; the code as scanned wins.
+// barcode columns, in one statement: each an indexed equality; the code as scanned wins. Written
+// out as equalities: SQLite answers "column IN (...)" inside this OR some hundred times slower.
 constexpr int barkodAdaySayisi = 6;
 const QString sekizBarkod = []() -> QString {
-    QStringList sutunlar{QStringLiteral("barkod")};
-    for (int n = 2; n <= 8; ++n)
-        sutunlar << QStringLiteral("barkod") + QString::number(n);
-    QStringList yerler;
-    for (int n = 1; n <= barkodAdaySayisi; ++n)
-        yerler << QLatin1Char('?') + QString::number(n);
-    const QString liste = QStringLiteral(" IN (") + yerler.join(QStringLiteral(", ")) + u')';
     QStringList kosul, aynen;
-    for (const QString& s : sutunlar) {
-        kosul << s + liste;
-        aynen << s + QStringLiteral(" = ?1");
+    for (int n = 1; n <= 8; ++n) {
+        const QString sutun =
+            n == 1 ? QStringLiteral("barkod") : QStringLiteral("barkod") + QString::number(n);
+        for (int a = 1; a <= barkodAdaySayisi; ++a)
+            kosul << sutun + QStringLiteral(" = ?") + QString::number(a);
+        aynen << sutun + QStringLiteral(" = ?1");
     }
     return QStringLiteral("SELECT * FROM stok WHERE ") + kosul.join(QStringLiteral(" OR ")) +
            QStringLiteral(" ORDER BY (") + aynen.join(QStringLiteral(" OR ")) +
@@ -211,7 +208,7 @@ AramaSorgusu HizliSatis::cariAramaSorgusu(const QString& arama)
         s.sql += QStringLiteral("and id in (select aid from (") +
                  anahtarSatirlari(QStringLiteral("cari_ara"), {QStringLiteral("adi")},
                                   aramaAnahtari(arama), s.degerler, -1) +
-                 QStringLiteral(")) order by cariadi asc");
+                 QStringLiteral(")) order by cariadi collate trsira asc");
     return s;
 }
 

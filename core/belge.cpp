@@ -55,10 +55,7 @@ QVariant aciklamaDegeri(const Belge& b)
         return QVariant();
     return QVariant(b.aciklama.isNull() ? QStringLiteral("") : b.aciklama);
 }
-} // namespace
 
-namespace
-{
 // The first number of a database that had no counter yet: above every number given before it.
 // Those were the highest id + 1 when they were written, so the highest id ever given
 // (sqlite_sequence keeps it past deletions) bounds them; numbers written by hand or by an older
@@ -92,6 +89,10 @@ qint64 ilkBelgeNo()
 
 qint64 belgeNoAl()
 {
+    // Outside a document the number would be spent without one.
+    if (!IslemKoruyucu::acikMi())
+        throw VeritabaniHatasi(
+            QStringLiteral("Belge numarası yalnız bir belge yazılırken alınır."));
     static HazirSorgu artir("update belgesayac set son = son + 1 where ad = 'belge' returning son");
     if (const std::optional<QSqlRecord> r = artir.ilkSatir(std::initializer_list<QVariant>{}))
         return r->value(0).toLongLong();

@@ -182,6 +182,8 @@ private slots:
             return true;
         }));
         QCOMPARE(yaz(), tipi + u"3"_s);
+        // Outside a document no number is taken, none is spent.
+        QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, belgeNoAl());
         QCOMPARE(yaz(), tipi + u"4"_s);
         QCOMPARE(sayi(u"select count(distinct faturano) from fatura"_s), 3);
         QVERIFY(s.kayitlar.isEmpty());

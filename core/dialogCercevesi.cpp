@@ -95,6 +95,25 @@ private:
     QSize istenen;
     bool gosterildi = false;
 };
+class BoyutIzleyici : public QObject
+{
+public:
+    BoyutIzleyici(QWidget* w, std::function<void()> f) : QObject(w), islev(std::move(f))
+    {
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == parent() && e->type() == QEvent::Resize)
+            islev();
+        return false;
+    }
+
+private:
+    std::function<void()> islev;
+};
 } // namespace
 
 QScreen* pencereEkrani(const QWidget* w)
@@ -134,4 +153,9 @@ QScrollArea* kaydirmaliAlan(QWidget* govde, QWidget* parent)
     alan->viewport()->setAutoFillBackground(false);
     govde->setAutoFillBackground(false);
     return alan;
+}
+
+void boyutDegisince(QWidget* w, std::function<void()> f)
+{
+    new BoyutIzleyici(w, std::move(f));
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QSize>
+#include <functional>
 
 class QRect;
 class QScreen;
@@ -45,3 +46,6 @@ void pencereYerlestir(QWidget* w, Yerlesim yerlesim, QSize istenen = QSize());
 // A form that may be taller than a small screen: its body goes into a frameless scroll area that
 // scrolls up and down only, so the window's buttons below it stay on the screen.
 QScrollArea* kaydirmaliAlan(QWidget* govde, QWidget* parent = nullptr);
+// Calls f whenever w changes size: a view that fits its content to the room it is given learns
+// its real room only once the window stands on the screen.
+void boyutDegisince(QWidget* w, std::function<void()> f);

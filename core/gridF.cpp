@@ -229,6 +229,9 @@ void Tgrid::gorunumuKur()
     view->header()->setStretchLastSection(true);
     view->header()->setSectionsMovable(false);
     view->header()->setMinimumHeight(36);
+    // A column fitted to its contents measures the rows on show and a few more, not a thousand:
+    // a list of 20,000 grouped rows coming in held the window a fifth of a second for it.
+    view->header()->setResizeContentsPrecision(100);
     view->installEventFilter(this);
     view->viewport()->installEventFilter(this);
     view->setObjectName(QStringLiteral("gridGorunum"));
@@ -494,7 +497,8 @@ void Tgrid::filtreSatiriniKur()
         e->show();
         filtreKutulari << e;
     }
-    filtreSeridi->setFixedHeight(filtreKutulari.isEmpty() ? 0 : 40);
+    // As tall as a touch-sized box (40 px) and its 2 px margins.
+    filtreSeridi->setFixedHeight(filtreKutulari.isEmpty() ? 0 : 44);
     seritleriYerlestir();
 }
 
@@ -538,7 +542,7 @@ void Tgrid::seritleriYerlestir()
     };
     QList<QWidget*> f(filtreKutulari.begin(), filtreKutulari.end());
     QList<QWidget*> a(altEtiketler.begin(), altEtiketler.end());
-    yerlestir(f, 40);
+    yerlestir(f, 44);
     yerlestir(a, 36);
 }
 

@@ -4,6 +4,7 @@
 #include "accounts/cariKarti.h"
 #include "accounts/cariSablon.h"
 #include "core/bicim.h"
+#include "core/dialogCercevesi.h"
 #include "core/dokunmatikKlavye.h"
 #include "core/gridF.h"
 #include "core/sayfaliModel.h"
@@ -50,7 +51,7 @@ TcariForm::TcariForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TcariForm"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    resize(1100, 700);
+    pencereYerlestir(this, Yerlesim::Ortada, {1100, 700});
     setStyleSheet(
         renkliStil(QString::fromUtf8(stil)) +
         renkliDugmeStili(SkinRengi::Basari, QString(), QStringLiteral("QPushButton#btnKaydet")) +

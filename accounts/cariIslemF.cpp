@@ -1,5 +1,6 @@
 #include "accounts/cariIslemF.h"
 
+#include "core/dialogCercevesi.h"
 #include "core/dokunmatikKlavye.h"
 #include "core/skin.h"
 #include "reports/raporOnizlemeF.h"
@@ -43,7 +44,7 @@ TcariIslem::TcariIslem(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TcariIslem"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    resize(860, 900);
+    pencereYerlestir(this, Yerlesim::Ortada, {860, 900});
     setStyleSheet(
         renkliStil(QString::fromUtf8(stil)) +
         renkliDugmeStili(SkinRengi::Basari, QString(), QStringLiteral("QPushButton#btnKaydet")) +
@@ -125,8 +126,11 @@ TcariIslem::TcariIslem(QWidget* parent) : QDialog(parent)
     alt->addWidget(btnKaydet);
 
     auto* ana = new QVBoxLayout(this);
-    ana->addWidget(grpCari);
-    ana->addWidget(grpIslem);
+    // The account beside the transaction, so the keypad and the keys fit a 768-line screen.
+    auto* ust = new QHBoxLayout;
+    ust->addWidget(grpCari, 1, Qt::AlignTop);
+    ust->addWidget(grpIslem, 1);
+    ana->addLayout(ust);
     ana->addWidget(klavye, 1);
     ana->addLayout(alt);
 

@@ -4,6 +4,7 @@
 #include "accounts/cariIslemF.h"
 #include "accounts/cariListesi.h"
 #include "accounts/cariSablon.h"
+#include "core/dialogCercevesi.h"
 #include "core/gridF.h"
 #include "core/sayfaliModel.h"
 #include "core/skin.h"
@@ -36,7 +37,7 @@ TcarilerForm::TcarilerForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TcarilerForm"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    resize(1200, 720);
+    pencereYerlestir(this, Yerlesim::Tam);
     setStyleSheet(
         renkliStil(QString::fromUtf8(stil)) +
         renkliDugmeStili(SkinRengi::Basari, QString(), QStringLiteral("QPushButton#btnYeniCari")) +

@@ -1,5 +1,6 @@
 #include "app/sirketBilgileriF.h"
 
+#include "core/dialogCercevesi.h"
 #include "core/etkilesim.h"
 #include "core/oturum.h"
 #include "core/sirketBilgileri.h"
@@ -62,7 +63,7 @@ TayarSirketBilgileri::TayarSirketBilgileri(QWidget* parent) : QDialog(parent)
     l->addWidget(tema);
     l->addStretch();
     l->addLayout(alt);
-    resize(620, 340);
+    pencereYerlestir(this, Yerlesim::Ortada, {620, 340});
 }
 
 void TayarSirketBilgileri::btnkaydetClick()

@@ -1,6 +1,7 @@
 #include "app/sistemAyarlariF.h"
 
 #include "core/ayarDosyasi.h"
+#include "core/dialogCercevesi.h"
 #include "core/ekranKaydi.h"
 #include "core/etkilesim.h"
 #include "core/sistemAyarlari.h"
@@ -61,7 +62,7 @@ TTSistemAyarlari::TTSistemAyarlari(QWidget* parent) : QDialog(parent)
                            "QLabel#lblDurum { font-weight: bold; color: @baslik; }")) +
         renkliDugmeStili(SkinRengi::Iptal, QString(), QStringLiteral("QPushButton#btn2")));
     teraziAdaylari = ::teraziAdaylari();
-    resize(980, 560);
+    pencereYerlestir(this, Yerlesim::Ortada, {980, 560});
     FormCreate();
 }
 

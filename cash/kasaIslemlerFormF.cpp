@@ -1,5 +1,6 @@
 #include "cash/kasaIslemlerFormF.h"
 
+#include "core/dialogCercevesi.h"
 #include "core/gridF.h"
 #include "core/skin.h"
 #include "reports/raporOnizlemeF.h"
@@ -39,7 +40,7 @@ TkasaIslemlerForm::TkasaIslemlerForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("TkasaIslemlerForm"));
     setWindowTitle(QStringLiteral("Kasa İşlemleri"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    resize(1200, 760);
+    pencereYerlestir(this, Yerlesim::Tam);
     setStyleSheet(
         renkliStil(QString::fromUtf8(stil)) +
         renkliDugmeStili(SkinRengi::Iptal, QString(), QStringLiteral("QPushButton#btnKapat")));

@@ -1,5 +1,6 @@
 #include "core/ayarKullaniciF.h"
 
+#include "core/dialogCercevesi.h"
 #include "core/gridF.h"
 #include "core/kullanicilar.h"
 #include "core/skin.h"
@@ -38,7 +39,7 @@ QWidget* alan(const QString& baslik, Tgrid* grid, const QList<QPushButton*>& but
 TayarKullanici::TayarKullanici(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Kullanıcı Ayarları"));
-    resize(1240, 680);
+    pencereYerlestir(this, Yerlesim::Ortada, {1240, 680});
     setStyleSheet(renkliStil(QStringLiteral(
         "QLabel#alanBasligi { font-weight: bold; font-size: 13pt; color: @baslik; padding: 4px 0; }"
         "QLabel#ustBilgi { background: @vurguZemini; border: 1px solid @vurguKenari;"

@@ -1,5 +1,6 @@
 #include "core/sqlFormF.h"
 
+#include "core/dialogCercevesi.h"
 #include "core/etkilesim.h"
 #include "core/gridF.h"
 #include "core/sqlKonsol.h"
@@ -17,7 +18,7 @@
 TsqlForm::TsqlForm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("SQL Komut"));
-    resize(1000, 700);
+    pencereYerlestir(this, Yerlesim::Ortada, {1000, 700});
     Memo1 = new QPlainTextEdit(this);
     Memo1->setPlaceholderText(QStringLiteral("SQL komutunu yazınız..."));
     QFont f(QStringLiteral("DejaVu Sans Mono"));

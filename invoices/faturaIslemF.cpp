@@ -3,6 +3,7 @@
 #include "accounts/cariFormF.h"
 #include "accounts/cariKarti.h"
 #include "core/bicim.h"
+#include "core/dialogCercevesi.h"
 #include "core/gridF.h"
 #include "core/skin.h"
 #include "invoices/faturaKurallari.h"
@@ -102,7 +103,7 @@ TfaturaIslem::TfaturaIslem(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfaturaIslem"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    resize(1280, 840);
+    pencereYerlestir(this, Yerlesim::Tam);
     setStyleSheet(
         renkliStil(QString::fromUtf8(stil)) +
         renkliDugmeStili(SkinRengi::Basari, QString(), QStringLiteral("QPushButton#btnKaydet")) +
@@ -293,7 +294,8 @@ TfaturaIslem::TfaturaIslem(QWidget* parent) : QDialog(parent)
     auto* actTasarla = new QAction(QStringLiteral("Rapor Tasarla..."), btnYazdir);
     btnYazdir->addAction(actTasarla);
     btnKapat = dugme(QStringLiteral("Kapat"), gbIslemler, QStringLiteral("btnKapat"));
-    auto* iDuzen = new QHBoxLayout(gbIslemler);
+    // One above the other, so the totals beside them keep their room on a 1024-pixel screen.
+    auto* iDuzen = new QVBoxLayout(gbIslemler);
     iDuzen->addWidget(btnKaydet);
     iDuzen->addWidget(btnYazdir);
     iDuzen->addWidget(btnKapat);

@@ -1,5 +1,6 @@
 #include "invoices/faturalarFormF.h"
 
+#include "core/dialogCercevesi.h"
 #include "core/gridF.h"
 #include "core/skin.h"
 #include "invoices/faturaIslemF.h"
@@ -30,7 +31,7 @@ TfaturalarForm::TfaturalarForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("TfaturalarForm"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowTitle(QStringLiteral("Faturalar"));
-    resize(1200, 720);
+    pencereYerlestir(this, Yerlesim::Tam);
     setStyleSheet(
         renkliStil(QString::fromUtf8(stil)) +
         renkliDugmeStili(SkinRengi::Basari, QString(),

@@ -1,5 +1,6 @@
 #include "pos/ayarHizliSatisButonlariF.h"
 
+#include "core/dialogCercevesi.h"
 #include "core/dokunmatikKlavye.h"
 #include "core/dosyaDiyalogu.h"
 #include "core/gridF.h"
@@ -102,7 +103,7 @@ int alanNo(const QStandardItemModel* m, const QString& alan)
 TurunSecimF::TurunSecimF(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Stok Seçimi"));
-    resize(760, 560);
+    pencereYerlestir(this, Yerlesim::Ortada, {760, 560});
     auto* l = new QVBoxLayout(this);
     edtAra = new QLineEdit(this);
     edtAra->setPlaceholderText(QStringLiteral("Stok adının bir parçasını yazınız"));
@@ -172,7 +173,7 @@ TayarHizliSatisButtonlariF::TayarHizliSatisButtonlariF(QWidget* parent) : QDialo
 {
     setObjectName(QStringLiteral("TayarHizliSatisButtonlariF"));
     setWindowTitle(QStringLiteral("Hızlı Satış Butonları"));
-    resize(1100, 720);
+    pencereYerlestir(this, Yerlesim::Ortada, {1100, 720});
 
     auto* solKutu = new QGroupBox(QStringLiteral("Hızlı Satış Grup"), this);
     auto* sl = new QVBoxLayout(solKutu);

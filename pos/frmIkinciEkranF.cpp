@@ -60,7 +60,8 @@ TfrmIkinciEkran::TfrmIkinciEkran(const QString& medyaKlasoru, int resimSuresi_, 
     setFocusPolicy(Qt::NoFocus);
 
     auto* sol = new QWidget(this);
-    sol->setFixedWidth(400);
+    // Wide enough for a five-digit total and the basket's columns at a readable size.
+    sol->setFixedWidth(460);
     auto* sl = new QVBoxLayout(sol);
     sl->setContentsMargins(0, 0, 0, 0);
     sl->setSpacing(0);
@@ -70,8 +71,8 @@ TfrmIkinciEkran::TfrmIkinciEkran(const QString& medyaKlasoru, int resimSuresi_, 
     grdSepet->setKaynak(FQSepet);
     grdSepet->setSutunlar({
         {QStringLiteral("adi"), QStringLiteral("Ürün Adı"), GridBicim::Metin, false, 146},
-        {QStringLiteral("adet"), QStringLiteral("Miktar"), GridBicim::Sayi, false, 58},
-        {QStringLiteral("Fiyat"), QStringLiteral("Fiyat"), GridBicim::ParaTL, false, 96},
+        {QStringLiteral("adet"), QStringLiteral("Miktar"), GridBicim::Sayi, false, 70},
+        {QStringLiteral("Fiyat"), QStringLiteral("Fiyat"), GridBicim::ParaTL, false, 110},
         {QStringLiteral("Toplam"), QStringLiteral("Tutar"), GridBicim::ParaTL},
     });
     grdSepet->setBosMetin(QString());

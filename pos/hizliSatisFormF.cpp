@@ -58,9 +58,9 @@ const char* const stil = R"(
 QGroupBox { font-weight: bold; border: 1px solid @cerceve; border-radius: 6px; margin-top: 14px;
     background: @panel; }
 QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; color: @baslik; }
-#edtBarkod { font-size: 22pt; font-weight: bold; min-height: 52px; }
-#edtToplam { font-size: 34pt; font-weight: bold; color: @koyuVurgu; background: @giris;
-    border: 2px solid @vurgu; border-radius: 6px; min-height: 70px; }
+#edtBarkod { font-size: 22pt; font-weight: bold; min-height: 44px; }
+#edtToplam { font-size: 30pt; font-weight: bold; color: @koyuVurgu; background: @giris;
+    border: 2px solid @vurgu; border-radius: 6px; min-height: 60px; }
 #KrediKart { color: @ikincil; font-weight: bold; }
 #Kar { color: @ikincil; }
 #lbl1 { font-size: 20pt; font-weight: bold; color: @baslik; }
@@ -69,7 +69,7 @@ QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; color:
 #cbAlinanPara { font-size: 14pt; }
 #hsDurum { color: @ikincil; padding: 2px 4px; }
 QPushButton#btnNakit_satis, QPushButton#btnKk_satis, QPushButton#btnVeresiye_satis,
-QPushButton#BtnCekmece { font-size: 15pt; border-radius: 6px; padding: 0 6px; min-height: 56px; }
+QPushButton#BtnCekmece { font-size: 14pt; border-radius: 6px; padding: 0 6px; min-height: 52px; }
 )";
 
 // The payment keys are told apart by colour at a glance, also from the side: the same
@@ -247,7 +247,7 @@ void ThizliSatisForm::yerlesimKur()
     sbMetin->setObjectName(QStringLiteral("hsDurum"));
 
     auto* govde = new QHBoxLayout;
-    govde->setSpacing(8);
+    govde->setSpacing(4);
     // The sale panel stands on the side the shop set up, the product tabs on the other.
     const AyarDosyasi ayar = AyarDosyasi::oku();
     panelSagda = ayar.satirSayisi() > 5 && ayar.satir(5) == QStringLiteral("Satış Ekranı Sağda");
@@ -263,7 +263,7 @@ void ThizliSatisForm::yerlesimKur()
         govde->addWidget(sayfalar, 1);
     }
     auto* ana = new QVBoxLayout(this);
-    ana->setContentsMargins(8, 8, 8, 4);
+    ana->setContentsMargins(6, 6, 6, 4);
     ana->addLayout(govde, 1);
     ana->addWidget(sbMetin);
 }
@@ -366,7 +366,8 @@ QWidget* ThizliSatisForm::satisPaneliKur()
 {
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("cxGroupBox1"));
-    panel->setFixedWidth(600);
+    // With the keypad and the product tabs it fits a 1024-pixel till monitor.
+    panel->setFixedWidth(570);
     auto* l = new QVBoxLayout(panel);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(6);
@@ -417,6 +418,9 @@ QGroupBox* ThizliSatisForm::cariKutusuKur(QWidget* panel)
     edtCariBul->setPlaceholderText(QStringLiteral("Cari Kart Ara"));
     cbCari = new QComboBox(cariKutusu);
     cbCari->setEditable(false);
+    // A long customer name must not widen the sale panel; the list opens wide enough.
+    cbCari->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbCari->setMinimumContentsLength(8);
     // The customer list, without a permission of its own at the till.
     btnMusteri = new QPushButton(QStringLiteral("Müşteri"), cariKutusu);
     btnMusteri->setObjectName(QStringLiteral("btnMusteri"));
@@ -563,7 +567,8 @@ QHBoxLayout* ThizliSatisForm::toplamSatiriKur(QWidget* panel)
     });
     alti->addWidget(Kar);
     alti->addStretch();
-    alti->addWidget(btnRaporlar);
+    // Under the close key, so the sums beside the total keep their room.
+    butonlar->addWidget(btnRaporlar);
     alti->addStretch();
     alti->addWidget(KrediKart);
     toplamlar->addLayout(alti);

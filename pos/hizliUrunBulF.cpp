@@ -1,6 +1,7 @@
 #include "pos/hizliUrunBulF.h"
 
 #include "core/arama.h"
+#include "core/dialogCercevesi.h"
 #include "core/gridF.h"
 #include "core/skin.h"
 #include "core/veritabani.h"
@@ -15,7 +16,7 @@
 ThizliUrunBulForm::ThizliUrunBulForm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Hızlı Ürün Arama"));
-    resize(1100, 680);
+    pencereYerlestir(this, Yerlesim::Ortada, {1100, 680});
     edtAra = new QLineEdit(this);
     edtAra->setPlaceholderText(QStringLiteral("Aramak için yazınız (ad, kod, barkod)..."));
     edtAra->setClearButtonEnabled(true);

@@ -1,5 +1,6 @@
 #include "pos/posEkranlari.h"
 
+#include "core/dialogCercevesi.h"
 #include "core/ekranKaydi.h"
 #include "pos/ayarHizliSatisButonlariF.h"
 #include "pos/hizliSatisFormF.h"
@@ -11,11 +12,10 @@ void posEkranlariniKaydet()
 {
     EkranKaydi::kaydet(Ekran::hizliSatis, [](QWidget* sahip) {
         ThizliSatisForm f;
-        // Without a window manager "maximised" means nothing; cover the screen ourselves.
-        if (QScreen* e = sahip ? sahip->screen() : QGuiApplication::primaryScreen())
-            f.setGeometry(e->availableGeometry());
-        // Maximised before exec() shows it: a window already on screen would not become modal.
-        f.setWindowState(f.windowState() | Qt::WindowMaximized);
+        // On the monitor of the window it is opened from.
+        if (sahip)
+            f.setScreen(sahip->screen());
+        pencereYerlestir(&f, Yerlesim::Tam);
         f.exec();
     });
     EkranKaydi::kaydet(Ekran::hizliSatisButonlari, [](QWidget* sahip) {

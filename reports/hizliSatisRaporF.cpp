@@ -3,6 +3,7 @@
 #include "core/arkaPlanOkuyucu.h"
 #include "core/beklemeFormF.h"
 #include "core/bicim.h"
+#include "core/dialogCercevesi.h"
 #include "core/etkilesim.h"
 #include "core/gridF.h"
 #include "core/hata.h"
@@ -123,7 +124,7 @@ ThizliSatisRapor::ThizliSatisRapor(QWidget* parent)
     setObjectName(QStringLiteral("ThizliSatisRapor"));
     setWindowTitle(QStringLiteral("Hızlı Satış Raporları"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    setWindowState(windowState() | Qt::WindowMaximized);
+    pencereYerlestir(this, Yerlesim::Tam);
 
     cxPageControl1 = new QTabWidget(this);
     cxPageControl1->setObjectName(QStringLiteral("cxPageControl1"));
@@ -197,12 +198,16 @@ QLayout* ThizliSatisRapor::tarihSatiri(QDateEdit*& bas, QDateEdit*& bit, const Q
         {QStringLiteral("Bu Ay"), TarihDugmesi::BuAy},
         {QStringLiteral("Geç. Ay"), TarihDugmesi::GecAy},
     };
+    // The quick ranges in two rows, so the row fits a 1024-pixel screen.
+    auto* hizli = new QGridLayout;
+    hizli->setSpacing(4);
     for (const auto& [baslik, d] : dugmeler) {
         auto* b = dugme(baslik, QStringLiteral("btnTarih"), this, 88);
         const TarihDugmesi secim = d;
         connect(b, &QPushButton::clicked, this, [this, secim] { tarihDugmesi(secim); });
-        h->addWidget(b);
+        hizli->addWidget(b, hizli->count() / 3, hizli->count() % 3);
     }
+    h->addLayout(hizli);
     h->addStretch();
     return h;
 }

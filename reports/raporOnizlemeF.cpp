@@ -1,5 +1,6 @@
 #include "reports/raporOnizlemeF.h"
 
+#include "core/dialogCercevesi.h"
 #include "core/dosyaDiyalogu.h"
 #include "core/etkilesim.h"
 #include "reports/rapor.h"
@@ -100,8 +101,13 @@ TraporOnizleme::TraporOnizleme(const QList<RaporSayfasi>& sayfalar, const QStrin
     connect(btnSigdir, &QToolButton::clicked, this, &TraporOnizleme::sigdir);
     connect(btnKapat, &QToolButton::clicked, this, &QDialog::accept);
 
-    resize(900, 1000);
+    pencereYerlestir(this, Yerlesim::Ortada, {900, 1000});
     sigdir();
+    // Fitted again whenever the page's room changes: on the screen it is larger than here.
+    boyutDegisince(alan->viewport(), [this] {
+        if (sigdirilmis)
+            sigdir();
+    });
 }
 
 QString TraporOnizleme::durumMetni() const
@@ -184,9 +190,10 @@ void TraporOnizleme::sigdir()
     const QSize bos = alan->viewport()->size() - QSize(24, 24);
     const double enGore = bos.width() / (mm.width() * pikselMm);
     const double boyGore = bos.height() / (mm.height() * pikselMm);
-    // A long receipt is read by scrolling: fit its width, not its length.
-    const bool uzun = mm.height() > 2 * mm.width();
-    setOlcek(uzun ? qMin(enGore, 2.0) : qMin(enGore, boyGore));
+    // Fit the page's width and scroll down it, as one reads: a whole A4 page on a 768-line
+    // screen would be too small to read. Only a page wider than tall is fitted whole.
+    const bool yatay = mm.width() > mm.height();
+    setOlcek(yatay ? qMin(enGore, boyGore) : qMin(enGore, 2.0));
 }
 
 void TraporOnizleme::yazdir()

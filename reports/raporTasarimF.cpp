@@ -1,5 +1,6 @@
 #include "reports/raporTasarimF.h"
 
+#include "core/dialogCercevesi.h"
 #include "core/etkilesim.h"
 #include "core/platform.h"
 #include "reports/rapor.h"
@@ -167,7 +168,7 @@ TraporTasarim::TraporTasarim(TRapor& rapor, const QString& yol, QWidget* parent)
     sec({});
     yenile();
     veriAgaciniKur();
-    resize(1280, 800);
+    pencereYerlestir(this, Yerlesim::Tam);
 }
 
 void TraporTasarim::arayuzKur()

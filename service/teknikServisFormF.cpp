@@ -1,5 +1,6 @@
 #include "service/teknikServisFormF.h"
 
+#include "core/dialogCercevesi.h"
 #include "core/ekranKaydi.h"
 #include "core/gridF.h"
 #include "core/oturum.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,7 +40,7 @@ const char* const stil = R"(
 QGroupBox { font-weight: bold; border: 1px solid @cerceve; border-radius: 6px;
     margin-top: 16px; padding: 8px 6px 6px 6px; }
 QGroupBox::title { subcontrol-origin: margin; left: 12px; padding: 0 6px; color: @baslik; }
-QDateEdit, QLineEdit { min-height: 36px; }
+QGroupBox QDateEdit, QGroupBox QLineEdit { min-height: 36px; }
 QCheckBox { spacing: 6px; padding: 2px 8px 2px 4px; border-radius: 4px; font-weight: bold; }
 QCheckBox::indicator { width: 20px; height: 20px; }
 )";
@@ -50,7 +52,7 @@ TteknikServisForm::TteknikServisForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Teknik Servis İşlemleri"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    resize(1280, 800);
+    pencereYerlestir(this, Yerlesim::Tam);
     setStyleSheet(
         renkliStil(QString::fromUtf8(stil)) +
         renkliDugmeStili(SkinRengi::Iptal, QString(), QStringLiteral("QPushButton#btnKapat")) +
@@ -81,6 +83,7 @@ TteknikServisForm::TteknikServisForm(QWidget* parent) : QDialog(parent)
     tl->addWidget(cxButton1);
     tl->addWidget(btnSonAy);
     tl->addWidget(cxButton3);
+    tl->addStretch();
 
     auto* gbAra = new QGroupBox(QStringLiteral("Arama"), this);
     edtMusteriAdi = new QLineEdit(gbAra);
@@ -96,7 +99,8 @@ TteknikServisForm::TteknikServisForm(QWidget* parent) : QDialog(parent)
 
     // The eight state boxes, each on its row colour.
     auto* gbDurum = new QGroupBox(QStringLiteral("Cihaz Durumu"), this);
-    auto* dl = new QHBoxLayout(gbDurum);
+    // Two rows of four, so the list fits a 1024-pixel screen.
+    auto* dl = new QGridLayout(gbDurum);
     for (int d = 1; d <= ServisDurumu::sayi; ++d) {
         auto* k = new QCheckBox(ServisDurumu::ad(d), gbDurum);
         k->setObjectName(QString::fromLatin1(kutuAdlari[d - 1]));
@@ -104,10 +108,10 @@ TteknikServisForm::TteknikServisForm(QWidget* parent) : QDialog(parent)
         const QColor c = ServisDurumu::renk(d);
         k->setStyleSheet(
             QStringLiteral("QCheckBox { background: %1; color: white; }").arg(c.name()));
-        dl->addWidget(k);
+        dl->addWidget(k, (d - 1) / 4, (d - 1) % 4);
         durumKutulari << k;
     }
-    dl->addStretch();
+    dl->setColumnStretch(4, 1);
 
     grdTeknikServis = new Tgrid(this);
     grdTeknikServis->setObjectName(QStringLiteral("grdTeknikServis"));
@@ -163,12 +167,13 @@ TteknikServisForm::TteknikServisForm(QWidget* parent) : QDialog(parent)
     alt->addStretch();
     alt->addWidget(btnKapat);
 
+    // The search beside the state boxes, the dates above them: the list fits 1024 pixels.
     auto* ust = new QHBoxLayout;
-    ust->addWidget(gbTarih);
+    ust->addWidget(gbDurum);
     ust->addWidget(gbAra, 1);
     auto* ana = new QVBoxLayout(this);
+    ana->addWidget(gbTarih);
     ana->addLayout(ust);
-    ana->addWidget(gbDurum);
     ana->addWidget(grdTeknikServis, 1);
     ana->addLayout(alt);
 

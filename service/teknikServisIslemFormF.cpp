@@ -1,6 +1,7 @@
 #include "service/teknikServisIslemFormF.h"
 
 #include "accounts/cariFormF.h"
+#include "core/dialogCercevesi.h"
 #include "core/oturum.h"
 #include "core/skin.h"
 
@@ -52,7 +53,7 @@ TteknikServisIslemForm::TteknikServisIslemForm(QWidget* parent) : QDialog(parent
     setWindowTitle(QStringLiteral("İşlem Kayıt / Düzenle"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);
-    resize(980, 720);
+    pencereYerlestir(this, Yerlesim::Ortada, {980, 720});
     setStyleSheet(
         renkliStil(QString::fromUtf8(stil)) +
         renkliDugmeStili(SkinRengi::Basari, QString(), QStringLiteral("QPushButton#btnKaydet")) +
@@ -80,7 +81,7 @@ TteknikServisIslemForm::TteknikServisIslemForm(QWidget* parent) : QDialog(parent
     cxButton1->setObjectName(QStringLiteral("cxButton1"));
     cxButton1->setToolTip(QStringLiteral("Yeni Cari Ekle"));
     cxButton1->setAutoDefault(false);
-    cxButton1->setFixedSize(40, 36);
+    cxButton1->setFixedSize(56, 40);
     cbDurumList = new QComboBox(gbCari);
     cbDurumList->setObjectName(QStringLiteral("cbDurumList"));
     cbDurumList->addItems(ServisDurumu::adlar());

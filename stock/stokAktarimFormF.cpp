@@ -1,5 +1,6 @@
 #include "stock/stokAktarimFormF.h"
 
+#include "core/dialogCercevesi.h"
 #include "core/dosyaDiyalogu.h"
 #include "core/etkilesim.h"
 #include "core/skin.h"
@@ -47,7 +48,7 @@ void sonucuGoster(const AktarimSonucu& s, QWidget* sahip)
     l->addWidget(new QLabel(s.ozet(), &d));
     l->addWidget(metin, 1);
     l->addWidget(kapat, 0, Qt::AlignRight);
-    d.resize(760, 460);
+    pencereYerlestir(&d, Yerlesim::Ortada, {760, 460});
     d.exec();
 }
 } // namespace
@@ -73,7 +74,7 @@ TstokAktarimForm::TstokAktarimForm(QWidget* parent) : QDialog(parent)
     l->addWidget(pnlUst);
     l->addWidget(sGrd, 1);
     l->addWidget(btnKapat, 0, Qt::AlignRight);
-    resize(1200, 760);
+    pencereYerlestir(this, Yerlesim::Ortada, {1200, 760});
 }
 
 QWidget* TstokAktarimForm::secimleriKur()

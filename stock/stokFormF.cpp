@@ -1,5 +1,6 @@
 #include "stock/stokFormF.h"
 
+#include "core/dialogCercevesi.h"
 #include "core/dokunmatikKlavye.h"
 #include "core/dosyaDiyalogu.h"
 #include "core/etkilesim.h"
@@ -96,7 +97,7 @@ TstokForm::TstokForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TstokForm"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    resize(1200, 740);
+    pencereYerlestir(this, Yerlesim::Ortada, {1200, 740});
     setStyleSheet(
         renkliStil(QString::fromUtf8(stil)) +
         renkliDugmeStili(SkinRengi::Basari, QString(), QStringLiteral("QPushButton#btnKaydet")) +
@@ -367,10 +368,17 @@ QGridLayout* TstokForm::alanIzgarasiKur()
     edtTartiCarpan->setFixedWidth(90);
     bayraklar->addWidget(edtTartiCarpan);
     bayraklar->addSpacing(12);
-    for (QCheckBox* c : {chkTartili, chkTeraziBarkodu, chkSerbestSatis, chkGiyim})
+    // Two flags a row, so the card fits a 1024-pixel screen beside its picture.
+    auto* bayraklar2 = new QHBoxLayout;
+    bayraklar2->setSpacing(22);
+    for (QCheckBox* c : {chkTartili, chkTeraziBarkodu})
         bayraklar->addWidget(c);
+    for (QCheckBox* c : {chkSerbestSatis, chkGiyim})
+        bayraklar2->addWidget(c);
     bayraklar->addStretch();
+    bayraklar2->addStretch();
     g->addLayout(bayraklar, 5, 1, 1, 7);
+    g->addLayout(bayraklar2, 6, 1, 1, 7);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(5, 1);
     g->setColumnMinimumWidth(4, 130);

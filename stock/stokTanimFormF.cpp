@@ -1,5 +1,6 @@
 #include "stock/stokTanimFormF.h"
 
+#include "core/dialogCercevesi.h"
 #include "core/gridF.h"
 #include "core/skin.h"
 #include "stock/stokTanim.h"
@@ -16,7 +17,7 @@ TstokTanimForm::TstokTanimForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("TstokTanimForm"));
     setWindowTitle(QStringLiteral("Stok Tanımları"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    resize(820, 620);
+    pencereYerlestir(this, Yerlesim::Ortada, {820, 620});
 
     pcTanim = new QTabWidget(this);
     grdBirim = sekmeKur(QStringLiteral("birim"), QStringLiteral("Birimler"),

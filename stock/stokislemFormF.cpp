@@ -1,6 +1,7 @@
 #include "stock/stokislemFormF.h"
 
 #include "core/bicim.h"
+#include "core/dialogCercevesi.h"
 #include "core/etkilesim.h"
 #include "core/skin.h"
 #include "stock/stokBicim.h"
@@ -34,7 +35,7 @@ TstokislemForm::TstokislemForm(StokIslem::Tur tur, QWidget* parent) : QDialog(pa
     setObjectName(QStringLiteral("TstokislemForm"));
     setWindowTitle(StokIslem::baslik(tur));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    resize(860, 680);
+    pencereYerlestir(this, Yerlesim::Ortada, {860, 680});
     setStyleSheet(
         renkliStil(QStringLiteral(
             "QLabel#alanEtiketi { font-weight: bold; color: @metin; }"
@@ -83,6 +84,7 @@ QGroupBox* TstokislemForm::urunKutusuKur()
     edtBarkod = kutu(QStringLiteral("edtBarkod"), true);
     edtBarkod->setMinimumWidth(240);
     edtStokKodu = kutu(QStringLiteral("edtStokKodu"), true);
+    edtStokKodu->setMinimumWidth(170); // a 13-digit code whole
     edtStokAdi = kutu(QStringLiteral("edtStokAdi"), false);
     edtAlisFiyat = kutu(QStringLiteral("edtAlisFiyat"), false);
     edtSatisFiyat1 = kutu(QStringLiteral("edtSatisFiyat1"), true);

@@ -1,5 +1,6 @@
 #include "stock/stoklarFormF.h"
 
+#include "core/dialogCercevesi.h"
 #include "core/etkilesim.h"
 #include "core/gridF.h"
 #include "core/sayfaliModel.h"
@@ -206,6 +207,6 @@ void TstoklarForm::stokCikisClick()
 void stokListesiAc(QWidget* parent)
 {
     TstoklarForm f(parent);
-    f.setWindowState(f.windowState() | Qt::WindowMaximized);
+    pencereYerlestir(&f, Yerlesim::Tam);
     f.exec();
 }

@@ -1,5 +1,6 @@
 #include "stock/veriAlFormF.h"
 
+#include "core/dialogCercevesi.h"
 #include "core/etkilesim.h"
 #include "core/skin.h"
 #include "stock/hariciAktarim.h"
@@ -60,7 +61,7 @@ TfrmVeriAl::TfrmVeriAl(QWidget* parent) : QDialog(parent)
     l->addWidget(ilerleme);
     l->addStretch();
     l->addLayout(alt);
-    resize(620, 380);
+    pencereYerlestir(this, Yerlesim::Ortada, {620, 380});
 
     connect(btnKaydet, &QPushButton::clicked, this, &TfrmVeriAl::btnKaydetClick);
     connect(btnVeriCek, &QPushButton::clicked, this, &TfrmVeriAl::btnVeriCekClick);

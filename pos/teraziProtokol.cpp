@@ -733,7 +733,9 @@ void Okuyucu::ekle(QByteArrayView parca)
     if (parca.isEmpty())
         return;
     if (!soruldu_)
-        kendiliginden = true;
+        for (const char b : parca)
+            if (static_cast<unsigned char>(b & 0x7F) > 0x20 && (b & 0x7F) != 0x7F)
+                ++kendiliginden;
     tampon += parca;
     const Tarama t = tara(tampon, model, basiBelli);
     if (t.tuketilen > 0)
@@ -747,7 +749,7 @@ void Okuyucu::soruldu()
     tampon.clear();
     // A scale that was streaming goes on in the middle of a frame whatever is asked of it: the
     // tail it sends first is no answer ("50\r" of "00750\r").
-    basiBelli = !kendiliginden;
+    basiBelli = kendiliginden < 2;
     soruldu_ = true;
 }
 

@@ -112,7 +112,9 @@ private:
     Model model;
     QByteArray tampon;
     bool basiBelli;
-    bool kendiliginden = false; // bytes came before any request
+    // Printable bytes that came before any request; one stray byte (a line settling when the
+    // port opens) does not make a scale one that streams.
+    int kendiliginden = 0;
     bool soruldu_ = false;
     std::optional<Olcum> olcum_;
 };

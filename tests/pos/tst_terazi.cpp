@@ -485,8 +485,10 @@ private slots:
         o.soruldu();
         o.ekle("34 kg\r\nNet: 1.234 kg\r\nNet:");
         QVERIFY(!o.olcum());
-        // A scale that was silent until asked answers from the start, line end or not.
+        // A scale that was silent until asked (a stray byte aside) answers from the start, line
+        // end or not.
         terazi::Okuyucu sessiz(terazi::Model::CasIstek);
+        sessiz.ekle(QByteArrayView("\0x", 2));
         sessiz.soruldu();
         sessiz.ekle("ST,GS,+00125.5 g");
         QVERIFY(!sessiz.olcum());

@@ -96,6 +96,8 @@ public:
 
     QString type(const QFileInfo& bilgi) const override
     {
+        if (bilgi.isDir())
+            return QStringLiteral("Klasör");
         if (!bilgi.isFile())
             return QFileIconProvider::type(bilgi);
         const QMimeType tur = turu(bilgi);

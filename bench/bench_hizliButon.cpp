@@ -3,7 +3,8 @@
 //                build on the till's thread, and (counter) until the last picture is on its tile
 //   after_price: a price changed from a tile, the pages built again, then the next scan
 //   chooser_open / chooser_narrow: the editor's chooser on a million products: the first page
-//                of the list, and each key of "çikolata" narrowing it
+//                of the list (in Turkish alphabetical order), and each key of "çikolata"
+//                narrowing it; rows_held and memory_growth_mb: a chooser left open two seconds
 // Each iteration is timed on its own; median, p90, p99 and max are reported.
 #include "benchOrtak.h"
 #include "core/sayfaliModel.h"
@@ -225,6 +226,16 @@ void BM_hizliButon_chooser_open(benchmark::State& st)
         st.SetIterationTime((saatMs(CLOCK_MONOTONIC) - bas) / 1000.0);
     }
     t.raporla(st);
+    // Left open for two seconds: the rows it holds and what the process grew by meanwhile
+    // (a chooser reading on behind the user's back would show in both).
+    const double bellek = bellekMb();
+    TurunSecimF f;
+    f.show();
+    const double bas = saatMs(CLOCK_MONOTONIC);
+    while (saatMs(CLOCK_MONOTONIC) - bas < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    st.counters["rows_held"] = f.qStok->rowCount();
+    st.counters["memory_growth_mb"] = bellekMb() - bellek;
 }
 
 void BM_hizliButon_chooser_narrow(benchmark::State& st)

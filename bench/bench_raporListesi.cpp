@@ -9,6 +9,7 @@
 // satir: the rows the list holds after those two seconds.
 #include "benchOrtak.h"
 #include "core/gridF.h"
+#include "core/sayfaliModel.h"
 #include "reports/hizliSatisRaporF.h"
 
 #include <QApplication>
@@ -34,18 +35,6 @@ void hazirla()
     hazir = true;
 }
 
-class BoyamaSayaci : public QObject
-{
-public:
-    int boyama = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++boyama;
-        return false;
-    }
-};
-
 QPushButton* dugme(ThizliSatisRapor& f, const QString& baslik)
 {
     for (QPushButton* b : f.grdSatis->parentWidget()->findChildren<QPushButton*>())
@@ -54,23 +43,26 @@ QPushButton* dugme(ThizliSatisRapor& f, const QString& baslik)
     return nullptr;
 }
 
-// Presses the button and returns once the list's new rows are painted and the window's queue
-// has run empty once; false after a minute.
-bool bas(ThizliSatisRapor& f, QPushButton* b, BoyamaSayaci& sayac)
+// Presses the button and returns once the list's new rows are in and drawn and the window's
+// queue has run empty once; false after a minute.
+bool bas(ThizliSatisRapor& f, QPushButton* b)
 {
     bool geldi = false;
-    const QMetaObject::Connection c = QObject::connect(
-        f.rapor->satislar(), &QAbstractItemModel::modelReset, [&] { geldi = true; });
+    // The first page is in when the list stops waiting (the list counts nothing it never shows).
+    const QMetaObject::Connection c =
+        QObject::connect(f.rapor->satislar(), &SayfaliModel::yukleniyorDegisti, [&](bool y) {
+            if (!y)
+                geldi = true;
+        });
     b->click();
     const double bas = saatMs(CLOCK_MONOTONIC);
-    int boyama = -1;
     bool bos = false;
     while (saatMs(CLOCK_MONOTONIC) - bas < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (geldi && boyama < 0)
-            boyama = sayac.boyama;
-        if (geldi && sayac.boyama > boyama && f.grdSatis->model()->rowCount() > 0) {
-            // The rows are on the screen; the window is free once a timer queued now runs.
+        if (geldi && f.grdSatis->model()->rowCount() > 0) {
+            // The rows drawn as the screen would draw them; the window is free once a timer
+            // queued then runs.
+            benchmark::DoNotOptimize(f.grdSatis->gorunum()->viewport()->grab());
             bool calisti = false;
             QTimer::singleShot(0, [&] { calisti = true; });
             while (!calisti)
@@ -109,8 +101,7 @@ void BM_raporListesi(benchmark::State& st)
     f.setWindowState(Qt::WindowNoState);
     f.resize(1366, 768);
     f.show();
-    BoyamaSayaci sayac;
-    f.grdSatis->gorunum()->viewport()->installEventFilter(&sayac);
+    enUzunGecikme(500);
     QPushButton* istenen = dugme(f, QString::fromUtf8(dugmeler[st.range(0)]));
     // Another range between the presses: the same one again is read in place.
     QPushButton* baska = dugme(f, QString::fromUtf8(dugmeler[st.range(0) == 0 ? 1 : 0]));
@@ -122,14 +113,14 @@ void BM_raporListesi(benchmark::State& st)
     std::vector<double> gecikmeler;
     double satir = 0;
     for (auto _ : st) {
-        if (!bas(f, baska, sayac)) {
+        if (!bas(f, baska)) {
             st.SkipWithError("liste gelmedi");
             return;
         }
         enUzunGecikme(300);
         const double bas0 = saatMs(CLOCK_MONOTONIC);
         t.basla();
-        if (!bas(f, istenen, sayac)) {
+        if (!bas(f, istenen)) {
             st.SkipWithError("liste gelmedi");
             return;
         }

@@ -102,8 +102,8 @@ QLineEdit:disabled, QComboBox:disabled, QAbstractSpinBox:disabled, QDateTimeEdit
     color: {girisSoluk}; background-color: {salt}; }
 QLineEdit[readOnly="true"] { background-color: {salt}; }
 
-QComboBox { padding-right: 40px; }
-QComboBox:focus { padding-right: 39px; }
+QComboBox { padding-right: 4px; }
+QComboBox:focus { padding-right: 3px; }
 QComboBox::drop-down { subcontrol-origin: border; subcontrol-position: top right; width: 36px;
     border: none; border-left: 1px solid {kenar}; border-top-right-radius: 4px;
     border-bottom-right-radius: 4px;

@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -43,6 +44,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTableView>
@@ -169,6 +171,8 @@ private:
             metin = l->text();
         else if (auto* e = qobject_cast<const QLineEdit*>(w))
             metin = e->text();
+        else if (auto* c = qobject_cast<const QComboBox*>(w))
+            metin = c->currentText();
         metin.remove(u'&');
         if (metin.size() > 40)
             metin = metin.left(40) + u'…';
@@ -205,7 +209,20 @@ private:
     {
         const auto hepsi = kok->findChildren<QWidget*>();
         for (QWidget* w : hepsi) {
-            if (!w->isVisible() || w->width() <= 0 || w->height() <= 0 || !denetlenir(w))
+            if (!w->isVisible() || w->width() <= 0 || w->height() <= 0)
+                continue;
+            // A panel held narrower or lower than its layout squeezes what is in it.
+            if (QLayout* l = w->layout();
+                l && !kaydirilirIcinde(w) && !w->objectName().startsWith(u"qt_"_s)) {
+                const QSize gereken = l->totalMinimumSize();
+                if (gereken.width() > w->width() + 1 || gereken.height() > w->height() + 1)
+                    hata(ad(w) + u" is squeezed: its layout needs %1×%2, it has %3×%4"_s
+                                     .arg(gereken.width())
+                                     .arg(gereken.height())
+                                     .arg(w->width())
+                                     .arg(w->height()));
+            }
+            if (!denetlenir(w))
                 continue;
             if (!kaydirilirIcinde(w))
                 yerinde(w, alan);
@@ -288,6 +305,18 @@ private:
         } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
             if (w->width() + 1 < w->sizeHint().width())
                 sigmiyor(w, w->sizeHint().width(), w->width());
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            if (c->isEditable() || c->currentText().isEmpty())
+                return;
+            QStyleOptionComboBox o;
+            o.initFrom(c);
+            o.currentText = c->currentText();
+            o.frame = c->hasFrame();
+            const QRect ic = c->style()->subControlRect(QStyle::CC_ComboBox, &o,
+                                                        QStyle::SC_ComboBoxEditField, c);
+            const int gereken = c->fontMetrics().horizontalAdvance(c->currentText());
+            if (gereken > ic.width() + 1)
+                sigmiyor(w, gereken, ic.width());
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             // What the program shows in a box nobody types into is read, not edited.
             if (!e->isReadOnly() || e->text().isEmpty() || e->echoMode() != QLineEdit::Normal)

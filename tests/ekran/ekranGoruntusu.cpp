@@ -1,6 +1,11 @@
 // Renders one screen of the program on a demo installation into a PNG, for looking at it
 // without clicking through the program:  ekran_goruntusu <installation> <screen> <out.png> [WxH]
+// "kayit:<name>" opens a registered screen as the program does (its own size and place) and
+// photographs the whole screen; so do "cariIslem" (a customer's payment) and "satisFaturasi"
+// (the newest sales invoice). Run those under a bare X server of the till's size.
 #include "../ortak/resimAraci.h"
+#include "accounts/cariIslemF.h"
+#include "accounts/cariListesi.h"
 #include "app/ekranlar.h"
 #include "app/mainFormF.h"
 #include "app/sirketBilgileriF.h"
@@ -8,6 +13,7 @@
 #include "app/widgetEtkilesim.h"
 #include "core/ayarDosyasi.h"
 #include "core/ayarKullaniciF.h"
+#include "core/ekranKaydi.h"
 #include "core/etkilesim.h"
 #include "core/gridF.h"
 #include "core/guncelleme.h"
@@ -19,6 +25,8 @@
 #include "core/skin.h"
 #include "core/sqlFormF.h"
 #include "core/veritabani.h"
+#include "invoices/faturaIslemF.h"
+#include "invoices/faturaKurallari.h"
 #include "pos/ayarHizliSatisButonlariF.h"
 #include "pos/frmParcaliOdemeF.h"
 #include "pos/frmTeraziManuelGirisF.h"
@@ -29,6 +37,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -194,6 +203,37 @@ int main(int argc, char* argv[])
             return f;
         };
     const QString ad = QString::fromLatin1(argv[2]);
+    // Screens opened the way the program opens them, photographed with the screen around them.
+    std::function<void()> ac;
+    if (ad.startsWith(QLatin1String("kayit:")))
+        ac = [ad] { EkranKaydi::ac(ad.mid(6), nullptr); };
+    else if (ad == QLatin1String("cariIslem"))
+        ac = [] {
+            const qint64 id =
+                resimAraci::ilk(
+                    QStringLiteral("select c.id from cari c join caritip t on t.id=c.tip where "
+                                   "t.adi='ALICI' order by c.id limit 1"))
+                    .toLongLong();
+            cariIslemAc(CariListesi::islemler().first().tanim, id, nullptr);
+        };
+    else if (ad == QLatin1String("satisFaturasi"))
+        ac = [] {
+            const qint64 id =
+                resimAraci::ilk(QStringLiteral("select max(id) from fatura where tipi='SF'"))
+                    .toLongLong();
+            faturaIslemAc(FaturaCesidi::satis, id, nullptr);
+        };
+    if (ac) {
+        ekranlariKaydet();
+        const QString cikti = QString::fromLocal8Bit(argv[3]);
+        QTimer::singleShot(1500, [cikti] {
+            QGuiApplication::primaryScreen()->grabWindow(0).save(cikti);
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->done(QDialog::Rejected);
+        });
+        ac();
+        return 0;
+    }
     std::function<QWidget*()> yap;
     if (const auto it = ekranlar.find(ad); it != ekranlar.end())
         yap = it->second;

@@ -195,7 +195,8 @@ void TdokunmatikKlavye::sayiTuslariniKur(QGridLayout* izgara)
         izgara->setColumnStretch(s, 1);
     for (int r = 0; r < 5; ++r)
         izgara->setRowStretch(r, 1);
-    setMinimumSize(3 * 72 + 2 * tusAraligi + 16, 5 * 60 + 4 * tusAraligi + 16);
+    // A key is 60 px inside its border: 1 px above it, 2 px below.
+    setMinimumSize(3 * 72 + 2 * tusAraligi + 16, 5 * 63 + 4 * tusAraligi + 16);
 }
 
 void TdokunmatikKlavye::harfSirasiKur(QGridLayout* izgara, int satir, int ilkSutun,
@@ -250,7 +251,7 @@ void TdokunmatikKlavye::harfTuslariniKur(QGridLayout* izgara)
         izgara->setColumnStretch(s, 1);
     for (int r = 0; r < 5; ++r)
         izgara->setRowStretch(r, 1);
-    setMinimumSize(12 * 50 + 11 * tusAraligi + 16, 5 * 60 + 4 * tusAraligi + 16);
+    setMinimumSize(12 * 50 + 11 * tusAraligi + 16, 5 * 63 + 4 * tusAraligi + 16);
 }
 
 void TdokunmatikKlavye::bas(int tus, const QString& metin)

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -91,11 +92,10 @@ TteknikServisForm::TteknikServisForm(QWidget* parent) : QDialog(parent)
     edtBilgi = new QLineEdit(gbAra);
     edtBilgi->setObjectName(QStringLiteral("edtBilgi"));
     edtBilgi->setPlaceholderText(QStringLiteral("Cihaz, model, arıza, işlem, sonuç"));
-    auto* al = new QHBoxLayout(gbAra);
-    al->addWidget(new QLabel(QStringLiteral("Müşteri Adı"), gbAra));
-    al->addWidget(edtMusteriAdi, 1);
-    al->addWidget(new QLabel(QStringLiteral("Bilgi"), gbAra));
-    al->addWidget(edtBilgi, 1);
+    // One box a row: beside the state boxes each keeps a useful width.
+    auto* al = new QFormLayout(gbAra);
+    al->addRow(QStringLiteral("Müşteri Adı"), edtMusteriAdi);
+    al->addRow(QStringLiteral("Bilgi"), edtBilgi);
 
     // The eight state boxes, each on its row colour.
     auto* gbDurum = new QGroupBox(QStringLiteral("Cihaz Durumu"), this);

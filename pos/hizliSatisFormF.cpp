@@ -499,6 +499,7 @@ QGroupBox* ThizliSatisForm::paraUstuKutusuKur(QWidget* panel)
     edtParaUstu = new QLineEdit(paraKutusu);
     edtParaUstu->setObjectName(QStringLiteral("edtParaUstu"));
     edtParaUstu->setReadOnly(true);
+    edtParaUstu->setMinimumWidth(120); // "1.249,05" whole at its large size
     edtParaUstu->setFocusPolicy(Qt::NoFocus);
     iade = new QCheckBox(QStringLiteral("İADE"), paraKutusu);
     iade->setFocusPolicy(Qt::NoFocus);

@@ -2,6 +2,7 @@
 
 #include "core/dokunmatikKlavye.h"
 #include "core/skin.h"
+#include "core/tutarKutusu.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -134,7 +135,8 @@ void TfrmParcaliOdeme::durumuGuncelle()
         ParcaliOdeme::durum(FToplamTutar, edtNakit->text(), edtKredi->text());
     lblDurum->setText(d.baslik);
     lblDurumTutar->setText(d.tutar.tlBicim());
-    const char* renk = d.tur == ParcaliOdeme::Durum::Borc       ? "#c62828"
+    const char* renk = d.tur == ParcaliOdeme::Durum::Borc || d.tur == ParcaliOdeme::Durum::KartFazla
+                           ? "#c62828"
                        : d.tur == ParcaliOdeme::Durum::ParaUstu ? "#2e7d32"
                                                                 : "#1565c0";
     for (QLabel* l : {lblDurum, lblDurumTutar})
@@ -157,8 +159,8 @@ bool TfrmParcaliOdeme::eventFilter(QObject* nesne, QEvent* olay)
             btnOnayClick();
             return true;
         }
-        if (t->key() == Qt::Key_Tab || t->key() == Qt::Key_Backtab || t->key() == Qt::Key_Left ||
-            t->key() == Qt::Key_Right || t->key() == Qt::Key_Delete || t->key() == Qt::Key_Escape)
+        if (t->key() == Qt::Key_Tab || t->key() == Qt::Key_Backtab || t->key() == Qt::Key_Delete ||
+            t->key() == Qt::Key_Escape || tutarKutusununTusu(t))
             return false;
         const std::optional<QString> m = ParcaliOdeme::tusMetni(t->key(), t->text());
         if (!m)

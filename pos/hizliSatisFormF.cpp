@@ -124,6 +124,16 @@ QModelIndex SecimModeli::mapFromSource(const QModelIndex& source) const
     return createIndex(source.row(), source.column() + 1);
 }
 
+QModelIndex SecimModeli::buddy(const QModelIndex& index) const
+{
+    return index.column() == 0 ? index : QIdentityProxyModel::buddy(index);
+}
+
+QModelIndex SecimModeli::sibling(int row, int column, const QModelIndex& index) const
+{
+    return index.isValid() ? this->index(row, column, index.parent()) : QModelIndex();
+}
+
 int SecimModeli::satirId(int satir) const
 {
     const QAbstractItemModel* k = sourceModel();
@@ -491,6 +501,8 @@ QGroupBox* ThizliSatisForm::paraUstuKutusuKur(QWidget* panel)
     cbAlinanPara = new QComboBox(paraKutusu);
     cbAlinanPara->setObjectName(QStringLiteral("cbAlinanPara"));
     cbAlinanPara->setEditable(true);
+    cbAlinanPara->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbAlinanPara->setMinimumContentsLength(4);
     cbAlinanPara->addItems({QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("20"),
                             QStringLiteral("200"), QStringLiteral("5"), QStringLiteral("50")});
     cbAlinanPara->setCurrentIndex(-1);
@@ -499,14 +511,14 @@ QGroupBox* ThizliSatisForm::paraUstuKutusuKur(QWidget* panel)
     edtParaUstu = new QLineEdit(paraKutusu);
     edtParaUstu->setObjectName(QStringLiteral("edtParaUstu"));
     edtParaUstu->setReadOnly(true);
-    edtParaUstu->setMinimumWidth(120); // "1.249,05" whole at its large size
+    edtParaUstu->setMinimumWidth(100); // "1.249,05" whole at its large size
     edtParaUstu->setFocusPolicy(Qt::NoFocus);
     iade = new QCheckBox(QStringLiteral("İADE"), paraKutusu);
     iade->setFocusPolicy(Qt::NoFocus);
     btnSatirAdetArttir = buton(QStringLiteral("+"), paraKutusu);
     btnSatirAdetEksilt = buton(QStringLiteral("−"), paraKutusu);
     for (QPushButton* b : {btnSatirAdetArttir, btnSatirAdetEksilt}) {
-        b->setFixedWidth(64);
+        b->setFixedWidth(56);
         QFont f = b->font();
         f.setPointSize(20);
         f.setBold(true);
@@ -521,6 +533,7 @@ QGroupBox* ThizliSatisForm::paraUstuKutusuKur(QWidget* panel)
     pl->addWidget(btnSatirAdetEksilt, 0, 6);
     pl->setColumnStretch(1, 1);
     pl->setColumnStretch(3, 1);
+    pl->setHorizontalSpacing(4);
     pl->setContentsMargins(8, 4, 8, 6);
     return paraKutusu;
 }
@@ -592,23 +605,11 @@ void ThizliSatisForm::panelBagla()
         EkranKaydi::ac(Ekran::musteriListesi, this);
         barkodaOdaklan();
     });
-    // The customer information card for a chosen customer, while "İSTİHBARAT" is ticked; the
-    // box is unticked when the card closes or cannot be shown.
-    connect(cbCari, &QComboBox::currentTextChanged, this, [this](const QString& ad) {
-        if (!chkIstihbarat->isChecked())
-            return;
-        const std::optional<qint64> id = istihbaratCarisi(ad);
-        if (!id)
-            return;
-        QSqlRecord kayit;
-        kayit.append(QSqlField(QStringLiteral("id"), QMetaType(QMetaType::LongLong)));
-        kayit.append(QSqlField(QStringLiteral("CARIADI"), QMetaType(QMetaType::QString)));
-        kayit.setValue(0, *id);
-        kayit.setValue(1, ad.trimmed());
-        EkranKaydi::kayitAc(Ekran::musteriBilgiKarti, kayit, this);
-        chkIstihbarat->setChecked(false);
-        barkodaOdaklan();
-    });
+    // The customer information card whenever a customer is chosen while "İSTİHBARAT" is ticked:
+    // also when the cashier picks the customer that was chosen already.
+    connect(cbCari, &QComboBox::currentTextChanged, this, &ThizliSatisForm::istihbaratGoster);
+    connect(cbCari, &QComboBox::activated, this,
+            [this] { istihbaratGoster(cbCari->currentText()); });
     connect(cbsatisFiyati, &QComboBox::currentIndexChanged, this, [this](int i) {
         satis->fiyatAlani = i == 0 ? QStringLiteral("satisfiyat1") : QStringLiteral("satisfiyat2");
         barkodaOdaklan();
@@ -705,7 +706,9 @@ QWidget* ThizliSatisForm::urunBulKur()
     grdUrunAra->gorunum()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdUrunAra->gorunum()->setSelectionMode(QAbstractItemView::MultiSelection);
     connect(grdUrunAra, &Tgrid::satirCiftTiklandi, this, &ThizliSatisForm::urunCiftTiklandi);
-    // A click on the header of the marks clears them all.
+    // A click on the header of the marks clears them all; without sorting the header would
+    // take no clicks.
+    grdUrunAra->gorunum()->header()->setSectionsClickable(true);
     connect(grdUrunAra->gorunum()->header(), &QHeaderView::sectionClicked, this, [this](int c) {
         if (c == 0)
             qUrunSecim->temizle();
@@ -894,11 +897,11 @@ void ThizliSatisForm::NumaratorClick(const QString& rakamlar)
 
 void ThizliSatisForm::btnParcaliSatisClick()
 {
-    const bool yazildi = ParcaliOdeme::parcaliSatis(cbCari->currentText(), [this](Para toplam) {
-        return TfrmParcaliOdeme::ParcaliOdemeAl(toplam, this);
-    });
-    if (yazildi)
-        satisIptal();
+    // The sale empties the basket itself; the screen only shows it, before the message.
+    ParcaliOdeme::parcaliSatis(
+        cbCari->currentText(),
+        [this](Para toplam) { return TfrmParcaliOdeme::ParcaliOdemeAl(toplam, this); },
+        [this] { satisIptal(); });
     barkodaOdaklan();
 }
 
@@ -1080,12 +1083,16 @@ void ThizliSatisForm::tutarEditGuncelle()
 
 void ThizliSatisForm::satisIptal()
 {
-    const bool doluydu = !satis->sepetBos();
+    // Parking and the split sale take the lines out of the open basket themselves: what the
+    // grid still shows counts as the basket being emptied, and the grid is read again always.
+    const bool doluydu = qTmpSatis->rowCount() > 0 || !satis->sepetBos();
     satis->satisIptal();
+    sepetiYenile();
     if (doluydu) {
         edtToplam->setText(QStringLiteral("0,00 ₺"));
         cbAlinanPara->setCurrentIndex(-1);
         cbAlinanPara->clearEditText();
+        edtParaUstu->clear();
         edtBarkod->clear();
         barkodaOdaklan();
     }
@@ -1151,10 +1158,35 @@ void ThizliSatisForm::cariListesiniDoldur()
 
 void ThizliSatisForm::cariKutusunuDoldur(const QStringList& l)
 {
-    const QSignalBlocker b(cbCari);
-    cbCari->clear();
-    cbCari->addItems(l);
-    cbCari->setCurrentIndex(l.isEmpty() ? -1 : 0);
+    {
+        // Refilling the list is no choice of its own.
+        const QSignalBlocker b(cbCari);
+        cbCari->clear();
+        cbCari->addItems(l);
+        cbCari->setCurrentIndex(l.isEmpty() ? -1 : 0);
+    }
+    // A search that leaves one customer has chosen that customer. With several the first is
+    // only preselected: a card popping up at every key would take the box from the cashier.
+    if (!edtCariBul->text().isEmpty() && l.size() == 1)
+        istihbaratGoster(l.first());
+}
+
+void ThizliSatisForm::istihbaratGoster(const QString& ad)
+{
+    if (!chkIstihbarat->isChecked())
+        return;
+    const std::optional<qint64> id = istihbaratCarisi(ad);
+    if (!id)
+        return;
+    QSqlRecord kayit;
+    kayit.append(QSqlField(QStringLiteral("id"), QMetaType(QMetaType::LongLong)));
+    kayit.append(QSqlField(QStringLiteral("CARIADI"), QMetaType(QMetaType::QString)));
+    kayit.setValue(0, *id);
+    kayit.setValue(1, ad.trimmed());
+    // Unticked when the card closes or cannot be shown.
+    EkranKaydi::kayitAc(Ekran::musteriBilgiKarti, kayit, this);
+    chkIstihbarat->setChecked(false);
+    barkodaOdaklan();
 }
 
 void ThizliSatisForm::urunListesiniYenile(bool barkodIle)

@@ -35,6 +35,11 @@ public:
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex mapToSource(const QModelIndex& proxy) const override;
     QModelIndex mapFromSource(const QModelIndex& source) const override;
+    // The marks have no cell in the source: the base class would look their buddy and
+    // siblings up there and find none, and the view would never hand a click or Space on the
+    // check box to its delegate.
+    QModelIndex buddy(const QModelIndex& index) const override;
+    QModelIndex sibling(int row, int column, const QModelIndex& index) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
@@ -140,6 +145,8 @@ public:
     void iadeModuDegisti();
     void cariListesiniDoldur();
     void cariKutusunuDoldur(const QStringList& l);
+    // The customer information card of the chosen customer, while "İSTİHBARAT" is ticked.
+    void istihbaratGoster(const QString& ad);
     void urunListesiniYenile(bool barkodIle = false);
     void urunCiftTiklandi(int satir);
     void barkodaOdaklan();

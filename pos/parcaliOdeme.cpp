@@ -33,7 +33,13 @@ QString odemeTipiAdi(const QString& buyuk, const QString& kucuk)
 
 ParcaliOdeme::Durum ParcaliOdeme::durum(Para toplam, const QString& nakit, const QString& kredi)
 {
-    const Para kalan = toplam - (kutuDegeri(nakit) + kutuDegeri(kredi));
+    // Only cash gives change: a card charged more than the total is no change but a mistake,
+    // and confirming it is refused.
+    const Para kart = kutuDegeri(kredi);
+    if (kart > toplam)
+        return {Durum::KartFazla, kart - toplam, QStringLiteral("KART TUTARI FAZLA"),
+                QStringLiteral("ÖDEMEYİ TAMAMLA")};
+    const Para kalan = toplam - (kutuDegeri(nakit) + kart);
     if (kalan > Para())
         return {Durum::Borc, kalan, QStringLiteral("KALAN BORÇ (VERESİYE)"),
                 QStringLiteral("VERESİYE BİTİR")};
@@ -93,7 +99,8 @@ std::optional<ParcaliOdeme::Parcalar> ParcaliOdeme::onayla(Para toplam, const QS
 }
 
 bool ParcaliOdeme::parcaliSatis(const QString& cariKutusu,
-                                const std::function<std::optional<Parcalar>(Para toplam)>& diyalog)
+                                const std::function<std::optional<Parcalar>(Para toplam)>& diyalog,
+                                const std::function<void()>& sepetBosaldi)
 {
     const std::optional<Para> toplam = korumali(
         []() -> std::optional<Para> {
@@ -123,10 +130,11 @@ bool ParcaliOdeme::parcaliSatis(const QString& cariKutusu,
                                 "(Müşteri) seçiniz!"));
         return false;
     }
-    return kaydet(*p, cariId);
+    return kaydet(*p, cariId, sepetBosaldi);
 }
 
-bool ParcaliOdeme::kaydet(const Parcalar& p, qint64 cariId)
+bool ParcaliOdeme::kaydet(const Parcalar& p, qint64 cariId,
+                          const std::function<void()>& sepetBosaldi)
 {
     const auto yazildi = belgeIsle(BelgeMesaji{}, [&](BelgeIslemi& islem) {
         struct {
@@ -177,10 +185,15 @@ bool ParcaliOdeme::kaydet(const Parcalar& p, qint64 cariId)
             if (odenen > Para())
                 b.cariSatirlari << CariSatiri{cariId, Yon::alacak, Kod::tahsilat, odenen};
         islem.yaz(b);
+        // The sold lines go with the sale, as a cash sale's do: a basket still there after the
+        // commit could be sold a second time.
+        calistir(QStringLiteral("delete from tmpSatis where beklemede=0"));
         return true;
     });
     if (!yazildi)
         return false;
+    if (sepetBosaldi)
+        sepetBosaldi();
     bilgiMesaji(QStringLiteral("Parçalı Satış ve Stok İşlemleri Tamamlandı."));
     return true;
 }

@@ -16,9 +16,11 @@ struct Parcalar {
 
 // The dialog's status line for the two boxes (a box that is not an amount counts 0).
 struct Durum {
-    enum Tur { Borc, ParaUstu, Tamam } tur = Tamam;
-    Para tutar;          // what is left on account, or the change; 0 when settled
-    QString baslik;      // "KALAN BORÇ (VERESİYE)", "VERİLECEK PARA ÜSTÜ", "ÖDEME TAMAMLANDI"
+    enum Tur { Borc, ParaUstu, Tamam, KartFazla } tur = Tamam;
+    // What is left on account, the change, or what the card is over the total; 0 when settled.
+    Para tutar;
+    // "KALAN BORÇ (VERESİYE)", "VERİLECEK PARA ÜSTÜ", "ÖDEME TAMAMLANDI", "KART TUTARI FAZLA"
+    QString baslik;
     QString onayBasligi; // the confirm button: "VERESİYE BİTİR", "SATIŞI TAMAMLA", "TAMAMLA"
 };
 Durum durum(Para toplam, const QString& nakit, const QString& kredi);
@@ -36,12 +38,14 @@ std::optional<Parcalar> onayla(Para toplam, const QString& nakit, const QString&
 
 // The "PARÇALI ÖDEME" key: the customer from the till's box, the open basket's total, the
 // dialog (diyalog(total) gives the confirmed parts, none when cancelled), the walk-in refusal and
-// the document. True when the sale was written; the caller then empties the basket.
+// the document. True when the sale was written; the basket is empty then.
 bool parcaliSatis(const QString& cariKutusu,
-                  const std::function<std::optional<Parcalar>(Para toplam)>& diyalog);
+                  const std::function<std::optional<Parcalar>(Para toplam)>& diyalog,
+                  const std::function<void()>& sepetBosaldi = {});
 
-// Writes the split sale of the open basket for customer cariId in one transaction, then says
-// "Parçalı Satış ve Stok İşlemleri Tamamlandı.". False (nothing written, the user told) on any
-// failure.
-bool kaydet(const Parcalar& p, qint64 cariId);
+// Writes the split sale of the open basket for customer cariId and empties the basket, in one
+// transaction: killed at any moment, the program finds either the basket or the sale, never
+// both. Then sepetBosaldi (the screen shows the empty basket) and "Parçalı Satış ve Stok
+// İşlemleri Tamamlandı.". False (nothing written, the user told) on any failure.
+bool kaydet(const Parcalar& p, qint64 cariId, const std::function<void()>& sepetBosaldi = {});
 } // namespace ParcaliOdeme

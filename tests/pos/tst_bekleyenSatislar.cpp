@@ -5,14 +5,17 @@
 #include "core/veritabani.h"
 #include "pos/bekleyenSatislar.h"
 #include "pos/hizliSatisFormF.h"
+#include "pos/satisTamamla.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQueryModel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 
@@ -148,6 +151,73 @@ private slots:
                               u"Aktif Satış İşlemi İPTAL EDİLECEKTİR. Eminmisiniz?"_s}));
 
         QCOMPARE(f.edtBarkod->hasFocus(), true);
+    }
+
+    // What the basket grid shows, line by line: name and line total.
+    static QList<QVariantList> sepetGridi(const ThizliSatisForm& f)
+    {
+        QList<QVariantList> l;
+        const GridModeli* m = f.grdHizliSatis->model();
+        for (int r = 0; r < f.grdHizliSatis->gorunum()->model()->rowCount(); ++r)
+            l << QVariantList{m->deger(r, u"adi"_s), m->deger(r, u"Toplam"_s).toDouble()};
+        return l;
+    }
+
+    // The grid shows the basket of the database after every key that changes it. Parked, the
+    // lines leave the grid with the total and the change; the cash key then finds nothing to
+    // sell and only opens the drawer, as it does on an empty basket. Recalled they come back,
+    // cancelled they go.
+    void ekranSepetiIzler()
+    {
+        SikiSenaryo s;
+        ThizliSatisForm f;
+        int cekmece = 0;
+        f.tamamla->cekmeceAc = [&] { ++cekmece; };
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        for (const QString& barkod : {u"111"_s, u"2*222"_s}) {
+            QTest::keyClicks(QApplication::focusWidget(), barkod);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        const QList<QVariantList> satilan{{u"Şeker"_s, 20.0}, {u"Çay"_s, 30.0}};
+        QCOMPARE(sepetGridi(f), satilan);
+        QTest::mouseClick(f.cbAlinanPara, Qt::LeftButton);
+        QTest::keyClicks(f.cbAlinanPara, u"100"_s);
+        QCOMPARE(f.edtParaUstu->text(), u"50"_s);
+
+        s.cevaplar << true;
+        QTest::mouseClick(f.btnSatisBeklet, Qt::LeftButton);
+        QCOMPARE(acikSatir(), 0);
+        QCOMPARE(sepetGridi(f), QList<QVariantList>());
+        QCOMPARE(f.edtToplam->text(), u"0,00 ₺"_s);
+        QCOMPARE(f.cbAlinanPara->currentText(), QString());
+        QCOMPARE(f.edtParaUstu->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), f.edtBarkod);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QCOMPARE(TestKurulumu::deger(u"select count(*) from fatura"_s).toInt(), 0);
+        QCOMPARE(cekmece, 1);
+        QCOMPARE(TestKurulumu::deger(u"select count(*) from tmpsatis where beklemede=1"_s).toInt(),
+                 2);
+
+        // The held list by its tab, the basket back by a double click on its row.
+        QTabBar* sekmeler = f.cxPageControl1->tabBar();
+        QTest::mouseClick(sekmeler, Qt::LeftButton, {},
+                          sekmeler->tabRect(f.cxPageControl1->count() - 1).center());
+        QTreeView* v = f.grdBekleyenSatislar->gorunum();
+        const QPoint satir = v->visualRect(v->model()->index(0, 0)).center();
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, satir);
+        QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, satir);
+        QCOMPARE(sepetGridi(f), satilan);
+        QCOMPARE(f.edtToplam->text(), u"50,00 ₺"_s);
+
+        s.cevaplar << true;
+        f.activateWindow();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QCOMPARE(acikSatir(), 0);
+        QCOMPARE(sepetGridi(f), QList<QVariantList>());
+        QCOMPARE(f.edtToplam->text(), u"0,00 ₺"_s);
+        QCOMPARE(TestKurulumu::deger(u"select count(*) from fatura"_s).toInt(), 0);
     }
 };
 

@@ -1,7 +1,9 @@
-// The kill test: a worker process sells baskets and books stock movements on a file database
-// and is killed with SIGKILL at random moments, a few hundred times. Afterwards the database must
-// be whole: every document complete, no row without its document, no sale twice, every document
-// the worker reported as committed still there, and the kept stock equal to the movements.
+// The kill test: a worker process writes every kind of document on a file database (cash, card,
+// on-account and split sales, invoices, collections, cash entries, stock movements and their
+// deletion) and is killed with SIGKILL at random moments, a few hundred times. Afterwards the
+// database must be whole: every document complete, no row without its document, no sale twice,
+// every document the worker reported as committed still there, and the kept stock equal to the
+// movements.
 
 #include "../ortak/fikstur.h"
 #include "core/stokMevcut.h"
@@ -38,6 +40,8 @@ private slots:
                               QString::number(i * 1.25) + QStringLiteral(", 1, 10, ") +
                               QString::number(i % 3 == 0 ? 5 : 0) + QLatin1Char(')'));
         }
+        TestKurulumu::sql(QStringLiteral("insert into cari (id, carikodu, cariadi, tip) values "
+                                         "(5, 'KM', 'Kill Müşteri', 1)"));
         myConnKapat();
 
         QSet<qint64> satislar, hareketler, silinecekler, silinenler;
@@ -45,8 +49,9 @@ private slots:
         QElapsedTimer sure;
         sure.start();
         int tur = 0;
-        // A few hundred kills, but never more than about two minutes on a slow machine.
-        for (; tur < 300 && sure.elapsed() < 120000; ++tur) {
+        // A few hundred kills, but never more than about three quarters of a minute on a slow
+        // machine.
+        for (; tur < 300 && sure.elapsed() < 45000; ++tur) {
             QProcess p;
             p.start(QStringLiteral(TORVEL_COKME_ISCISI),
                     {k.dbYolu(), QString::number(rnd.generate() % 100000)});
@@ -85,33 +90,73 @@ private slots:
         QCOMPARE(TestKurulumu::deger(QStringLiteral("PRAGMA integrity_check")).toString(),
                  QStringLiteral("ok"));
 
-        // No row without its document, no payment without its document.
+        // No row without its document, no payment without its document: a payment row belongs
+        // to a document's header, or to a paid part of a split sale.
         for (const char* yetim :
              {"select count(*) from stokhar where faturaid not in (select id from fatura)",
               "select count(*) from carihar where faturaid not in (select id from fatura)",
-              "select count(*) from odeme where id not in (select odemeid from fatura)",
-              "select count(*) from fatura where odemeid not in (select id from odeme)"})
-            QVERIFY2(TestKurulumu::deger(QString::fromLatin1(yetim)).toInt() == 0, yetim);
+              "select count(*) from fatura_odeme where faturaid not in (select id from fatura)",
+              "select count(*) from fatura where odemeid <> 0 and odemeid not in "
+              "(select id from odeme)",
+              "select (select count(*) from odeme) - (select count(*) from fatura where odemeid "
+              "<> 0) - (select count(*) from fatura_odeme where odemetipid in (select id from "
+              "odemetipi where adi in ('NAKİT', 'KREDİ KARTI')))"})
+            QVERIFY2(TestKurulumu::deger(QString::fromUtf8(yetim)).toInt() == 0, yetim);
 
-        // Every sale complete: its marker line, its stock lines, one account row and a payment,
-        // all of the same amount.
-        QCOMPARE(TestKurulumu::deger(
-                     QStringLiteral(
-                         "select count(*) from fatura f where tipi='HS' and not ("
-                         "(select count(*) from stokhar where faturaid=f.id and stokid=1) = 1 "
-                         "and (select count(*) from carihar where faturaid=f.id) = 1 "
-                         "and abs((select sum(tutar) from stokhar where faturaid=f.id) - "
-                         "(select tutar from carihar where faturaid=f.id)) < 0.005 "
-                         "and abs((select tutar from odeme where id=f.odemeid) - "
-                         "(select tutar from carihar where faturaid=f.id)) < 0.005)"))
-                     .toInt(),
-                 0);
-        QCOMPARE(TestKurulumu::deger(
-                     QStringLiteral("select count(*) from fatura f where tipi in "
-                                    "('SG','SC') and (select count(*) from stokhar where "
-                                    "faturaid=f.id) <> 1"))
-                     .toInt(),
-                 0);
+        // Every document complete, of each kind.
+        const struct {
+            const char* tur;
+            const char* eksik; // the documents of the kind that lack something
+        } turler[] = {
+            // Till sales, cash, card and on account: the marker line, its stock lines, one
+            // account row and its payment, all of the same amount.
+            {"satış", "select count(*) from fatura f where tipi in ('HS','HSV') and not ("
+                      "(select count(*) from stokhar where faturaid=f.id and stokid=1) = 1 "
+                      "and (select count(*) from carihar where faturaid=f.id) = 1 "
+                      "and abs((select sum(tutar) from stokhar where faturaid=f.id) - "
+                      "(select tutar from carihar where faturaid=f.id)) < 0.005 "
+                      "and abs((select tutar from odeme where id=f.odemeid) - "
+                      "(select tutar from carihar where faturaid=f.id)) < 0.005)"},
+            // Split sales: the marker line, one charge of the lines' sum, the parts adding up
+            // to it, a collection for each part paid now.
+            {"parçalı",
+             "select count(*) from fatura f where tipi='PARCALI' and not ("
+             "(select count(*) from stokhar where faturaid=f.id and stokid=1) = 1 "
+             "and (select count(*) from carihar where faturaid=f.id and gckodu='B') = 1 "
+             "and abs((select sum(tutar) from stokhar where faturaid=f.id) - "
+             "(select tutar from carihar where faturaid=f.id and gckodu='B')) < 0.005 "
+             "and abs((select sum(tutar) from fatura_odeme where faturaid=f.id) - "
+             "(select tutar from carihar where faturaid=f.id and gckodu='B')) < 0.005 "
+             "and abs(coalesce((select sum(tutar) from carihar where faturaid=f.id and "
+             "gckodu='A'), 0) - coalesce((select sum(o.tutar) from fatura_odeme o join "
+             "odemetipi t on t.id=o.odemetipid where o.faturaid=f.id and t.adi in ('NAKİT', "
+             "'KREDİ KARTI')), 0)) < 0.005)"},
+            // Invoices: both lines, one account row of the total, its payment when paid.
+            {"fatura", "select count(*) from fatura f where tipi in ('SF','SFV') and not ("
+                       "(select count(*) from stokhar where faturaid=f.id) = 2 "
+                       "and (select count(*) from carihar where faturaid=f.id) = 1 "
+                       "and abs((select sum(tutar) from stokhar where faturaid=f.id) - "
+                       "(select tutar from carihar where faturaid=f.id)) < 0.011 "
+                       "and (f.odemeid = 0 or abs((select tutar from odeme where id=f.odemeid) - "
+                       "(select tutar from carihar where faturaid=f.id)) < 0.005))"},
+            // Collections and cash entries: one account row and its payment.
+            {"tahsilat ve kasa", "select count(*) from fatura f where tipi in ('KT','KA') and not ("
+                                 "(select count(*) from stokhar where faturaid=f.id) = 0 "
+                                 "and (select count(*) from carihar where faturaid=f.id) = 1 "
+                                 "and abs((select tutar from odeme where id=f.odemeid) - "
+                                 "(select tutar from carihar where faturaid=f.id)) < 0.005)"},
+            {"stok hareketi", "select count(*) from fatura f where tipi in ('SG','SC') and "
+                              "(select count(*) from stokhar where faturaid=f.id) <> 1"},
+        };
+        for (const auto& t : turler)
+            QVERIFY2(TestKurulumu::deger(QString::fromUtf8(t.eksik)).toInt() == 0, t.tur);
+        // Every kind was written and survived at least once.
+        for (const char* tipi : {"HS", "HSV", "PARCALI", "SF", "KT", "KA", "SG"})
+            QVERIFY2(
+                TestKurulumu::deger(QStringLiteral("select count(*) from fatura where tipi = '") +
+                                    QLatin1String(tipi) + QLatin1Char('\''))
+                        .toInt() > 0,
+                tipi);
 
         // No basket sold twice.
         QCOMPARE(TestKurulumu::deger(

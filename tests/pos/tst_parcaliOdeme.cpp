@@ -1,6 +1,7 @@
 // Split payment: the dialog's status and keys, confirmation and its refusals, the rows of a
 // split sale, the walk-in refusal, missing payment types and a failure in the middle.
 #include "../ortak/fikstur.h"
+#include "core/gridF.h"
 #include "core/veritabani.h"
 #include "pos/frmParcaliOdemeF.h"
 #include "pos/hizliSatis.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 using ParcaliOdeme::Parcalar;
@@ -67,6 +69,13 @@ private slots:
                                       << u"100,00 ₺"_s << u"VERESİYE BİTİR"_s;
         QTest::newRow("kuruş") << u"33,33"_s << u"66,67"_s << u"ÖDEME TAMAMLANDI"_s << u"0,00 ₺"_s
                                << u"TAMAMLA"_s;
+        // Only cash gives change; a card over the total is refused on confirmation.
+        QTest::newRow("kart tam, nakit üstü")
+            << u"5"_s << u"100"_s << u"VERİLECEK PARA ÜSTÜ"_s << u"5,00 ₺"_s << u"SATIŞI TAMAMLA"_s;
+        QTest::newRow("kart fazla")
+            << u"5"_s << u"120"_s << u"KART TUTARI FAZLA"_s << u"20,00 ₺"_s << u"ÖDEMEYİ TAMAMLA"_s;
+        QTest::newRow("kart fazla, nakitsiz") << u"0"_s << u"100,01"_s << u"KART TUTARI FAZLA"_s
+                                              << u"0,01 ₺"_s << u"ÖDEMEYİ TAMAMLA"_s;
     }
     void durum()
     {
@@ -250,6 +259,107 @@ private slots:
         QCOMPARE(sayi(u"select count(*) from fatura where tipi='PARCALI' and cariid=-99"_s), 1);
         QCOMPARE(sayi(u"select count(*) from tmpsatis where beklemede=0"_s), 0);
         QCOMPARE(f.edtToplam->text(), u"0,00 ₺"_s);
+    }
+
+    // The sold lines leave the basket with the sale itself: by the time the cashier reads that
+    // the sale is done, the database holds no basket that could be sold again, and the till's
+    // grid shows none.
+    void sepetSatislaBosalir()
+    {
+        raporlariKopyala(*k);
+        struct Gozcu : SikiSenaryo {
+            ThizliSatisForm* f = nullptr;
+            int sepette = -1, gridde = -1;
+            bool mesaj(const QString& metin, TMesajTipi tip) override
+            {
+                if (metin == u"Parçalı Satış ve Stok İşlemleri Tamamlandı."_s) {
+                    sepette = sayi(u"select count(*) from tmpsatis where beklemede=0"_s);
+                    if (f)
+                        gridde = f->grdHizliSatis->gorunum()->model()->rowCount();
+                }
+                return SikiSenaryo::mesaj(metin, tip);
+            }
+        } s;
+        ThizliSatisForm f;
+        s.f = &f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        for (const QString& barkod : {u"2*111"_s, u"4*222"_s}) {
+            QTest::keyClicks(QApplication::focusWidget(), barkod);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QCOMPARE(f.grdHizliSatis->gorunum()->model()->rowCount(), 2);
+        QCOMPARE(f.edtToplam->text(), u"100,00 ₺"_s);
+        // The dialog as the cashier fills it: 60 over the cash box's 0, the card box completed
+        // by its key.
+        QString odak, kart, durum;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TfrmParcaliOdeme*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            // The keys go where the dialog put its focus.
+            QWidget* w = d->focusWidget();
+            if (!w) {
+                d->reject();
+                return;
+            }
+            odak = w->objectName();
+            QTest::keyClick(w, Qt::Key_Backspace);
+            QTest::keyClicks(w, u"60"_s);
+            QTest::mouseClick(d->btnKrediTamamla, Qt::LeftButton);
+            kart = d->edtKredi->text();
+            durum = d->lblDurum->text();
+            QTest::mouseClick(d->btnOnay, Qt::LeftButton);
+            if (d->isVisible())
+                d->reject();
+        });
+        QTest::mouseClick(f.btnParcaliSatis, Qt::LeftButton);
+        QCOMPARE(odak, u"edtNakit"_s);
+        QCOMPARE(kart, u"40"_s);
+        QCOMPARE(durum, u"ÖDEME TAMAMLANDI"_s);
+        QCOMPARE(s.metinler(), QStringList{u"Parçalı Satış ve Stok İşlemleri Tamamlandı."_s});
+        QCOMPARE(s.sepette, 0);
+        QCOMPARE(s.gridde, 0);
+        QCOMPARE(TestKurulumu::satirlar(u"select t.adi, o.tutar from fatura_odeme o join "
+                                        "odemetipi t on t.id = o.odemetipid order by o.id"_s),
+                 (QList<QVariantList>{{u"NAKİT"_s, 60.0}, {u"KREDİ KARTI"_s, 40.0}}));
+        QCOMPARE(f.edtToplam->text(), u"0,00 ₺"_s);
+        QCOMPARE(f.focusWidget(), f.edtBarkod);
+    }
+
+    // A card over the total shows no change: the status says the card is over, and confirming
+    // is refused with the dialog left open; brought down to the total it confirms.
+    void kartFazlasiDiyalogda()
+    {
+        SikiSenaryo s;
+        TfrmParcaliOdeme f(tl(100));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::keyClicks(QApplication::focusWidget(), u"5"_s);
+        QTest::mouseClick(f.edtKredi, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), f.edtKredi);
+        QTest::keyClick(f.edtKredi, Qt::Key_Backspace);
+        QTest::keyClick(f.edtKredi, Qt::Key_End);
+        QTest::keyClick(f.edtKredi, Qt::Key_Backspace);
+        QTest::keyClicks(f.edtKredi, u"120"_s);
+        QCOMPARE(f.edtNakit->text(), u"5"_s);
+        QCOMPARE(f.edtKredi->text(), u"120"_s);
+        QCOMPARE(f.lblDurum->text(), u"KART TUTARI FAZLA"_s);
+        QCOMPARE(f.lblDurumTutar->text(), u"20,00 ₺"_s);
+        QTest::mouseClick(f.btnOnay, Qt::LeftButton);
+        QCOMPARE(s.metinler(), QStringList{u"Kredi kartı tutarı toplam tutarı aşamaz.."_s});
+        QVERIFY(f.isVisible());
+        QVERIFY(!f.sonuc);
+
+        QTest::keyClick(f.edtKredi, Qt::Key_Backspace);
+        QTest::keyClick(f.edtKredi, Qt::Key_Backspace);
+        QTest::keyClicks(f.edtKredi, u"00"_s);
+        QCOMPARE(f.lblDurum->text(), u"VERİLECEK PARA ÜSTÜ"_s);
+        QCOMPARE(f.lblDurumTutar->text(), u"5,00 ₺"_s);
+        QTest::mouseClick(f.btnOnay, Qt::LeftButton);
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(f.sonuc->nakit, Para());
+        QCOMPARE(f.sonuc->kredi, tl(100));
     }
 
     // The dialog: the total, the status as the boxes change, "TAMAMLA", the key filter.

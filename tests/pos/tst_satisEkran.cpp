@@ -1,3 +1,4 @@
+#include "../invoices/acilirListe.h"
 #include "../ortak/fikstur.h"
 #include "../ortak/testYazicisi.h"
 #include "core/ayarDosyasi.h"
@@ -6,6 +7,7 @@
 #include "core/oturum.h"
 #include "core/senaryoEtkilesim.h"
 #include "core/veritabani.h"
+#include "pos/frmTopluFiyatF.h"
 #include "pos/hizliSatis.h"
 #include "pos/hizliSatisFormF.h"
 #include "pos/satisTamamla.h"
@@ -17,11 +19,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -30,6 +35,8 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -122,6 +129,93 @@ class TstSatisEkran : public QObject
         QVERIFY(QTest::qWaitForWindowActive(&f));
     }
 
+    // The "Ürün Bul" tab opened by a touch on it, its list once the search has filled it.
+    static QTreeView* urunBulAc(ThizliSatisForm& f, int satirSayisi)
+    {
+        QTabBar* sekmeler = f.cxPageControl1->tabBar();
+        QTest::mouseClick(sekmeler, Qt::LeftButton, {}, sekmeler->tabRect(1).center());
+        if (f.cxPageControl1->currentIndex() != 1)
+            return nullptr;
+        if (!QTest::qWaitFor([&] { return f.grdUrunAra->model()->rowCount() == satirSayisi; }))
+            return nullptr;
+        return f.grdUrunAra->gorunum();
+    }
+
+    // Where a cell's check box lies, as the list hands the cell to its delegate.
+    static QRect onayKutusu(QTreeView* v, const QModelIndex& i)
+    {
+        struct Gorunum : QTreeView {
+            using QTreeView::initViewItemOption;
+        };
+        struct Temsilci : QStyledItemDelegate {
+            using QStyledItemDelegate::initStyleOption;
+        } t;
+        QStyleOptionViewItem o;
+        static_cast<Gorunum*>(v)->initViewItemOption(&o);
+        o.rect = v->visualRect(i);
+        t.initStyleOption(&o, i);
+        return v->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, v);
+    }
+
+    // Marks products of the search list as a cashier does: a touch on the check box of the
+    // first rows, Space on the mark cell of the others (touched beside its box to bring the
+    // keyboard there).
+    static void isaretle(ThizliSatisForm& f, const QList<int>& tiklanan, const QList<int>& bosluk)
+    {
+        QTreeView* v = f.grdUrunAra->gorunum();
+        const int secim = f.grdUrunAra->model()->sutunNo(u"Secim"_s);
+        for (int r : tiklanan) {
+            const QModelIndex i = v->model()->index(r, secim);
+            QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, onayKutusu(v, i).center());
+        }
+        for (int r : bosluk) {
+            const QModelIndex i = v->model()->index(r, secim);
+            const QRect hucre = v->visualRect(i);
+            QTest::mouseClick(v->viewport(), Qt::LeftButton, {},
+                              QPoint(hucre.right() - 3, hucre.center().y()));
+            QCOMPARE(v->currentIndex(), i);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        }
+    }
+
+    // The ticks the list shows, by product name.
+    static QStringList isaretliler(const ThizliSatisForm& f)
+    {
+        QStringList l;
+        const GridModeli* m = f.grdUrunAra->model();
+        const int secim = m->sutunNo(u"Secim"_s);
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->index(r, secim).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+                l << m->deger(r, u"stokadi"_s).toString();
+        return l;
+    }
+
+    // Opens the search list's menu with the right button and chooses the entry; then plays the
+    // dialog it opens.
+    static void menudenSec(ThizliSatisForm& f, const QString& giris,
+                           const std::function<void()>& diyalog)
+    {
+        QTreeView* v = f.grdUrunAra->gorunum();
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* a : menu->actions())
+                if (a->text() == giris) {
+                    if (diyalog)
+                        QTimer::singleShot(0, diyalog);
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                    return;
+                }
+            menu->close();
+        });
+        // The right button, and the menu request the window system makes of it.
+        const QPoint yer = v->visualRect(v->model()->index(0, 1)).center();
+        QTest::mouseClick(v->viewport(), Qt::RightButton, {}, yer);
+        QContextMenuEvent istek(QContextMenuEvent::Mouse, yer, v->viewport()->mapToGlobal(yer));
+        QApplication::sendEvent(v->viewport(), &istek);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -151,6 +245,7 @@ private slots:
     {
         EkranKaydi::sil(Ekran::stokKartiMasterdan);
         EkranKaydi::sil(Ekran::kullaniciDegistir);
+        EkranKaydi::sil(Ekran::musteriBilgiKarti);
         k.reset();
     }
 
@@ -685,16 +780,14 @@ private slots:
         SenaryoEtkilesim s;
         ThizliSatisForm f;
         goster(f);
+        QVERIFY(urunBulAc(f, 4));
         GridModeli* m = f.grdUrunAra->model();
-        QTRY_COMPARE(m->rowCount(), 4);
-        const int secim = m->sutunNo(u"Secim"_s);
-        for (int r = 0; r < m->rowCount(); ++r)
-            if (m->deger(r, u"barkod"_s).toString().startsWith(u"869"_s))
-                QVERIFY(m->setData(m->index(r, secim), Qt::Checked, Qt::CheckStateRole));
-        QCOMPARE(f.qUrunSecim->secililer().size(), 2);
+        QCOMPARE(m->deger(2, u"barkod"_s).toString(), u"8690000000012"_s);
+        isaretle(f, {2}, {3});
+        QCOMPARE(isaretliler(f), (QStringList{u"Kırmızı Elma"_s, u"Ihlamur Çayı"_s}));
 
         const qint64 once = QFileInfo(yazici.cikti).size();
-        f.btnEtiketYaz->click();
+        QTest::mouseClick(f.btnEtiketYaz, Qt::LeftButton);
         QCOMPARE(s.metinler(), QStringList());
         QTRY_VERIFY_WITH_TIMEOUT(dosyaSonu(yazici.cikti, once).contains("%%EOF"), 60000);
         const QByteArray is = dosyaSonu(yazici.cikti, once);
@@ -711,7 +804,107 @@ private slots:
         okunan.sort();
         QCOMPARE(okunan, QStringList({u"EAN-13:8690000000012"_s, u"EAN-13:8690000000029"_s}));
         QCOMPARE(m->rowCount(), 4);
-        QCOMPARE(f.qUrunSecim->secililer().size(), 2);
+        QCOMPARE(isaretliler(f).size(), 2);
+    }
+
+    // Marks set on "Ürün Bul" by a touch on the box and by Space are the products the bulk
+    // price change works on; the row selection follows them; a touch on the column's header
+    // clears them, and the change then asks for a mark first.
+    void topluFiyatIsaretlerle()
+    {
+        stokEkle(u"8690000000012"_s, u"Kırmızı Elma"_s, 24.5, 1);
+        SikiSenaryo s;
+        ThizliSatisForm f;
+        goster(f);
+        QTreeView* v = urunBulAc(f, 3);
+        QVERIFY(v);
+        isaretle(f, {0}, {2});
+        QCOMPARE(isaretliler(f), (QStringList{u"Şeker Küp 1 KG"_s, u"Kırmızı Elma"_s}));
+        QList<int> secili;
+        for (const QModelIndex& i : v->selectionModel()->selectedRows())
+            secili << i.row();
+        std::sort(secili.begin(), secili.end());
+        QCOMPARE(secili, (QList<int>{0, 2}));
+
+        bool oynandi = false;
+        menudenSec(f, u"Seçili Ürün İşlemleri"_s, [&] {
+            auto* d = qobject_cast<TfrmTopluFiyat*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            oynandi = true;
+            QTest::mouseClick(d->edtMiktar, Qt::LeftButton);
+            QTest::keyClick(d->edtMiktar, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(d->edtMiktar, u"10"_s);
+            QTest::mouseClick(d->islemDugmeleri.at(int(FiyatIslemleri::TopluIslem::YuzdeIndir)),
+                              Qt::LeftButton);
+            if (d->isVisible())
+                d->reject();
+        });
+        QVERIFY(oynandi);
+        QCOMPARE(s.metinler(), QStringList{u"Seçili 2 ürünün fiyatı güncellendi."_s});
+        QCOMPARE(TestKurulumu::satirlar(u"select stokadi, satisfiyat1 from stok order by id"_s),
+                 (QList<QVariantList>{{u"Şeker Küp 1 KG"_s, 9.0},
+                                      {u"Çaykur Rize Çayı"_s, 5.0},
+                                      {u"Kırmızı Elma"_s, 22.05}}));
+        // The list is read again with the new prices; the marks stay on their products.
+        QTRY_COMPARE(f.grdUrunAra->model()->deger(0, u"satisfiyat1"_s).toDouble(), 9.0);
+        QCOMPARE(isaretliler(f).size(), 2);
+
+        QHeaderView* baslik = v->header();
+        const int secim = f.grdUrunAra->model()->sutunNo(u"Secim"_s);
+        QTest::mouseClick(
+            baslik->viewport(), Qt::LeftButton, {},
+            QPoint(baslik->sectionViewportPosition(secim) + baslik->sectionSize(secim) / 2,
+                   baslik->height() / 2));
+        QCOMPARE(isaretliler(f), QStringList());
+        QVERIFY(v->selectionModel()->selectedRows().isEmpty());
+        menudenSec(f, u"Seçili Ürün İşlemleri"_s, {});
+        QCOMPARE(s.metinler().last(), u"Lütfen listeden en az bir ürün seçiniz."_s);
+    }
+
+    // "İSTİHBARAT" ticked: a search that leaves one customer opens that customer's card, as
+    // does choosing a customer from the list, also the one already chosen. Several matches
+    // open nothing while the cashier types.
+    void musteriIstihbarati()
+    {
+        TestKurulumu::sql(
+            u"insert into cari (id, CARIKODU, CARIADI, tip) values (8, 'C8', 'Ayşe Kaya', 1)"_s);
+        QList<QVariantList> acilan;
+        EkranKaydi::kaydet(Ekran::musteriBilgiKarti, [&](const QSqlRecord& r, QWidget*) {
+            acilan << QVariantList{r.value(u"id"_s).toLongLong(), r.value(u"CARIADI"_s)};
+            return false;
+        });
+        SikiSenaryo s;
+        ThizliSatisForm f;
+        goster(f);
+        QTest::mouseClick(f.chkIstihbarat, Qt::LeftButton);
+        QVERIFY(f.chkIstihbarat->isChecked());
+        QTest::mouseClick(f.edtCariBul, Qt::LeftButton);
+        QTest::keyClicks(f.edtCariBul, u"ay"_s);
+        QTRY_COMPARE(f.cbCari->count(), 2);
+        QCOMPARE(acilan, QList<QVariantList>());
+        QTest::keyClicks(f.edtCariBul, u"a"_s);
+        QTRY_COMPARE(f.cbCari->count(), 1);
+        QCOMPARE(f.cbCari->currentText(), u"Ayşe Kaya"_s);
+        QCOMPARE(acilan, (QList<QVariantList>{{8, u"Ayşe Kaya"_s}}));
+        QVERIFY(!f.chkIstihbarat->isChecked());
+
+        // The same customer chosen again from the list.
+        QTest::mouseClick(f.chkIstihbarat, Qt::LeftButton);
+        QVERIFY(acilirListe::ac(f.cbCari));
+        // The popup takes no release within a double click of its opening click.
+        QTest::qWait(QApplication::doubleClickInterval());
+        QVERIFY(acilirListe::sec(f.cbCari, 0));
+        QCOMPARE(acilan.size(), 2);
+        QCOMPARE(acilan.last(), (QVariantList{8, u"Ayşe Kaya"_s}));
+        QVERIFY(!f.chkIstihbarat->isChecked());
+
+        // Unticked, choosing opens nothing.
+        QVERIFY(acilirListe::ac(f.cbCari));
+        QTest::qWait(QApplication::doubleClickInterval());
+        QVERIFY(acilirListe::sec(f.cbCari, 0));
+        QCOMPARE(acilan.size(), 2);
+        QCOMPARE(s.metinler(), QStringList());
     }
 
     // Last: it takes the queue away.

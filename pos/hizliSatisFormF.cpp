@@ -503,6 +503,8 @@ QGroupBox* ThizliSatisForm::paraUstuKutusuKur(QWidget* panel)
     cbAlinanPara->setEditable(true);
     cbAlinanPara->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cbAlinanPara->setMinimumContentsLength(4);
+    cbAlinanPara->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbAlinanPara->setMinimumContentsLength(4);
     cbAlinanPara->addItems({QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("20"),
                             QStringLiteral("200"), QStringLiteral("5"), QStringLiteral("50")});
     cbAlinanPara->setCurrentIndex(-1);
@@ -518,7 +520,8 @@ QGroupBox* ThizliSatisForm::paraUstuKutusuKur(QWidget* panel)
     btnSatirAdetArttir = buton(QStringLiteral("+"), paraKutusu);
     btnSatirAdetEksilt = buton(QStringLiteral("−"), paraKutusu);
     for (QPushButton* b : {btnSatirAdetArttir, btnSatirAdetEksilt}) {
-        b->setFixedWidth(56);
+        b->setFixedWidth(48);
+        b->setStyleSheet(QStringLiteral("padding: 0px;")); // the sign fills the narrow key
         QFont f = b->font();
         f.setPointSize(20);
         f.setBold(true);

@@ -3,6 +3,7 @@
 #include "core/dialogCercevesi.h"
 #include "core/dokunmatikKlavye.h"
 #include "core/skin.h"
+#include "core/tutarKutusu.h"
 #include "reports/raporOnizlemeF.h"
 #include "reports/raporTasarimF.h"
 
@@ -211,7 +212,7 @@ bool TcariIslem::eventFilter(QObject* nesne, QEvent* olay)
         }
         if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab ||
             k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Escape ||
-            k->matches(QKeySequence::Paste) || k->text().isEmpty())
+            k->matches(QKeySequence::Paste) || tutarKutusununTusu(k) || k->text().isEmpty())
             return false;
         return !CariIslem::metinGecer(k->text());
     }

@@ -30,7 +30,7 @@ QString qCariler()
            QStringLiteral(") as borc from carihar h where h.cariid in (select c2.id from cari c2 "
                           "join caritip t2 on t2.id = c2.tip where t2.adi = :CariTipAdi) "
                           "group by h.cariid) b on b.cariid = cari.id where caritip.adi = "
-                          ":CariTipAdi order by cari.CARIADI, cari.id");
+                          ":CariTipAdi order by cari.CARIADI collate trsira, cari.id");
 }
 } // namespace
 

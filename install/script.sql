@@ -346,6 +346,12 @@ CREATE INDEX IF NOT EXISTS ix_stok_barkod7 ON stok (barkod7);
 CREATE INDEX IF NOT EXISTS ix_stok_barkod8 ON stok (barkod8);
 CREATE INDEX IF NOT EXISTS ix_stok_stokkodu ON stok (stokkodu);
 CREATE INDEX IF NOT EXISTS ix_stok_stokadi ON stok (stokadi);
+-- The names in Turkish alphabetical order, through a key in plain SQL (every tool can write
+-- the table): Ç after C, Ğ after G, I (ı) before İ (i), Ö after O, Ş after S, Ü after U, case
+-- aside, every digit alike so that shorter numbers come first. The product chooser orders by
+-- this key, then by the collation trsira among equal keys, and has its first rows at once.
+-- (SQLite's parser takes about thirty nested calls; the rare â, î, û are left out.)
+CREATE INDEX IF NOT EXISTS ix_stok_stokadi_tr ON stok (lower(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(stokadi, 'I', 'ı'), 'İ', 'i'), 'Ç', 'ç'), 'Ğ', 'ğ'), 'Ö', 'ö'), 'Ş', 'ş'), 'Ü', 'ü'), 'ı', 'h~'), 'ç', 'c~'), 'ğ', 'g~'), 'ö', 'o~'), 'ş', 's~'), 'ü', 'u~'), '1', '0'), '2', '0'), '3', '0'), '4', '0'), '5', '0'), '6', '0'), '7', '0'), '8', '0'), '9', '0')));
 CREATE INDEX IF NOT EXISTS ix_stokmaster_barkod ON StokMaster (barkod);
 -- by product and date, covering what the reports and the stock card read of a movement
 CREATE INDEX IF NOT EXISTS ix_stokhar_stok_rapor ON stokhar (stokid, tarih, tipi, gckodu, miktar, fiyat, iskonto, tutar, alisFiyat);

@@ -354,7 +354,7 @@ void FaturaIslemi::cariListesiniYenile()
 {
     qCariList->setQuery(
         QStringLiteral("SELECT id, cariadi, tip FROM cari WHERE tip IN (SELECT id FROM caritip "
-                       "WHERE adi IN ('ALICI','SATICI')) ORDER BY cariadi"),
+                       "WHERE adi IN ('ALICI','SATICI')) ORDER BY cariadi COLLATE trsira"),
         myConn());
     while (qCariList->canFetchMore())
         qCariList->fetchMore();

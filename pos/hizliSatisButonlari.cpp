@@ -263,15 +263,40 @@ bool resimEkle(qint64 stokId, const QString& dosya)
     return true;
 }
 
+// The key of the index ix_stok_stokadi_tr, as the schema writes it: another spelling of the
+// expression is not matched to the index, and a million names would be sorted before the first
+// row. Turkish letters go after their plain ones ("~" is above every ASCII letter), I is the
+// dotless ı, and every digit is alike (numbers by length; the collation orders equal keys).
+QString trSiraAnahtari()
+{
+    static const QString anahtar = []() -> QString {
+        static const char16_t* const degisim[][2] = {
+            {u"I", u"ı"},  {u"İ", u"i"},  {u"Ç", u"ç"},  {u"Ğ", u"ğ"},  {u"Ö", u"ö"},
+            {u"Ş", u"ş"},  {u"Ü", u"ü"},  {u"ı", u"h~"}, {u"ç", u"c~"}, {u"ğ", u"g~"},
+            {u"ö", u"o~"}, {u"ş", u"s~"}, {u"ü", u"u~"}, {u"1", u"0"},  {u"2", u"0"},
+            {u"3", u"0"},  {u"4", u"0"},  {u"5", u"0"},  {u"6", u"0"},  {u"7", u"0"},
+            {u"8", u"0"},  {u"9", u"0"},
+        };
+        QString k = QStringLiteral("stokadi");
+        for (const auto& d : degisim)
+            k = QStringLiteral("replace(") + k + QStringLiteral(", '") + QString::fromUtf16(d[0]) +
+                QStringLiteral("', '") + QString::fromUtf16(d[1]) + QStringLiteral("')");
+        return QStringLiteral("lower(") + k + QLatin1Char(')');
+    }();
+    return anahtar;
+}
+
 SecimSorgusu urunSecimSorgusu(const QString& metin)
 {
     static const QString alanlar =
         QStringLiteral("select s.id, s.stokadi, s.barkod, s.satisfiyat1 from ");
     const QString t = aramaAnahtari(metin.trimmed());
+    // Every product in Turkish alphabetical order: by the key of the index, then by the
+    // collation among names of equal key (digits, accents).
     if (t.isEmpty())
-        return {
-            QStringLiteral("select id, stokadi, barkod, satisfiyat1 from stok order by stokadi"),
-            {}};
+        return {QStringLiteral("select id, stokadi, barkod, satisfiyat1 from stok order by ") +
+                    trSiraAnahtari() + QStringLiteral(", stokadi collate trsira, id"),
+                {}};
     // The folded names are indexed by trigrams; shorter texts are looked for in the folded
     // names row by row, which the paged list stops after its first page.
     if (t.size() >= trigramEnAz)

@@ -168,7 +168,7 @@ QString stokSql(bool uzun)
 {
     return QStringLiteral("SELECT s.stokkodu, s.barkod, s.stokadi, h.tarihh, h.miktar, h.tutar "
                           "AS fiyat FROM ") +
-           urunToplamlari(uzun) + QStringLiteral(" ORDER BY s.stokadi ASC");
+           urunToplamlari(uzun) + QStringLiteral(" ORDER BY s.stokadi COLLATE trsira ASC");
 }
 
 QString grupSql(bool uzun)
@@ -199,7 +199,7 @@ const QString envanterSql = QStringLiteral(
     "s.alisfiyat as ToplamAlisDegeri, KalanMiktar * s.satisfiyat1 as ToplamSatisDegeri FROM "
     "(SELECT s.*, ROUND(COALESCE(m.giren, 0) - COALESCE(m.cikan, 0), 6) AS KalanMiktar FROM stok "
     "s LEFT JOIN stokmevcut m ON m.stokid = s.id WHERE COALESCE(s.pasif, 0) = 0) s WHERE "
-    "KalanMiktar <> 0 ORDER BY s.stokadi");
+    "KalanMiktar <> 0 ORDER BY s.stokadi COLLATE trsira");
 
 QString iadeSql()
 {

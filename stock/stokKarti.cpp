@@ -397,8 +397,8 @@ bool StokKarti::kaydet()
     // Receipts and invoices take the rate from here: a product without one would sell at 0 %.
     if (bos(QStringLiteral("kdv")))
         return reddet(QStringLiteral("KDV alanı boş olamaz.."), QStringLiteral("kdv"));
-    // The till's scale gives kilograms: a divisor left from a scale that sent grams would sell a
-    // thousandth of the weight, and the till refuses to sell with it.
+    // The till refuses a divisor that fits no shop scale (see tartiCarpaniUygun): 1 and the
+    // 1000 of cards set for scales that sent grams both sell per kilogram.
     if (kayit.value(QStringLiteral("tartiliUrun")).toInt() == 1 &&
         !tartiCarpaniUygun(kayit.value(QStringLiteral("tartiCarpan")).toDouble()))
         return reddet(tartiCarpaniUyarisi(kayit.value(QStringLiteral("tartiCarpan")).toDouble()),

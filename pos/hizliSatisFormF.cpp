@@ -503,8 +503,6 @@ QGroupBox* ThizliSatisForm::paraUstuKutusuKur(QWidget* panel)
     cbAlinanPara->setEditable(true);
     cbAlinanPara->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cbAlinanPara->setMinimumContentsLength(4);
-    cbAlinanPara->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cbAlinanPara->setMinimumContentsLength(4);
     cbAlinanPara->addItems({QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("20"),
                             QStringLiteral("200"), QStringLiteral("5"), QStringLiteral("50")});
     cbAlinanPara->setCurrentIndex(-1);

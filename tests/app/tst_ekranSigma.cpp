@@ -68,24 +68,26 @@ class Denetim
 public:
     QStringList hatalar;
 
-    void pencere(QWidget* p)
+    // beklenen: the monitor the window belongs on (its owner's); else the one it stands on.
+    void pencere(QWidget* p, QScreen* beklenen = nullptr)
     {
-        QScreen* ekran = QGuiApplication::screenAt(p->geometry().center());
+        QScreen* ekran = beklenen ? beklenen : QGuiApplication::screenAt(p->geometry().center());
         if (!ekran)
             ekran = p->screen();
         const QRect alan = ekran->geometry();
         baslik = QString::fromLatin1(p->metaObject()->className());
         const QRect dis = p->frameGeometry();
         if (!alan.contains(dis))
-            hata(u"window %1×%2 at (%3,%4) %5 its screen %6×%7 (its layout needs %8×%9)"_s
-                     .arg(dis.width())
+            hata(u"window %1×%2 at (%3,%4) %5 its screen %6×%7%8"_s.arg(dis.width())
                      .arg(dis.height())
                      .arg(dis.x())
                      .arg(dis.y())
                      .arg(tasma(dis, alan), QString::number(alan.width()),
-                          QString::number(alan.height()))
-                     .arg(p->minimumSizeHint().width())
-                     .arg(p->minimumSizeHint().height()));
+                          QString::number(alan.height()),
+                          p->layout()
+                              ? u" (its layout needs %1×%2)"_s.arg(p->minimumSizeHint().width())
+                                    .arg(p->minimumSizeHint().height())
+                              : QString()));
         // A window held smaller than its layout squeezes its controls over each other.
         const QSize gereken = p->minimumSizeHint();
         if (p->layout() && (gereken.width() > p->width() || gereken.height() > p->height()))
@@ -402,7 +404,7 @@ private:
 
 // Opens a screen the way the program does (usually modally), looks at every window on show once
 // the modal one is up and closes it again.
-QStringList acVeDenetle(const std::function<void()>& ac)
+QStringList acVeDenetle(const std::function<void()>& ac, QScreen* sahibinEkrani)
 {
     Denetim d;
     bool bakildi = false;
@@ -424,7 +426,7 @@ QStringList acVeDenetle(const std::function<void()>& ac)
         const auto pencereler = QApplication::topLevelWidgets();
         for (QWidget* p : pencereler)
             if (p->isVisible() && p->objectName() != u"sahip"_s && !onceden.contains(p))
-                d.pencere(p);
+                d.pencere(p, p == modal ? sahibinEkrani : nullptr);
         // Closed without the questions some screens ask on the way out.
         if (auto* dlg = qobject_cast<QDialog*>(modal))
             dlg->done(QDialog::Rejected);
@@ -614,14 +616,14 @@ private slots:
 
         QStringList hatalar;
         if (EkranKaydi::var(ekran)) {
-            hatalar = acVeDenetle([&] { EkranKaydi::ac(ekran, &sahip); });
+            hatalar = acVeDenetle([&] { EkranKaydi::ac(ekran, &sahip); }, e);
         } else if (EkranKaydi::kayitAcicisiVar(ekran)) {
             QVERIFY2(kayitlar.count(ekran), "a screen opened for a row needs its row here");
             const QSqlRecord r = kayitlar.at(ekran);
-            hatalar = acVeDenetle([&] { EkranKaydi::kayitAc(ekran, r, &sahip); });
+            hatalar = acVeDenetle([&] { EkranKaydi::kayitAc(ekran, r, &sahip); }, e);
         } else {
             const auto ac = digerleri.at(ekran);
-            hatalar = acVeDenetle([&] { ac(&sahip); });
+            hatalar = acVeDenetle([&] { ac(&sahip); }, e);
         }
         QVERIFY2(hatalar.isEmpty(), qPrintable(u"\n  "_s + hatalar.join(u"\n  "_s)));
     }

@@ -1,5 +1,6 @@
 #include "accounts/CariIstihbaratFormF.h"
 
+#include "core/dialogCercevesi.h"
 #include "core/hata.h"
 
 #include <QFontDatabase>
@@ -49,18 +50,18 @@ void TCariIstihbaratForm::KontrolOlustur()
     setObjectName(QStringLiteral("TCariIstihbaratForm"));
     setWindowTitle(QStringLiteral("Müşteri Kartı"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFixedSize(840, 600);
-    if (QScreen* ekran = QGuiApplication::primaryScreen())
-        move(ekran->availableGeometry().center() - rect().center());
+    // Wide enough for an open invoice's line with what is left of it.
+    setFixedSize(980, 600);
+    pencereYerlestir(this, Yerlesim::Ortada);
 
     pnlHeader = new QWidget(this);
-    pnlHeader->setGeometry(0, 0, 840, 68);
+    pnlHeader->setGeometry(0, 0, 980, 68);
     pnlHeader->setAutoFillBackground(true);
     pnlHeader->setStyleSheet(QStringLiteral("background: rgb(110,59,35);"));
     lblNickHarf =
         etiket(pnlHeader, {16, 10, 46, 48}, QStringLiteral("?"), yazi(22, true), Qt::white);
     lblNickHarf->setAlignment(Qt::AlignCenter);
-    lblCariAdi = etiket(pnlHeader, {72, 8, 750, 30}, QString(), yazi(16, true), Qt::white);
+    lblCariAdi = etiket(pnlHeader, {72, 8, 890, 30}, QString(), yazi(16, true), Qt::white);
     lblAltBaslik = etiket(pnlHeader, {72, 40, 300, 18}, QStringLiteral("Müşteri Bilgi Kartı"),
                           yazi(9), QColor(208, 184, 160));
 
@@ -82,9 +83,9 @@ void TCariIstihbaratForm::KontrolOlustur()
     lblBakDurum = etiket(grpBakiye, {250, 28, 108, 24}, QString(), yazi(10, true));
     lblBakDurum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    grpAcikFat = grup(this, {390, 80, 422, 332}, QStringLiteral("Kapatılmamış Faturalar"));
+    grpAcikFat = grup(this, {390, 80, 562, 332}, QStringLiteral("Kapatılmamış Faturalar"));
     rchAcikFat = new QTextEdit(grpAcikFat);
-    rchAcikFat->setGeometry(8, 22, 404, 298);
+    rchAcikFat->setGeometry(8, 22, 544, 298);
     rchAcikFat->setReadOnly(true);
     rchAcikFat->setLineWrapMode(QTextEdit::NoWrap);
     rchAcikFat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -95,13 +96,13 @@ void TCariIstihbaratForm::KontrolOlustur()
     sabit.setPointSize(9);
     rchAcikFat->setFont(sabit);
 
-    grpStat = grup(this, {390, 420, 422, 110}, QStringLiteral("İstatistikler"));
+    grpStat = grup(this, {390, 420, 562, 110}, QStringLiteral("İstatistikler"));
     EtiketSatiriEkle(grpStat, QStringLiteral("Toplam Fatura    :"), lblStatFatVal, 165, 22);
     EtiketSatiriEkle(grpStat, QStringLiteral("Toplam Alışveriş :"), lblStatTopVal, 165, 50);
     EtiketSatiriEkle(grpStat, QStringLiteral("Son Alış         :"), lblStatGunVal, 165, 78);
 
     btnTamam = new QPushButton(QStringLiteral("Tamam"), this);
-    btnTamam->setGeometry(350, 548, 140, 30);
+    btnTamam->setGeometry(420, 548, 140, 30);
     btnTamam->setFont(yazi(10, true));
     btnTamam->setDefault(true);
     connect(btnTamam, &QPushButton::clicked, this, &QDialog::accept);

@@ -44,6 +44,12 @@ void idIleSil(const QString& sql, qint64 id)
     calistir(q);
 }
 
+// A typed series counts apart from the document counter ('belge'), one row per series.
+QString faturaSayacAdi(const QString& seri)
+{
+    return QStringLiteral("fatura:") + seri;
+}
+
 QVariant tarihDegeri(const QDateTime& zaman)
 {
     return zaman.isValid() ? QVariant(tarihMetni(zaman)) : QVariant();
@@ -102,6 +108,35 @@ qint64 belgeNoAl()
     return ilk;
 }
 
+namespace
+{
+bool faturaMi(const QString& tipi)
+{
+    return tipi == Kod::satisFaturasi || tipi == Kod::satisFaturasiVeresiye ||
+           tipi == Kod::alisFaturasi || tipi == Kod::alisFaturasiVeresiye;
+}
+
+// An invoice's number as typed: the series in its first two characters, then the number, read
+// as the invoice screen reads it ("SF000012" is 12, "SFX" is 0). The series' counter rises to it
+// and never falls.
+void faturaNoVerildi(const QString& faturaNo)
+{
+    if (faturaNo.size() <= faturaSeriUzunlugu)
+        return;
+    static HazirSorgu q("insert into belgesayac (ad, son) select ?1, cast(?2 as integer) where "
+                        "cast(?2 as integer) > 0 on conflict(ad) do update set son = "
+                        "max(son, excluded.son)");
+    q.yurut({faturaSayacAdi(faturaNo.left(faturaSeriUzunlugu)), faturaNo.mid(faturaSeriUzunlugu)});
+}
+} // namespace
+
+qint64 faturaSeriSonNo(const QString& seri)
+{
+    static HazirSorgu q("select son from belgesayac where ad = ?");
+    const std::optional<QSqlRecord> r = q.ilkSatir(faturaSayacAdi(seri));
+    return r ? r->value(0).toLongLong() : 0;
+}
+
 qint64 BelgeIslemi::odemeYaz(const Belge& b)
 {
     if (b.odemeTipi.isEmpty())
@@ -129,6 +164,8 @@ BelgeKaydi BelgeIslemi::yaz(const Belge& b)
              tarihDegeri(b.vadeTarihi.isValid() ? b.vadeTarihi : b.tarih), b.tipi, k.odemeId,
              b.personelId, aciklamaDegeri(b)});
     k.faturaId = f.sonEklenen();
+    if (faturaMi(b.tipi))
+        faturaNoVerildi(k.faturaNo);
     satirlariYaz(k, b);
     return k;
 }
@@ -212,6 +249,14 @@ void BelgeIslemi::satirlariYaz(const BelgeKaydi& k, const Belge& b)
 
 void BelgeIslemi::sil(qint64 faturaId)
 {
+    // An invoice numbered before its series had a counter is remembered as it goes.
+    {
+        QSqlQuery f = hazirla(QStringLiteral("select faturano, tipi from fatura where id=:id"));
+        f.bindValue(QStringLiteral(":id"), faturaId);
+        calistir(f);
+        if (f.next() && faturaMi(f.value(1).toString()))
+            faturaNoVerildi(f.value(0).toString());
+    }
     eklerSil(faturaId);
     idIleSil(QStringLiteral("delete from fatura where id=:id"), faturaId);
 }

@@ -111,6 +111,14 @@ private:
 // document that is rolled back takes its number back with it. Throws VeritabaniHatasi.
 qint64 belgeNoAl();
 
+// Invoices carry numbers of their own typed series: a series of two characters, then the
+// number ("SF000012"). The writer remembers the highest number each series has given, when an
+// invoice is written and when one is deleted, so that a deleted invoice's number is not offered
+// again. This is that highest number (0 before the series' first); the numbers the invoices
+// themselves hold count beside it. Throws VeritabaniHatasi.
+inline constexpr int faturaSeriUzunlugu = 2;
+qint64 faturaSeriSonNo(const QString& seri);
+
 // How a failed document is told: onEk + the reason + sonEk, as one error message.
 struct BelgeMesaji {
     QString onEk = QStringLiteral("Hata: ");

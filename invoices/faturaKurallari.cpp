@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -449,8 +451,12 @@ QString FaturaIslemi::SonrakiFaturaNo() const
                 QStringLiteral("SELECT MAX(CAST(SUBSTR(faturano, 3) AS INTEGER)) AS SonNo FROM "
                                "fatura WHERE faturano LIKE ") +
                 sqlMetni(onEk + QLatin1Char('%')));
-            const qint64 son = q.next() ? q.value(0).toLongLong() : 0;
-            return QStringLiteral("%1").arg(son + 1, 6, 10, QLatin1Char('0'));
+            // A deleted invoice's number was given all the same: the series' counter keeps it.
+            const qint64 son =
+                std::max(q.next() ? q.value(0).toLongLong() : 0, faturaSeriSonNo(onEk));
+            // A number typed at the very top of the range has no next one to offer.
+            const qint64 sonraki = son < std::numeric_limits<qint64>::max() ? son + 1 : son;
+            return QStringLiteral("%1").arg(sonraki, 6, 10, QLatin1Char('0'));
         },
         QString());
 }

@@ -411,6 +411,100 @@ private slots:
         QCOMPARE(l.grdFaturalar->model()->rowCount(), 1);
     }
 
+    // A number once given is not offered again: an invoice saved through the screen with the
+    // number it offered and deleted from the list leaves that number behind, in its own series
+    // only. The database already holds invoices from before the series were counted.
+    void silinenNoTekrarVerilmez_data()
+    {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<QString>("odeme");
+        QTest::addColumn<QString>("tipi");
+        QTest::addColumn<QString>("ilkNo");
+        QTest::addColumn<QString>("digerNo"); // the other kind's offer, untouched
+        QTest::newRow("satış") << QString(FaturaCesidi::satis) << u"NAKİT"_s << u"SF"_s
+                               << u"000005"_s << u"000010"_s;
+        QTest::newRow("satış cari")
+            << QString(FaturaCesidi::satis) << u"CARI"_s << u"SFV"_s << u"000005"_s << u"000010"_s;
+        QTest::newRow("alış") << QString(FaturaCesidi::alis) << u"NAKİT"_s << u"AF"_s << u"000010"_s
+                              << u"000005"_s;
+        QTest::newRow("alış cari")
+            << QString(FaturaCesidi::alis) << u"CARI"_s << u"AFV"_s << u"000010"_s << u"000005"_s;
+    }
+    void silinenNoTekrarVerilmez()
+    {
+        QFETCH(QString, tur);
+        QFETCH(QString, odeme);
+        QFETCH(QString, tipi);
+        QFETCH(QString, ilkNo);
+        QFETCH(QString, digerNo);
+        TestKurulumu::sql(u"insert into fatura (faturano, cariid, tipi) values ('SF000004', "_s +
+                          QString::number(musteri) + u", 'SF'), ('AF000009', "_s +
+                          QString::number(musteri) + u", 'AFV')"_s);
+        const QString seri = FaturaCesidi::seri(tur);
+        const QString diger =
+            FaturaCesidi::alisMi(tur) ? QString(FaturaCesidi::satis) : QString(FaturaCesidi::alis);
+        const auto onerilen = [](const QString& t) {
+            TfaturaIslem f;
+            f.setFaturaTuru(t);
+            f.show();
+            return f.edtFaturaSeri->text() + f.edtFaturaNo->text();
+        };
+
+        SikiSenaryo s;
+        {
+            TfaturaIslem f;
+            f.setFaturaTuru(tur);
+            f.show();
+            f.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&f));
+            QCOMPARE(f.edtFaturaNo->text(), ilkNo); // the highest stored + 1, as before
+            QVERIFY(acilirListe::ac(f.cbCariAdi));
+            QVERIFY(acilirListe::sec(f.cbCariAdi, f.cbCariAdi->findText(u"Ayşe Yılmaz Gıda"_s)));
+            QVERIFY(acilirListe::ac(f.cbOdemeTuru));
+            QVERIFY(acilirListe::sec(f.cbOdemeTuru, f.cbOdemeTuru->findText(odeme)));
+            QCOMPARE(f.cbOdemeTuru->currentText(), odeme);
+            QVERIFY(f.islem->urunEkle(sut));
+            QTest::mouseClick(f.edtAciklama->viewport(), Qt::LeftButton);
+            QTest::keyClicks(QApplication::focusWidget(), u"Depo teslimi"_s);
+            s.cevaplar << true;
+            QTest::mouseClick(f.btnKaydet, Qt::LeftButton);
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(TestKurulumu::deger(u"select faturano || '/' || tipi || '/' || aciklama from "
+                                     "fatura where id = (select max(id) from fatura)"_s)
+                     .toString(),
+                 seri + ilkNo + u'/' + tipi + u"/Depo teslimi"_s);
+        {
+            TfaturalarForm l;
+            l.setFaturaTuru(tur);
+            l.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&l));
+            GridModeli* m = l.grdFaturalar->model();
+            int satir = -1;
+            for (int r = 0; r < m->rowCount(); ++r)
+                if (m->deger(r, u"faturano"_s).toString() == seri + ilkNo)
+                    satir = r;
+            QVERIFY(satir >= 0);
+            QTreeView* v = l.grdFaturalar->gorunum();
+            const QRect hucre = v->visualRect(m->index(satir, 0));
+            QVERIFY(v->viewport()->rect().contains(hucre.center()));
+            QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, hucre.center());
+            QCOMPARE(l.grdFaturalar->aktifSatir(), satir);
+            s.cevaplar << true;
+            QTest::mouseClick(l.btnSil, Qt::LeftButton);
+            QCOMPARE(s.metinler().last(), u"Fatura silindi."_s);
+        }
+        QCOMPARE(TestKurulumu::deger(u"select count(*) from fatura where faturano = '"_s + seri +
+                                     ilkNo + u"'"_s)
+                     .toInt(),
+                 0);
+
+        const QString sonraki =
+            QStringLiteral("%1").arg(ilkNo.toInt() + 1, 6, 10, QLatin1Char('0'));
+        QCOMPARE(onerilen(tur), seri + sonraki);
+        QCOMPARE(onerilen(diger), FaturaCesidi::seri(diger) + digerNo);
+    }
+
     // The user column names who wrote the invoice: the name, a user without one by the login,
     // and only a user who is gone by the number.
     void kullaniciSutunu_data()

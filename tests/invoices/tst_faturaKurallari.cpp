@@ -192,6 +192,74 @@ private slots:
         QCOMPARE(f.faturaNo, beklenen);
     }
 
+    // What a series has given stays given: an invoice typed or offered, then deleted, still
+    // counts for the next offer of its series (the first two characters of its number), also
+    // one from before the series were counted; the highest never falls, and a number that
+    // reads as 0 leaves nothing behind.
+    void silinenNumaralar_data()
+    {
+        QTest::addColumn<QStringList>("kayitli"); // already in the database
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<QStringList>("yazilan"); // saved as typed, in order
+        QTest::addColumn<QStringList>("silinen"); // then deleted from the list
+        QTest::addColumn<QString>("beklenen");
+        QTest::addColumn<QString>("digerBeklenen"); // the other kind's offer
+        const QString satis = FaturaCesidi::satis, alis = FaturaCesidi::alis;
+        QTest::newRow("sayaçtan önceki silinir")
+            << QStringList{u"SF000009"_s, u"SF000010"_s} << satis << QStringList{}
+            << QStringList{u"SF000010"_s} << u"000011"_s << u"000001"_s;
+        QTest::newRow("yazılan silinir")
+            << QStringList{u"SF000009"_s} << satis << QStringList{u"SF000010"_s}
+            << QStringList{u"SF000010"_s} << u"000011"_s << u"000001"_s;
+        QTest::newRow("ileri yazılan silinir, sayaç düşmez")
+            << QStringList{} << satis << QStringList{u"SF000050"_s, u"SF000003"_s}
+            << QStringList{u"SF000050"_s} << u"000051"_s << u"000001"_s;
+        QTest::newRow("alış serisi ayrı")
+            << QStringList{u"SF000009"_s} << alis << QStringList{u"AF000007"_s}
+            << QStringList{u"AF000007"_s} << u"000008"_s << u"000010"_s;
+        QTest::newRow("satışta yazılan alış serisi")
+            << QStringList{} << satis << QStringList{u"AF000030"_s} << QStringList{u"AF000030"_s}
+            << u"000001"_s << u"000031"_s;
+        QTest::newRow("sayı olmayan iz bırakmaz")
+            << QStringList{} << satis << QStringList{u"SFX"_s} << QStringList{u"SFX"_s}
+            << u"000001"_s << u"000001"_s;
+    }
+    void silinenNumaralar()
+    {
+        QFETCH(QStringList, kayitli);
+        QFETCH(QString, tur);
+        QFETCH(QStringList, yazilan);
+        QFETCH(QStringList, silinen);
+        QFETCH(QString, beklenen);
+        QFETCH(QString, digerBeklenen);
+        for (const QString& no : kayitli)
+            TestKurulumu::sql(u"insert into fatura (faturano, tipi) values ('"_s + no + u"', '"_s +
+                              no.left(2) + u"')"_s);
+        for (const QString& no : yazilan) {
+            auto f = hazirFatura(tur, u"NAKİT"_s, musteri);
+            f->seri = no.left(2);
+            f->faturaNo = no.mid(2);
+            QVERIFY(kaydet(*f) > 0);
+        }
+        FaturaListesi l;
+        l.FaturaTuru = tur;
+        for (const QString& no : silinen) {
+            SikiSenaryo s;
+            s.cevaplar << true;
+            QVERIFY(l.sil(
+                TestKurulumu::deger(u"select id from fatura where faturano = '"_s + no + u"'"_s)
+                    .toLongLong()));
+        }
+        QCOMPARE(sayi(u"select count(*) from fatura where faturano in ('"_s +
+                      silinen.join(u"', '"_s) + u"')"_s),
+                 0);
+        FaturaIslemi f;
+        f.FaturaTuru = tur;
+        QCOMPARE(f.SonrakiFaturaNo(), beklenen);
+        f.FaturaTuru = FaturaCesidi::alisMi(tur) ? FaturaCesidi::satis : FaturaCesidi::alis;
+        QCOMPARE(f.SonrakiFaturaNo(), digerBeklenen);
+    }
+
     void cariAdiIleBulunur()
     {
         cariEkle(u"IŞIK MARKET"_s, 2);

@@ -24,8 +24,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -78,7 +78,6 @@ public:
     }
 };
 
-const char* const stil = R"(
 // The account box can be typed into, and such a box lays its list out at the height of the
 // text: its rows get the finger-sized height of the other lists' rows.
 class CariSatiriTemsilcisi : public QStyledItemDelegate
@@ -92,6 +91,7 @@ public:
     }
 };
 
+const char* const stil = R"(
 QLabel#lblBaslik { font-size: 14pt; font-weight: bold; color: white; background: @vurgu;
     padding: 5px 12px; border-radius: 6px; }
 QGroupBox { font-weight: bold; }
@@ -188,7 +188,6 @@ TfaturaIslem::TfaturaIslem(QWidget* parent) : QDialog(parent)
     cbCariAdi->setInsertPolicy(QComboBox::NoInsert);
     cbCariAdi->setModel(islem->qCariList);
     cbCariAdi->setModelColumn(1);
-    cbCariAdi->completer()->setCompletionMode(QCompleter::PopupCompletion);
     cbCariAdi->setItemDelegate(new CariSatiriTemsilcisi(cbCariAdi));
     // The popup's list takes the shown column only from a model that already has it, and this
     // one is empty until it is read on show: without setting it again the popup opens with the
@@ -197,6 +196,7 @@ TfaturaIslem::TfaturaIslem(QWidget* parent) : QDialog(parent)
         if (auto* v = qobject_cast<QListView*>(cbCariAdi->view()))
             v->setModelColumn(cbCariAdi->modelColumn());
     });
+    cbCariAdi->completer()->setCompletionMode(QCompleter::PopupCompletion);
     cbCariAdi->completer()->setFilterMode(Qt::MatchContains);
     cbCariAdi->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     cbCariAdi->lineEdit()->setPlaceholderText(QStringLiteral("Cari seçiniz..."));

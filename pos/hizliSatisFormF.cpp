@@ -252,6 +252,10 @@ void ThizliSatisForm::yerlesimKur()
     cxPageControl1->addTab(urunBulKur(), QStringLiteral("Ürün Bul"));
     cxPageControl1->addTab(bekleyenKur(), QStringLiteral("Bekleyen Satışlar"));
     cxPageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
+    // The three tabs share the narrow column beside the keypad at 1024 pixels: with the skin's
+    // wide padding and font the last one went behind scroll arrows, out of a finger's reach.
+    cxPageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding-left: 5px; padding-right: "
+                                                 "5px; margin-right: 1px; font-size: 8pt; }"));
 
     sbMetin = new QLabel(HizliSatis::durumMetni(), this);
     sbMetin->setObjectName(QStringLiteral("hsDurum"));
@@ -686,6 +690,7 @@ QWidget* ThizliSatisForm::urunBulKur()
     auto* w = new QWidget(this);
     auto* l = new QVBoxLayout(w);
     edtUrunBul = new QLineEdit(w);
+    edtUrunBul->setObjectName(QStringLiteral("edtUrunBul"));
     edtUrunBul->setPlaceholderText(QStringLiteral("Ürün adı yazınız, barkod için Enter'a basınız"));
     edtUrunBul->setMinimumHeight(44);
     edtUrunBul->installEventFilter(this);
@@ -694,6 +699,7 @@ QWidget* ThizliSatisForm::urunBulKur()
     qUrunSecim = new SecimModeli(this);
     qUrunSecim->setSourceModel(qUrun);
     grdUrunAra = new Tgrid(w);
+    grdUrunAra->setObjectName(QStringLiteral("grdUrunAra"));
     grdUrunAra->setKaynak(qUrunSecim);
     grdUrunAra->setSutunlar({
         {QStringLiteral("Secim"), QStringLiteral("Seçim"), GridBicim::Onay, true, 66},

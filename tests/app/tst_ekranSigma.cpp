@@ -46,6 +46,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -53,6 +54,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 #include <functional>
 #include <map>
@@ -193,7 +195,8 @@ private:
         return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
                qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
                qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QLabel*>(w) ||
-               qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+               qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+               qobject_cast<const QTabBar*>(w);
     }
 
     // Inside a scrolling area a control may lie beyond the visible part: it is reached by
@@ -269,6 +272,19 @@ private:
 
     void metinSigar(QWidget* w)
     {
+        // A tab behind the bar's scroll arrows cannot be touched.
+        if (auto* t = qobject_cast<QTabBar*>(w)) {
+            bool oklar = false;
+            for (const QToolButton* b : t->findChildren<QToolButton*>())
+                oklar = oklar || b->isVisible();
+            for (int i = 0; i < t->count(); ++i)
+                if (t->isTabVisible(i) && (oklar || !t->rect().contains(t->tabRect(i))))
+                    hata(ad(w) +
+                         u": tab \"%1\" is cut, the bar shows %2 of its %3 px"_s.arg(t->tabText(i))
+                             .arg(t->tabRect(i).intersected(t->rect()).width())
+                             .arg(t->tabRect(i).width()));
+            return;
+        }
         if (auto* l = qobject_cast<QLabel*>(w)) {
             if (l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull())
                 return;

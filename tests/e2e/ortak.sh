@@ -1,7 +1,8 @@
 # Shared by the end-to-end scripts (sourced): a copy of the built installation with its own
 # temporary folder (the single-instance lock lives there) on a display no one else uses, so a
 # copy of the program running elsewhere on the machine changes nothing here.
-# Needs: build, cikti; the caller lists the programs it starts in "programlar".
+# Needs: build, cikti; the caller lists the programs it starts in "programlar". EKRAN sets the
+# virtual screen (default 1280x800x24).
 araclar_var() {
   for arac in "$@"; do
     command -v "$arac" >/dev/null || { echo "SKIP: $arac yok"; exit 77; }
@@ -29,7 +30,7 @@ kurulumu_hazirla() {
   mkdir -p "$cikti" "$kurulum/tmp"
   cp -r "$build"/kurulum/. "$kurulum/"
   export TMPDIR="$kurulum/tmp"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$kurulum/ekran" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${EKRAN:-1280x800x24}" -nolisten tcp 3>"$kurulum/ekran" >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 1 50); do
     [ -s "$kurulum/ekran" ] && break

@@ -13,8 +13,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSqlQueryModel>
@@ -66,7 +66,6 @@ TteknikServisIslemForm::TteknikServisIslemForm(QWidget* parent) : QDialog(parent
     cbCariAdiList->setObjectName(QStringLiteral("cbCariAdiList"));
     cbCariAdiList->setModel(islem->cariListesi());
     cbCariAdiList->setModelColumn(2);
-    cbCariAdiList->setMinimumWidth(320);
     // The popup's list takes the shown column only from a model that already has it, and this
     // one is empty until the customers are read: without setting it again after every reading
     // the popup opens with the rows laid out in another column, at no height.
@@ -74,6 +73,7 @@ TteknikServisIslemForm::TteknikServisIslemForm(QWidget* parent) : QDialog(parent
         if (auto* v = qobject_cast<QListView*>(cbCariAdiList->view()))
             v->setModelColumn(cbCariAdiList->modelColumn());
     });
+    cbCariAdiList->setMinimumWidth(320);
     edtCariBul = kutu(gbCari, QStringLiteral("edtCariBul"));
     edtCariBul->setPlaceholderText(QStringLiteral("Adının bir kısmını yazınız"));
     edtCariBul->setClearButtonEnabled(true);

@@ -37,6 +37,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -201,15 +202,16 @@ protected:
             return false;
         goruldu = true;
         auto* model = d->findChild<QFileSystemModel*>();
-        auto* yuklendi = new QStringList;
+        // Shared with the connection: a dialog kept for later may still report a folder after
+        // the check is over.
+        auto yuklendi = std::make_shared<QStringList>();
         if (model)
             connect(model, &QFileSystemModel::directoryLoaded, d,
                     [yuklendi](const QString& klasor) {
                         yuklendi->append(QFileInfo(klasor).canonicalFilePath());
                     });
         QTimer::singleShot(0, d, [this, d, model, yuklendi] {
-            kontrol(d, model, yuklendi);
-            delete yuklendi;
+            kontrol(d, model, yuklendi.get());
             if (d->isVisible())
                 d->reject();
         });

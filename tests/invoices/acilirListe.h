@@ -37,8 +37,12 @@ inline QRect satirYeri(const QComboBox* kutu, int satir)
 inline bool sec(QComboBox* kutu, int satir)
 {
     QAbstractItemView* v = kutu->view();
-    const QRect r = satirYeri(kutu, satir);
-    if (r.isEmpty() || !v->viewport()->rect().contains(r.center()))
+    // The popup lays its rows out after it shows; on a busy machine that comes a little later.
+    QRect r;
+    if (!QTest::qWaitFor([&] {
+            r = satirYeri(kutu, satir);
+            return !r.isEmpty() && v->viewport()->rect().contains(r.center());
+        }))
         return false;
     QTest::mouseMove(v->viewport(), r.center());
     QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());

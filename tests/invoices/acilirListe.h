@@ -45,7 +45,13 @@ inline bool sec(QComboBox* kutu, int satir)
         }))
         return false;
     QTest::mouseMove(v->viewport(), r.center());
-    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
-    return QTest::qWaitFor([v] { return !v->isVisible(); });
+    // The popup takes no release within a double click of its opening, and on a busy machine
+    // that time can run long: a person whose touch was not taken touches again.
+    for (int kez = 0; kez < 3; ++kez) {
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+        if (QTest::qWaitFor([v] { return !v->isVisible(); }, 1500))
+            return true;
+    }
+    return false;
 }
 } // namespace acilirListe

@@ -31,7 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy)
 {
     if (boy == 0)
         return 0;
-    const auto model = static_cast<terazi::Model>(veri[0] % 9);
+    // Every model of the settings box, those added later included.
+    static const int modelSayisi = int(terazi::modelAdlari().size());
+    const auto model = static_cast<terazi::Model>(veri[0] % modelSayisi);
     const bool basiBelli = veri[0] & 0x80;
     const QByteArrayView hat(reinterpret_cast<const char*>(veri + 1), qsizetype(boy - 1));
 

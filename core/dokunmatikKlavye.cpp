@@ -258,7 +258,15 @@ void TdokunmatikKlavye::bas(int tus, const QString& metin)
 {
     // The press may close the window the keyboard sits in, taking the target or us with it.
     QPointer<TdokunmatikKlavye> ben(this);
-    if (QPointer<QWidget> hedef = QApplication::focusWidget()) {
+    QPointer<QWidget> hedef = QApplication::focusWidget();
+    // Text boxes (and editable lists) take input-method text; a plain list or a button does not.
+    const bool metinKutusu =
+        hedef && hedef->window() == window() && hedef->testAttribute(Qt::WA_InputMethodEnabled);
+    if (!metinKutusu && varsayilanHedef && varsayilanHedef->isEnabled()) {
+        hedef = varsayilanHedef.data();
+        hedef->setFocus(Qt::OtherFocusReason);
+    }
+    if (hedef) {
         QKeyEvent basma(QEvent::KeyPress, tus, Qt::NoModifier, metin);
         QCoreApplication::sendEvent(hedef, &basma);
         if (hedef) {

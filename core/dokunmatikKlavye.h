@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QGridLayout;
@@ -30,6 +31,10 @@ public:
     // The key of a layout, for the window that wants to reach it (null when not in the layout).
     QPushButton* tusDugmesi(int tus) const { return dugmeler.value(tus); }
 
+    // The box the keys type into while no text box of this window has the focus (a touched
+    // list or button keeps the focus but takes no text); it then gets the focus as well.
+    void setVarsayilanHedef(QWidget* kutu) { varsayilanHedef = kutu; }
+
 signals:
     void tusaBasildi(int tus, const QString& metin);
 
@@ -57,4 +62,5 @@ private:
     QHash<int, QString> basliklar;
     QHash<int, QPushButton*> dugmeler;
     QList<Harf> harfler;
+    QPointer<QWidget> varsayilanHedef;
 };

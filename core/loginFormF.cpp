@@ -140,6 +140,10 @@ QWidget* TloginForm::altCubukKur(QWidget* cerceve)
 
 void TloginForm::klavyeSeciminiBagla()
 {
+    // Choosing a user leaves the focus in the list; the keypad types the password all the same.
+    tKeyboard->setVarsayilanHedef(edtpass);
+    connect(edtUser, &QComboBox::activated, this, [this] { edtpass->setFocus(); });
+
     // The password is the only thing typed here, so both layouts keep the focus in its box.
     connect(cxButton4, &QPushButton::clicked, this, [this] {
         tKeyboard->setDuzen(TdokunmatikKlavye::NumPad);

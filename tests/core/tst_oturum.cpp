@@ -1,3 +1,4 @@
+#include "../invoices/acilirListe.h"
 #include "../ortak/fikstur.h"
 #include "app/mainFormF.h"
 #include "core/bicim.h"
@@ -150,6 +151,57 @@ private slots:
         f.edtpass->setText(QStringLiteral("1234"));
         QTest::keyClick(f.edtpass, Qt::Key_Enter);
         QCOMPARE(aktifKullaniciId, 1);
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+    }
+
+    // By touch only: the user is picked in the list and the password tapped on the keypad, the
+    // focus never put into the password box by hand.
+    void dokunarakGiris_data()
+    {
+        QTest::addColumn<QString>("kullanici"); // empty: the list is opened and left with Esc
+        QTest::addColumn<QString>("sifre");
+        QTest::addColumn<int>("id");
+        QTest::newRow("kullanıcı seçilir") << "kasiyer"
+                                           << "1111" << 23;
+        QTest::newRow("liste seçmeden kapanır") << ""
+                                                << "1234" << 1;
+    }
+    void dokunarakGiris()
+    {
+        QFETCH(QString, kullanici);
+        QFETCH(QString, sifre);
+        QFETCH(int, id);
+        TestKurulumu::sql(
+            QStringLiteral("insert into user (id, ad, soyad, unvan, user, pass, admin) "
+                           "values (23, 'Can', 'Er', 'Kasiyer', 'kasiyer', '1111', 0)"));
+        TloginForm f;
+        SenaryoEtkilesim s;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+
+        QAbstractItemView* liste = acilirListe::ac(f.edtUser);
+        QVERIFY(liste);
+        if (kullanici.isEmpty()) {
+            QTest::keyClick(liste, Qt::Key_Escape);
+            QTRY_VERIFY(!liste->isVisible());
+        } else {
+            const int satir = f.edtUser->findText(kullanici);
+            QVERIFY(satir > 0);
+            QVERIFY(acilirListe::sec(f.edtUser, satir));
+        }
+        QCOMPARE(f.edtUser->currentText(), kullanici.isEmpty() ? u"admin"_s : kullanici);
+
+        for (const QChar c : sifre) {
+            QPushButton* tus = f.tKeyboard->tusDugmesi(Qt::Key_0 + c.digitValue());
+            QVERIFY(tus);
+            QTest::mouseClick(tus, Qt::LeftButton, {}, tus->rect().center());
+        }
+        QCOMPARE(f.edtpass->text(), sifre);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.edtpass));
+
+        QTest::mouseClick(f.btn21, Qt::LeftButton, {}, f.btn21->rect().center());
+        QVERIFY2(s.kayitlar.isEmpty(), qPrintable(s.metinler().join(u'\n')));
+        QCOMPARE(aktifKullaniciId, id);
         QCOMPARE(f.result(), int(QDialog::Accepted));
     }
 

@@ -5,6 +5,7 @@
 #include "core/sayfaliModel.h"
 #include "core/skin.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -161,6 +162,22 @@ public:
             return QSize(0, *yukseklik);
         return QSize(QStyledItemDelegate::sizeHint(o, i).width(), *yukseklik);
     }
+    // A text wider than its cell is shortened here with a visible "…" against the very rect it
+    // is written in: the style's own shortening measures the cell before its padding, so a
+    // figure came out clipped ("9.88" for 9.884,50), which reads as a wrong amount.
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, i);
+        if (gorunum->genislikOlcumu || !(o->features & QStyleOptionViewItem::HasDisplay) ||
+            o->text.isEmpty() || o->rect.isEmpty())
+            return;
+        const QStyle* st = o->widget ? o->widget->style() : QApplication::style();
+        const int kenar = st->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, o->widget) + 1;
+        const int alan =
+            st->subElementRect(QStyle::SE_ItemViewItemText, o, o->widget).width() - 2 * kenar;
+        if (o->fontMetrics.horizontalAdvance(o->text) > alan)
+            o->text = o->fontMetrics.elidedText(o->text, Qt::ElideRight, std::max(alan, 0));
+    }
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
         if (!*cerceve || !(o.state & QStyle::State_Selected) ||
@@ -280,6 +297,8 @@ void Tgrid::modeleBagla()
     connect(model_, &QAbstractItemModel::dataChanged, this, [this] { altBilgiyiGuncelle(); });
     connect(model_, &GridModeli::ozetDegisti, this, [this] { altBilgiyiGuncelle(); });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { sutunlariDuzenle(); });
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &Tgrid::sayilariSigdir);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, &Tgrid::sayilariSigdir);
     connect(model_, &QAbstractItemModel::columnsInserted, this, [this] { sutunlariDuzenle(); });
     connect(model_, &QAbstractItemModel::columnsRemoved, this, [this] { sutunlariDuzenle(); });
     // The view lays out new rows later; what it shows is asked once it has.
@@ -430,8 +449,30 @@ void Tgrid::sutunlariDuzenle()
             if (!b || b->genislik == 0)
                 view->resizeColumnToContents(c);
         }
+    sayilariSigdir();
     filtreSatiriniKur();
     altBilgiyiKur();
+}
+
+void Tgrid::sayilariSigdir()
+{
+    // A figure column set narrower than its figures on show widens to the widest of them (the
+    // view measures the rows on show and a hundred more), up to the width of a nine-digit amount;
+    // wider figures are shortened with "…" by the rows' delegate. A column is never narrowed.
+    QHeaderView* h = view->header();
+    const int sinir = view->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999,99 ₺")) +
+                      view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) * 2 +
+                      2 + 12;
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        const GridSutun* b = model_->sutunBilgisi(c);
+        if (!b || !gridSayisal(b->bicim) || h->isSectionHidden(c) ||
+            (h->visualIndex(c) == model_->columnCount() - 1 && h->stretchLastSection()))
+            continue;
+        const int gerekli =
+            std::min(static_cast<const GridGorunumu*>(view)->sizeHintForColumn(c), sinir);
+        if (gerekli > h->sectionSize(c))
+            h->resizeSection(c, gerekli);
+    }
 }
 
 void Tgrid::setFiltreSatiri(bool goster, const QString& istemMetni)

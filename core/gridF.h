@@ -83,6 +83,8 @@ private:
     void bosMetniGuncelle();
     void beklemeyiGuncelle();
     void sutunlariDuzenle();
+    // Widens figure columns to the figures on show, so no amount is shown cut.
+    void sayilariSigdir();
     // Tells the model which rows are on show, and reads the next page once they reach the end.
     void gorunenleriBildir();
     void gorunenleriSonraBildir();

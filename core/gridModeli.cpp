@@ -241,6 +241,11 @@ void trSiralamaTanimla(sqlite3* vt)
                              });
 }
 
+bool gridSayisal(GridBicim bicim)
+{
+    return sayisal(bicim);
+}
+
 QString gridMetni(const QVariant& deger, GridBicim bicim)
 {
     if (deger.isNull() || !deger.isValid())

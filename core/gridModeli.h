@@ -60,6 +60,9 @@ public:
     static bool kosulUyar(const GridKosul& k, const QVariant& deger);
 };
 
+// Whether a format shows a figure (right-aligned, never to be shown cut).
+bool gridSayisal(GridBicim bicim);
+
 // Formats a raw value as the grid shows it.
 QString gridMetni(const QVariant& deger, GridBicim bicim);
 

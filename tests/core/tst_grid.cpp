@@ -8,6 +8,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -51,6 +54,76 @@ QStandardItemModel* urunler(QObject* sahip)
                 m->setData(m->index(r, c), m->index(r, c).data().toDouble(), Qt::EditRole);
     return m;
 }
+
+// A paint device that keeps the text drawn on it and where, so a test reads what a cell shows
+// as it was painted, not what the model holds.
+class YaziKaydi : public QPaintEngine
+{
+public:
+    YaziKaydi() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    struct Yazi {
+        QString metin;
+        QRectF kutu;
+        QFont font;
+        QRectF kirpma;
+    };
+    QList<Yazi> yazilar;
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override
+    {
+    }
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF& p, const QTextItem& t) override
+    {
+        const QTransform d = painter()->deviceTransform();
+        const QRectF kutu =
+            d.mapRect(QRectF(p.x(), p.y() - t.ascent(), t.width(), t.ascent() + t.descent()));
+        const QRectF kirpma = painter()->hasClipping() ? d.mapRect(painter()->clipBoundingRect())
+                                                       : QRectF(-1e6, -1e6, 2e6, 2e6);
+        yazilar.append({t.text(), kutu, t.font(), kirpma});
+    }
+    Type type() const override { return QPaintEngine::User; }
+};
+class YaziCihazi : public QPaintDevice
+{
+public:
+    explicit YaziCihazi(QSize boyut) : boyut(boyut) {}
+    YaziKaydi motor;
+    QPaintEngine* paintEngine() const override { return const_cast<YaziKaydi*>(&motor); }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+            return boyut.width();
+        case PdmHeight:
+            return boyut.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(m);
+        }
+    }
+
+private:
+    QSize boyut;
+};
 
 const QList<GridSutun> sutunlar = {
     {u"stokadi"_s, u"Ürün Adı"_s, GridBicim::Metin, false, 0, GridToplam::Say},
@@ -580,6 +653,62 @@ private slots:
     }
 
     // The widget: filter row, footer, empty text, incremental search, detail under a row.
+
+    // A figure is never shown cut: a money column set narrower than its figures widens to them,
+    // and what still cannot fit is shortened with a visible "…" rather than clipped.
+    void rakamlarKesilmez_data()
+    {
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<double>("tutar");
+        QTest::addColumn<bool>("butun"); // shown whole, not shortened
+        QTest::newRow("dar sütun, büyük tutar") << 60 << 9884.5 << true;
+        QTest::newRow("dar sütun, milyonlar") << 90 << 15234567.25 << true;
+        QTest::newRow("dar sütun, dev tutar") << 60 << 123456789012345.5 << false;
+        QTest::newRow("yeterli sütun") << 160 << 151.5 << true;
+    }
+    void rakamlarKesilmez()
+    {
+        QFETCH(int, genislik);
+        QFETCH(double, tutar);
+        QFETCH(bool, butun);
+        QStandardItemModel kaynak(0, 3);
+        kaynak.setHorizontalHeaderLabels({u"no"_s, u"tutar"_s, u"aciklama"_s});
+        for (double t : {tutar, 1.25, tutar / 7}) {
+            QList<QStandardItem*> satir{new QStandardItem(u"F-1"_s), new QStandardItem,
+                                        new QStandardItem(u"açıklama"_s)};
+            satir[1]->setData(t, Qt::EditRole);
+            kaynak.appendRow(satir);
+        }
+        Tgrid grid;
+        grid.resize(320, 300);
+        grid.setKaynak(&kaynak);
+        grid.setSutunlar({{u"no"_s, u"No"_s, GridBicim::Metin, false, 60},
+                          {u"tutar"_s, u"Tutar"_s, GridBicim::ParaTL, false, genislik},
+                          {u"aciklama"_s, u"Açıklama"_s}});
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QTreeView* v = grid.gorunum();
+        const int sutun = grid.model()->sutunNo(u"tutar"_s);
+
+        YaziCihazi cihaz(v->viewport()->size());
+        v->viewport()->render(&cihaz);
+        for (int r = 0; r < grid.model()->rowCount(); ++r) {
+            const QString tam = grid.model()->index(r, sutun).data().toString();
+            const QRect hucre = v->visualRect(v->model()->index(r, sutun));
+            QString gorunen;
+            for (const YaziKaydi::Yazi& y : std::as_const(cihaz.motor.yazilar)) {
+                if (!hucre.contains(y.kutu.center().toPoint()))
+                    continue;
+                gorunen = y.metin;
+                const QRectF gorunur = y.kutu.intersected(y.kirpma).intersected(hucre);
+                QVERIFY2(gorunur.width() >= y.kutu.width() - 0.5,
+                         qPrintable(u"kesik: "_s + y.metin));
+            }
+            QVERIFY2(gorunen == tam || (!butun && gorunen.endsWith(u'…')),
+                     qPrintable(u"gösterilen: "_s + gorunen + u", tutar: "_s + tam));
+        }
+    }
+
     void widget()
     {
         QStandardItemModel* kaynak = urunler(this);

@@ -35,12 +35,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -967,7 +969,10 @@ void ThizliSatisForm::bekleyenleriYenile()
 
 void ThizliSatisForm::bekleyenDetayiniGoster()
 {
-    const int no = grdBekleyenSatislar->aktifDeger(QStringLiteral("beklemede")).toInt();
+    // Without a held row the number is null and matches no line: 0 would be the open basket.
+    const QVariant no = grdBekleyenSatislar->aktifSatir() < 0
+                            ? QVariant()
+                            : grdBekleyenSatislar->aktifDeger(QStringLiteral("beklemede"));
     QSqlQuery q(myConn());
     q.prepare(BekleyenSatislar::detaySorgusu());
     q.bindValue(QStringLiteral(":no"), no);
@@ -1076,11 +1081,56 @@ int ThizliSatisForm::aktifSatirId() const
 
 void ThizliSatisForm::sepetiYenile()
 {
+    // The lines as they were, to find the one this change added or altered: the cashier must see
+    // it without scrolling, and the line keys act on it next.
+    const auto degerleri = [this](int r) {
+        const QSqlRecord k = qTmpSatis->record(r);
+        QVariantList l;
+        for (int c = 0; c < k.count(); ++c)
+            l << k.value(c);
+        return l;
+    };
+    QHash<int, QVariantList> once;
+    for (int r = 0; r < qTmpSatis->rowCount(); ++r)
+        once.insert(qTmpSatis->record(r).value(QStringLiteral("id")).toInt(), degerleri(r));
     const int eski = grdHizliSatis->aktifSatir();
-    qTmpSatis->setQuery(QStringLiteral("select * from tmpsatis where beklemede = 0"), myConn());
-    const int satir = qMin(qMax(eski, 0), qTmpSatis->rowCount() - 1);
+    qTmpSatis->setQuery(QStringLiteral("select * from tmpsatis where beklemede = 0 order by id"),
+                        myConn());
+    while (qTmpSatis->canFetchMore())
+        qTmpSatis->fetchMore();
+    int yeniId = 0;
+    int degisenId = 0;
+    for (int r = 0; r < qTmpSatis->rowCount(); ++r) {
+        const int id = qTmpSatis->record(r).value(QStringLiteral("id")).toInt();
+        const auto o = once.constFind(id);
+        if (o == once.cend())
+            yeniId = id; // in id order: the last one is the newest
+        else if (degisenId == 0 && *o != degerleri(r))
+            degisenId = id;
+    }
+    const GridModeli* m = grdHizliSatis->model();
+    const int satirSayisi = grdHizliSatis->gorunum()->model()->rowCount();
+    if (const int hedefId = yeniId ? yeniId : degisenId) {
+        for (int r = 0; r < satirSayisi; ++r)
+            if (m->deger(r, QStringLiteral("id")).toInt() == hedefId) {
+                sepetSatirinaGit(r);
+                return;
+            }
+    }
+    // A line taken out: the cursor stays where it was, on the line that moved up.
+    const int satir = qMin(qMax(eski, 0), satirSayisi - 1);
     if (satir >= 0)
-        grdHizliSatis->setAktifSatir(eski < 0 ? qTmpSatis->rowCount() - 1 : satir);
+        sepetSatirinaGit(eski < 0 ? satirSayisi - 1 : satir);
+}
+
+void ThizliSatisForm::sepetSatirinaGit(int satir)
+{
+    grdHizliSatis->setAktifSatir(satir);
+    // The list scrolls a line at its lower edge one pixel short: the whole line comes into view.
+    QTreeView* v = grdHizliSatis->gorunum();
+    const int tasan = v->visualRect(v->currentIndex()).bottom() - v->viewport()->rect().bottom();
+    if (tasan > 0)
+        v->verticalScrollBar()->setValue(v->verticalScrollBar()->value() + tasan);
 }
 
 void ThizliSatisForm::tutarEditGuncelle()

@@ -219,6 +219,62 @@ private slots:
         QCOMPARE(f.edtToplam->text(), u"0,00 ₺"_s);
         QCOMPARE(TestKurulumu::deger(u"select count(*) from fatura"_s).toInt(), 0);
     }
+
+    // The details under the held list are those of its current row after every park and
+    // recall; with the list empty they are empty, not the lines of the basket just recalled.
+    void detaylarListeyiIzler()
+    {
+        SikiSenaryo s;
+        ThizliSatisForm f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        const auto okut = [](const QString& barkod) {
+            QTest::keyClicks(QApplication::focusWidget(), barkod);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        };
+        const auto detaylar = [&] {
+            QStringList l;
+            for (int r = 0; r < f.grdBekleyenDetay->gorunum()->model()->rowCount(); ++r)
+                l << f.grdBekleyenDetay->model()->deger(r, u"adi"_s).toString();
+            return l;
+        };
+        okut(u"111"_s);
+        s.cevaplar << true;
+        QTest::mouseClick(f.btnSatisBeklet, Qt::LeftButton);
+        QCOMPARE(detaylar(), QStringList{u"Şeker"_s});
+        okut(u"222"_s);
+        okut(u"333"_s);
+        s.cevaplar << true;
+        QTest::mouseClick(f.btnSatisBeklet, Qt::LeftButton);
+        QCOMPARE(acikSatir(), 0);
+
+        QTabBar* sekmeler = f.cxPageControl1->tabBar();
+        QTest::mouseClick(sekmeler, Qt::LeftButton, {},
+                          sekmeler->tabRect(f.cxPageControl1->count() - 1).center());
+        QTreeView* v = f.grdBekleyenSatislar->gorunum();
+        QCOMPARE(v->model()->rowCount(), 2);
+        QCOMPARE(detaylar(), QStringList{u"Şeker"_s});
+        const QPoint ikinci = v->visualRect(v->model()->index(1, 0)).center();
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, ikinci);
+        QCOMPARE(detaylar(), (QStringList{u"Çay"_s, u"Su"_s}));
+        QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, ikinci);
+        QCOMPARE(acikSatir(), 2);
+        QCOMPARE(v->model()->rowCount(), 1);
+        QCOMPARE(detaylar(), QStringList{u"Şeker"_s});
+
+        // The recalled basket cancelled, the last held one recalled: nothing is held any more.
+        s.cevaplar << true;
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QCOMPARE(acikSatir(), 0);
+        const QPoint ilk = v->visualRect(v->model()->index(0, 0)).center();
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, ilk);
+        QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, ilk);
+        QCOMPARE(acikSatir(), 1);
+        QCOMPARE(v->model()->rowCount(), 0);
+        QCOMPARE(f.grdBekleyenDetay->gorunum()->model()->rowCount(), 0);
+    }
 };
 
 QTEST_MAIN(TstBekleyenSatislar)

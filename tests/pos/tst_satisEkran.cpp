@@ -293,6 +293,45 @@ private slots:
         }
     }
 
+    // Every scan puts its line in view as the current row, on the smallest till monitor where
+    // the basket shows only a few lines: a new product its new line, a product already in the
+    // basket the line whose quantity went up, also when it had scrolled out of view.
+    void taranaSatirGorunur()
+    {
+        QStringList urunler;
+        for (int i = 1; i <= 8; ++i) {
+            urunler << u"Ürün %1"_s.arg(i);
+            stokEkle(u"86900001%1"_s.arg(i), urunler.last(), 3, 10);
+        }
+        ThizliSatisForm f;
+        f.resize(1024, 768);
+        goster(f);
+        QTreeView* v = f.grdHizliSatis->gorunum();
+        const GridModeli* m = f.grdHizliSatis->model();
+        // The line of this product: the current row, wholly inside the list's viewport.
+        const auto gorunur = [&](const QString& ad) {
+            for (int r = 0; r < v->model()->rowCount(); ++r)
+                if (m->deger(r, u"adi"_s).toString() == ad)
+                    return v->currentIndex().row() == r &&
+                           v->viewport()->rect().contains(v->visualRect(v->model()->index(r, 0)));
+            return false;
+        };
+        for (int i = 1; i <= 8; ++i) {
+            QTest::keyClicks(QApplication::focusWidget(), u"86900001%1"_s.arg(i));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY2(gorunur(urunler.at(i - 1)), qPrintable(urunler.at(i - 1)));
+        }
+        QCOMPARE(v->model()->rowCount(), 10);
+        // The till is as small as meant: the first scanned line is out of view by now.
+        QVERIFY(!v->viewport()->rect().contains(v->visualRect(v->model()->index(2, 0))));
+
+        QTest::keyClicks(QApplication::focusWidget(), u"869000011"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(v->model()->rowCount(), 10);
+        QCOMPARE(m->deger(2, u"adet"_s).toDouble(), 2.0);
+        QVERIFY(gorunur(urunler.first()));
+    }
+
     // A double click on the date switches the user through whoever offers it.
     void tarihCiftTiklama()
     {

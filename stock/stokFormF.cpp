@@ -27,7 +27,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSqlQueryModel>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeView>
@@ -80,6 +82,26 @@ QLineEdit#edtKDV { font-size: 14pt; font-weight: bold; }
 QLineEdit[toplam="true"] { font-size: 13pt; font-weight: bold; color: @koyuVurgu; }
 QLabel#toplamEtiketi { font-weight: bold; color: @metin; }
 )";
+
+// The width a line edit needs to show 'ornek' whole in the type its style sheet gives it.
+int kutuGenisligi(QLineEdit* e, const QString& ornek)
+{
+    e->ensurePolished();
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    const QMargins m = e->textMargins();
+    // 4: the line edit's own margin around its text; 2 more so rounding never clips a digit.
+    const QSize ic(e->fontMetrics().horizontalAdvance(ornek) + m.left() + m.right() + 6,
+                   e->fontMetrics().height());
+    return e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, ic, e).width();
+}
+
+// A till screen narrower than the card's own width, where the card packs its fields closer.
+bool darEkran(const QWidget* w)
+{
+    return w->screen() && w->screen()->availableGeometry().width() < 1200;
+}
 
 // A box or a list with its button beside it, the box taking the width.
 QHBoxLayout* dugmeliSatir(QWidget* kutu, QWidget* dugme, int aralik = -1)
@@ -241,8 +263,9 @@ QWidget* TstokForm::bilgiSekmesiKur()
     QGridLayout* g = alanIzgarasiKur();
     QVBoxLayout* sag = resimSutunuKur();
     auto* ust = new QHBoxLayout(grpUrun);
-    ust->setContentsMargins(12, 14, 12, 10);
-    ust->setSpacing(16);
+    const int kenar = darEkran(this) ? 6 : 12;
+    ust->setContentsMargins(kenar, 14, kenar, 10);
+    ust->setSpacing(darEkran(this) ? 6 : 16);
     ust->addLayout(g, 1);
     ust->addLayout(sag);
 
@@ -382,6 +405,12 @@ QGridLayout* TstokForm::alanIzgarasiKur()
     g->setColumnStretch(1, 1);
     g->setColumnStretch(5, 1);
     g->setColumnMinimumWidth(4, 130);
+    // A code or a price shown cut reads as another one ("'5252180", "',58"): the boxes are at
+    // least as wide as a whole EAN-13 code and a four-digit price in their own large type.
+    for (QLineEdit* e : {edtBarkod, edtStokKodu})
+        e->setMinimumWidth(kutuGenisligi(e, QStringLiteral("0000000000000")));
+    for (QLineEdit* e : {edtSatisFiyat1KdvDahil, edtSatisFiyat2KdvDahil, edtAlisFiyatKDVdahil})
+        e->setMinimumWidth(kutuGenisligi(e, QStringLiteral("9999,99")));
     return g;
 }
 
@@ -390,7 +419,10 @@ QVBoxLayout* TstokForm::resimSutunuKur()
     imgResim = new QLabel(QStringLiteral("Resim"), this);
     imgResim->setObjectName(QStringLiteral("imgResim"));
     imgResim->setAlignment(Qt::AlignCenter);
-    imgResim->setFixedSize(230, 200);
+    // On a till screen narrower than the card's own width the picture gives up room, so the
+    // codes and prices beside it are shown whole.
+    const bool dar = darEkran(this);
+    imgResim->setFixedSize(dar ? QSize(170, 140) : QSize(230, 200));
     imgResim->setToolTip(QStringLiteral("Resim yüklemek için dokunun"));
     imgResim->installEventFilter(this);
     imgResim->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -420,8 +452,11 @@ QVBoxLayout* TstokForm::resimSutunuKur()
     kdvSatiri->addWidget(edtKDV);
     kdvSatiri->addWidget(etiket(QStringLiteral("%"), this));
     kdvSatiri->addStretch();
-    kdvSatiri->addWidget(btnKlavye);
     sag->addLayout(kdvSatiri);
+    if (dar)
+        sag->addWidget(btnKlavye, 0, Qt::AlignRight);
+    else
+        kdvSatiri->addWidget(btnKlavye);
     sag->addStretch();
     return sag;
 }

@@ -336,8 +336,9 @@ private:
             if (gereken > ic.width() + 1)
                 sigmiyor(w, gereken, ic.width());
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            // What the program shows in a box nobody types into is read, not edited.
-            if (!e->isReadOnly() || e->text().isEmpty() || e->echoMode() != QLineEdit::Normal)
+            // What a box shows at rest is read whole (a price cut to ",58" reads as another
+            // price); the box being typed into scrolls with the caret and is left alone.
+            if (e->hasFocus() || e->text().isEmpty() || e->echoMode() != QLineEdit::Normal)
                 return;
             QStyleOptionFrame o;
             o.initFrom(e);

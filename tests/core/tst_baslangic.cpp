@@ -139,8 +139,9 @@ private slots:
         QTimer::singleShot(0, this, [] {
             auto* login = qobject_cast<TloginForm*>(QApplication::activeModalWidget());
             QVERIFY(login);
-            login->edtpass->setText(QStringLiteral("1234"));
-            login->btn21->click();
+            QTest::mouseClick(login->edtpass, Qt::LeftButton);
+            QTest::keyClicks(login->edtpass, QStringLiteral("1234"));
+            QTest::mouseClick(login->btn21, Qt::LeftButton);
         });
         TmainForm m;
         QVERIFY(m.FormCreate());
@@ -176,8 +177,9 @@ private slots:
         QTimer::singleShot(0, this, [] {
             auto* login = qobject_cast<TloginForm*>(QApplication::activeModalWidget());
             QVERIFY(login);
-            login->edtpass->setText(QStringLiteral("1234"));
-            login->btn21->click();
+            QTest::mouseClick(login->edtpass, Qt::LeftButton);
+            QTest::keyClicks(login->edtpass, QStringLiteral("1234"));
+            QTest::mouseClick(login->btn21, Qt::LeftButton);
         });
         bool beklemeGorundu = false;
         QTimer bak;
@@ -216,8 +218,9 @@ private slots:
         QTimer::singleShot(0, this, [] {
             auto* login = qobject_cast<TloginForm*>(QApplication::activeModalWidget());
             QVERIFY(login);
-            login->edtpass->setText(QStringLiteral("1234"));
-            login->btn21->click();
+            QTest::mouseClick(login->edtpass, Qt::LeftButton);
+            QTest::keyClicks(login->edtpass, QStringLiteral("1234"));
+            QTest::mouseClick(login->btn21, Qt::LeftButton);
         });
         bak.start(20);
         TmainForm ikinci;

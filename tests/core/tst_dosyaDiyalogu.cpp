@@ -104,15 +104,6 @@ QStringList disaridanOkunan(const QString& yol)
     return cocuk(u"--oku"_s, yol).split(u'\n', Qt::SkipEmptyParts);
 }
 
-QAction* menuGirisi(TmainForm& m, const QString& baslik)
-{
-    for (QAction* menu : m.menuBar()->actions())
-        for (QAction* a : menu->menu()->actions())
-            if (a->text() == baslik)
-                return a;
-    return nullptr;
-}
-
 QToolButton* yaziliDugme(QWidget* w, const QString& metin)
 {
     for (QToolButton* b : w->findChildren<QToolButton*>())
@@ -122,20 +113,34 @@ QToolButton* yaziliDugme(QWidget* w, const QString& metin)
 }
 
 // Each dialog opened as a person reaches it.
-void yedekle()
+// A menu entry chosen as a person does: a click on its menu's title, then on the entry.
+void menudenSec(const QString& baslik)
 {
     TmainForm m;
-    QAction* a = menuGirisi(m, u"Yedekle"_s);
-    QVERIFY(a && a->isEnabled());
-    a->trigger();
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    for (QAction* menu : m.menuBar()->actions())
+        for (QAction* a : menu->menu()->actions())
+            if (a->text() == baslik) {
+                QVERIFY(a->isEnabled());
+                QTest::mouseClick(m.menuBar(), Qt::LeftButton, {},
+                                  m.menuBar()->actionGeometry(menu).center());
+                QVERIFY(QTest::qWaitForWindowExposed(menu->menu()));
+                QTest::mouseClick(menu->menu(), Qt::LeftButton, {},
+                                  menu->menu()->actionGeometry(a).center());
+                return;
+            }
+    QFAIL(qPrintable(baslik + u" menüde yok"_s));
+}
+
+void yedekle()
+{
+    menudenSec(u"Yedekle"_s);
 }
 
 void geriYukle()
 {
-    TmainForm m;
-    QAction* a = menuGirisi(m, u"Yedekten Geri Yükle"_s);
-    QVERIFY(a && a->isEnabled());
-    a->trigger();
+    menudenSec(u"Yedekten Geri Yükle"_s);
 }
 
 void stokAktarimi()
@@ -343,7 +348,7 @@ private slots:
             // Asked whether to replace the file, the person says yes.
             QTimer::singleShot(0, d, [] {
                 if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                    m->button(QMessageBox::Yes)->click();
+                    QTest::mouseClick(m->button(QMessageBox::Yes), Qt::LeftButton);
             });
             QTest::keyClick(ad, Qt::Key_Return);
             acikKaldi = d->isVisible();

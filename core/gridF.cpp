@@ -711,6 +711,10 @@ void Tgrid::setAktifSatir(int satir)
     const QModelIndex i = gorunumIndeksi(satir, qMax(0, view->currentIndex().column()));
     view->setCurrentIndex(i);
     view->scrollTo(i);
+    // scrollTo leaves a row at the lower edge one pixel short: the whole row comes into view.
+    const int tasan = view->visualRect(i).bottom() - view->viewport()->rect().bottom();
+    if (i.isValid() && tasan > 0)
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + tasan);
 }
 
 QVariant Tgrid::aktifDeger(const QString& alan) const

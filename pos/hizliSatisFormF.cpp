@@ -42,7 +42,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -1113,24 +1112,14 @@ void ThizliSatisForm::sepetiYenile()
     if (const int hedefId = yeniId ? yeniId : degisenId) {
         for (int r = 0; r < satirSayisi; ++r)
             if (m->deger(r, QStringLiteral("id")).toInt() == hedefId) {
-                sepetSatirinaGit(r);
+                grdHizliSatis->setAktifSatir(r);
                 return;
             }
     }
     // A line taken out: the cursor stays where it was, on the line that moved up.
     const int satir = qMin(qMax(eski, 0), satirSayisi - 1);
     if (satir >= 0)
-        sepetSatirinaGit(eski < 0 ? satirSayisi - 1 : satir);
-}
-
-void ThizliSatisForm::sepetSatirinaGit(int satir)
-{
-    grdHizliSatis->setAktifSatir(satir);
-    // The list scrolls a line at its lower edge one pixel short: the whole line comes into view.
-    QTreeView* v = grdHizliSatis->gorunum();
-    const int tasan = v->visualRect(v->currentIndex()).bottom() - v->viewport()->rect().bottom();
-    if (tasan > 0)
-        v->verticalScrollBar()->setValue(v->verticalScrollBar()->value() + tasan);
+        grdHizliSatis->setAktifSatir(eski < 0 ? satirSayisi - 1 : satir);
 }
 
 void ThizliSatisForm::tutarEditGuncelle()

@@ -203,8 +203,6 @@ private:
     QWidget* hizliSatisKur();
     QGroupBox* numaratorKur();
     void bekleyenDetayiniGoster();
-    // Makes a basket line the current row, in full view.
-    void sepetSatirinaGit(int satir);
     // The basket's colour of the mode: return mode, or none for a sale.
     QColor modRengi() const;
     void renkleriUygula(const QColor& renk);
